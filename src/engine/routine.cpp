@@ -1,0 +1,15 @@
+#include "engine/routine.h"
+
+namespace engine {
+
+void Routine::resume() {
+  if (done()) return;
+  handle_.promise().wait = {};
+  handle_.resume();
+  if (auto err = handle_.promise().error) {
+    handle_.promise().error = nullptr;
+    std::rethrow_exception(err);
+  }
+}
+
+}  // namespace engine

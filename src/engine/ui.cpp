@@ -1,0 +1,151 @@
+#include "engine/ui.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+
+namespace engine {
+
+void Canvas::awake() {
+  const float s = kWorldUnitsHigh / kCanvasUnitsHigh;
+  transform().setLocalScale({s, s, s});
+}
+
+// --- Button
+
+void Button::bind(Component& target, std::string method, MethodArg arg) {
+  bindings_.push_back({&target, std::move(method), std::move(arg)});
+}
+
+void Button::addListener(std::function<void()> handler) { listeners_.push_back(std::move(handler)); }
+
+void Button::removeAllListeners() { listeners_.clear(); }
+
+std::vector<std::string> Button::boundMethods() const {
+  std::vector<std::string> out;
+  for (auto& b : bindings_) out.push_back(b.method);
+  return out;
+}
+
+void Button::click() {
+  // Handlers may add or remove handlers, or load a scene: run from copies.
+  const auto bindings = bindings_;
+  const auto listeners = listeners_;
+  for (auto& b : bindings) {
+    if (!b.target->attached() || b.target->gameObject().destroyed()) continue;
+    Component& target = *b.target;
+    engine().guarded(target, b.method.c_str(), [&] {
+      if (!target.callMethod(b.method, b.arg))
+        log("Button \"" + gameObject().name() + "\": no operation \"" + b.method + "\" on " +
+            target.typeName());
+    });
+  }
+  for (auto& l : listeners) engine().guarded(*this, "onClick", [&] { l(); });
+}
+
+void Button::onPointerDown(const PointerEvent&) {
+  if (interactable) pressed_ = true;
+}
+
+void Button::onPointerUp(const PointerEvent& e) {
+  const bool wasPressed = pressed_;
+  pressed_ = false;
+  if (wasPressed && interactable && e.overTarget) click();
+}
+
+void Button::remap(const CloneMap& map) {
+  for (auto& b : bindings_) b.target = map.map(b.target);
+  listeners_.clear();  // run-time handlers belong to the original
+  pressed_ = false;
+}
+
+// --- Slider
+
+void Slider::setValue(float v) {
+  value_ = std::clamp(v, minValue, maxValue);
+  refresh();
+  const auto bindings = bindings_;
+  const auto listeners = listeners_;
+  for (auto& b : bindings) {
+    if (!b.target->attached() || b.target->gameObject().destroyed()) continue;
+    b.target->callMethod(b.method, MethodArg{value_});
+  }
+  for (auto& l : listeners) l(value_);
+}
+
+void Slider::bind(Component& target, std::string method) { bindings_.push_back({&target, std::move(method)}); }
+
+void Slider::addListener(std::function<void(float)> handler) { listeners_.push_back(std::move(handler)); }
+
+void Slider::refresh() {
+  const float span = maxValue - minValue;
+  const float t = span > 0 ? (value_ - minValue) / span : 0;
+  if (auto* f = fill.get()) f->fillAmount = t;
+  if (auto* h = handle.get()) {
+    Vec3 p = h->transform().localPosition();
+    p.x = (t - 0.5f) * transform().size().x;
+    h->transform().setLocalPosition(p);
+  }
+}
+
+void Slider::dragTo(const PointerEvent& e) {
+  // The pointer's x across the slider's rectangle, in its own units.
+  const Mat4 inv = transform().worldMatrix().inverseAffine();
+  const Vec3 world{(e.x - kScreenWidth / 2.0f) / kPixelsPerWorldUnit,
+                   (kScreenHeight / 2.0f - e.y) / kPixelsPerWorldUnit, 0};
+  const Vec3 local = inv.transformPoint(world);
+  const float width = transform().size().x;
+  if (width <= 0) return;
+  const float t = std::clamp(local.x / width + 0.5f, 0.0f, 1.0f);
+  engine().guarded(*this, "onValueChanged", [&] { setValue(minValue + t * (maxValue - minValue)); });
+}
+
+void Slider::remap(const CloneMap& map) {
+  map.remap(fill);
+  map.remap(handle);
+  for (auto& b : bindings_) b.target = map.map(b.target);
+  listeners_.clear();
+}
+
+// --- InputField
+
+void InputField::setText(std::string t) {
+  if (characterLimit > 0) {
+    // Cut at a character boundary of the UTF-8 text.
+    std::size_t chars = 0, i = 0;
+    for (; i < t.size(); ++i)
+      if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80 && chars++ == characterLimit) break;
+    t.resize(i);
+  }
+  text_ = std::move(t);
+  refresh();
+}
+
+void InputField::refresh() {
+  if (auto* l = textLabel.get()) l->text = text_;
+  if (auto* p = placeholderLabel.get()) p->gameObject().setActive(text_.empty());
+}
+
+void InputField::update() {
+  if (!focused_) return;
+  Engine& e = engine();
+  std::string next = text_;
+  if (e.getKeyDown("backspace") && !next.empty()) {
+    std::size_t cut = next.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(next[cut]) & 0xC0) == 0x80) --cut;
+    next.resize(cut);
+  }
+  for (char ch : e.input().textTyped) {
+    if (digitsOnly && !(ch >= '0' && ch <= '9') && !(ch == '-' && next.empty())) continue;
+    next += ch;
+  }
+  if (e.getKeyDown("return")) focused_ = false;
+  if (next != text_) setText(std::move(next));
+}
+
+void InputField::remap(const CloneMap& map) {
+  map.remap(textLabel);
+  map.remap(placeholderLabel);
+}
+
+}  // namespace engine
