@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "storage/app_folder_fixture.h"
+#include "storage/file_dat.h"
+#include "storage/ghi_log.h"
+
+namespace fs = std::filesystem;
+using fwtest::entries;
+using fwtest::readAll;
+using fwtest::writeAll;
+
+namespace {
+using FileWritersTest = fwtest::AppFolderTest;
+}
+
+TEST_F(FileWritersTest, GhiFileLeavesExactlyOneLine) {
+  const std::pair<const char*, const char*> befores[] = {
+      {"missing", nullptr}, {"empty", ""}, {"long", "1\n2\n3\n4\n5\n"}, {"no newline", "12"}};
+  for (const auto& [name, before] : befores) {
+    SCOPED_TRACE(name);
+    fs::remove_all(appFolder());
+    if (before) writeAll(recordPath("info.txt"), before);
+    FileDat::ghiFile("info", "0");
+    EXPECT_EQ(readAll(recordPath("info.txt")), "0\n");
+    EXPECT_EQ(entries(appFolder() / "thongtin"), std::vector<std::string>{"info.txt"});
+  }
+}
+
+TEST_F(FileWritersTest, GhiFileFailureGoesToTheCaller) {
+  // A plain file where thongtin/ should be.
+  writeAll(appFolder() / "thongtin", "x");
+  EXPECT_THROW(FileDat::ghiFile("info", "0"), std::runtime_error);
+}
+
+TEST_F(FileWritersTest, GhiLogFileAppendsTimeStampedEntries) {
+  const fs::path logFile = appFolder() / "log" / "Tim SDcard Thanh Cong.txt";
+  GhiLog::ghiLogFile("Tim SDcard Thanh Cong", "ok");
+  GhiLog::ghiLogFile("Tim SDcard Thanh Cong", "std::runtime_error: boom\n  at somewhere");
+
+  const std::string text = readAll(logFile);
+  const std::regex shape(
+      "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d: ok\n"
+      "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d: std::runtime_error: boom\n  at somewhere\n");
+  EXPECT_TRUE(std::regex_match(text, shape)) << text;
+  EXPECT_EQ(entries(appFolder() / "log"), std::vector<std::string>{"Tim SDcard Thanh Cong.txt"});
+}
+
+TEST_F(FileWritersTest, GhiLogFileFailureGoesToTheCaller) {
+  writeAll(appFolder() / "log", "x");
+  EXPECT_THROW(GhiLog::ghiLogFile("laycsdl", "boom"), std::runtime_error);
+}
