@@ -1,0 +1,158 @@
+#include "progress/tinhdiem.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "engine/log.h"
+#include "progress/record_files.h"
+#include "progress/setvatphamkhichoi.h"
+
+namespace economy {
+
+int saturate(std::int64_t value) {
+  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                   std::numeric_limits<std::int32_t>::max()));
+}
+
+int levelStep(int level) { return level < 0 ? 0 : level / 5 + 1; }
+
+int secondsPerQuestion(int level) {
+  const std::int64_t next = std::int64_t{level} + 1;
+  if (next < 0) return 6;
+  const std::int64_t t = 5 - next / 5;
+  return t < 2 ? 1 : static_cast<int>(t);
+}
+
+int levelBase(int level) {
+  if (level < 1) return level;
+  const std::int64_t fifths = (std::int64_t{level} + 4) / 5;  // ceil(L / 5)
+  return saturate(std::int64_t{level} + 20 * fifths);
+}
+
+int levelThreshold(int level) {
+  if (level < 1) return 0;
+  return saturate(std::int64_t{level} * levelBase(level));
+}
+
+}  // namespace economy
+
+namespace {
+
+using economy::saturate;
+
+int currentLevel() { return ThongTin::layra(ThongTinDau::CapDo); }
+
+int multiply(int a, int b) { return saturate(std::int64_t{a} * b); }
+
+// diemleveldau2 of a level already read, with its diagnostic lines.
+int loggedThreshold(int level) {
+  engine::log("Diem level dau: " + std::to_string(economy::levelBase(level)));
+  const int threshold = economy::levelThreshold(level);
+  engine::log("Diem level dau 2: " + std::to_string(threshold));
+  return threshold;
+}
+
+void addScore(int diem, bool alsoCoins) {
+  const int score = ThongTin::layra(ThongTinDau::TongDiem);
+  int level = ThongTin::layra(ThongTinDau::CapDo);
+  const int coins = ThongTin::layra(ThongTinDau::TongTien);
+  const int gain = std::max(diem, 0);
+  const int total = saturate(std::int64_t{score} + gain);
+  const std::string newScore = std::to_string(total);
+  const std::string newCoins =
+      std::to_string(alsoCoins ? saturate(std::int64_t{coins} + gain) : coins);
+
+  // The threshold is computed from the level just read: nothing writes between that read and
+  // the threshold, so one read gives what re-reading it for every term would. The loop ends
+  // because thresholds saturate at INT32_MAX, which `total` cannot exceed.
+  while (total > loggedThreshold(level)) {
+    // Every level up to 0 has the threshold 0: such levels go straight to 1 in one step.
+    const int next = level < 1 ? 1 : level + 1;
+    ThongTin::writeFile(std::to_string(next), newScore, newCoins);
+    level = currentLevel();
+  }
+  ThongTin::writeFile(std::to_string(std::max(level, 1)), newScore, newCoins);
+}
+
+}  // namespace
+
+int tinhdiem::DiemMoiCauDung() { return economy::levelStep(currentLevel()); }
+int tinhdiem::TienMoiCauDung() { return economy::levelStep(currentLevel()); }
+
+int tinhdiem::Tongdiemtrencau(int socau) {
+  if (socau < 1) return 0;
+  return multiply(socau, DiemMoiCauDung());
+}
+
+int tinhdiem::TongTienChuaBaoGomVatPham(int socau) {
+  if (socau < 1) return 0;
+  return multiply(socau, TienMoiCauDung());
+}
+
+int tinhdiem::TienBonus(int socau) {
+  const int m = setvetpham::layra(VatPhamDaChon::Tien);
+  engine::log("tinh tien: khi chon vat pham = " + std::to_string(m));
+  if (m < 2) return 0;
+  const int bonus = socau < 1 ? 0 : multiply(multiply(m, socau), TienMoiCauDung());
+  engine::log("tinh tien: tien = " + std::to_string(bonus));
+  setvatphamkhichoi::truxtiensaukhix(static_cast<BonusTien>(m));
+  setvatphamkhichoi::defaulttien();
+  return bonus;
+}
+
+int tinhdiem::ThoiGianThemDaChon() {
+  const int seconds = setvetpham::layra(VatPhamDaChon::ThoiGian);
+  setvatphamkhichoi::truxtimesaukhix(static_cast<ThemThoiGian>(seconds));
+  setvatphamkhichoi::defaultimer();
+  return seconds;
+}
+
+int tinhdiem::thoigianmax6s1cau() { return economy::secondsPerQuestion(currentLevel()); }
+
+float tinhdiem::ThoiGian1CauSauKhiThemTiLe(float tile) {
+  return static_cast<float>(thoigianmax6s1cau()) * tile;
+}
+
+int tinhdiem::ThoiGian1CauxSoCau(int socau) { return multiply(socau, thoigianmax6s1cau()); }
+
+int tinhdiem::diemleveldau() {
+  const int base = economy::levelBase(currentLevel());
+  engine::log("Diem level dau: " + std::to_string(base));
+  return base;
+}
+
+int tinhdiem::diemleveldau2() { return loggedThreshold(currentLevel()); }
+
+int tinhdiem::tinhtienmuatime(int sogiay) {
+  const int k = economy::levelStep(currentLevel());
+  switch (sogiay) {
+    case 5: return multiply(2, k);
+    case 10: return multiply(3, k);
+    default: return multiply(4, k);
+  }
+}
+
+int tinhdiem::tinhtienmuaxmoney(int sogiay) {
+  const int k = economy::levelStep(currentLevel());
+  switch (sogiay) {
+    case 2: return multiply(4, k);
+    case 3: return multiply(6, k);
+    default: return multiply(8, k);
+  }
+}
+
+void tinhdiem::themdiem(int diem) { addScore(diem, false); }
+
+void tinhdiem::themtien(int diem) {
+  const int score = ThongTin::layra(ThongTinDau::TongDiem);
+  const int level = ThongTin::layra(ThongTinDau::CapDo);
+  const int coins = ThongTin::layra(ThongTinDau::TongTien);
+  if (diem < 1) return;
+  ThongTin::writeFile(std::to_string(level), std::to_string(score),
+                      std::to_string(saturate(std::int64_t{coins} + diem)));
+}
+
+void tinhdiem::themdiemvatien_khongchonvatpham(int diem) { addScore(diem, true); }
+
+void tinhdiem::khoitaogame() { ThongTin::writeFile("1", "0", "0"); }

@@ -1,0 +1,71 @@
+#pragma once
+// Every rule of the game economy: points and coins per correct answer, the chosen coin
+// multiplier's bonus, seconds per question, level thresholds, shop prices, and the updates of
+// thongtin.txt. Each rule reads the current level from the record file at the moment of the
+// call; nothing is remembered between calls. Read and write failures of the record files go to
+// the caller.
+//
+// Arithmetic is 32-bit and saturating: every result that would pass INT32_MAX or INT32_MIN stops
+// there. Wrapping would turn a huge total into a negative one (a player's coins or score lost at
+// a stroke), while a saturated total stays the largest value the record can hold. Saturation also
+// bounds the level rule: a threshold that would pass the 32-bit range saturates at INT32_MAX,
+// which no (saturated) score exceeds, so the level stops rising at the first level whose true
+// threshold reaches INT32_MAX (level 20724) and the record stays consistent — the score never
+// exceeds the threshold of the level held.
+
+#include <cstdint>
+
+namespace economy {
+
+// The same rules for a given level, without any file access.
+// k: points, and coins, for one correct answer: floor(L / 5) + 1, 0 below level 0.
+int levelStep(int level);
+// t: seconds per question: max(1, 5 - floor((L + 1) / 5)); 6 below level -1.
+int secondsPerQuestion(int level);
+// L + 20 * ceil(L / 5) for L >= 1, L itself below.
+int levelBase(int level);
+// T(L) = L * levelBase(L) for L >= 1, 0 below: the highest total score level L holds.
+int levelThreshold(int level);
+// The 64-bit value clamped to the 32-bit range.
+int saturate(std::int64_t value);
+
+}  // namespace economy
+
+class tinhdiem {
+public:
+  // k for the current level.
+  static int DiemMoiCauDung();
+  static int TienMoiCauDung();
+  // n * k; 0 when n < 1.
+  static int Tongdiemtrencau(int socau);
+  static int TongTienChuaBaoGomVatPham(int socau);
+  // The chosen multiplier's bonus m * n * k (0 when n < 1), which uses the multiplier up; 0 and
+  // nothing written when no multiplier (m < 2) is chosen.
+  static int TienBonus(int socau);
+  // The chosen time bonus in seconds (0, 5, 10 or 15), which is used up (also when 0).
+  static int ThoiGianThemDaChon();
+
+  // t for the current level.
+  static int thoigianmax6s1cau();
+  static float ThoiGian1CauSauKhiThemTiLe(float tile);
+  static int ThoiGian1CauxSoCau(int socau);
+
+  // levelBase and levelThreshold of the current level.
+  static int diemleveldau();
+  static int diemleveldau2();
+
+  // Price of a time bonus: 2k for 5 s, 3k for 10 s, 4k for anything else.
+  static int tinhtienmuatime(int sogiay);
+  // Price of a multiplier: 4k for x2, 6k for x3, 8k for anything else.
+  static int tinhtienmuaxmoney(int sogiay);
+
+  // Adds max(diem, 0) to the score and raises the level one step (one rewrite) at a time while
+  // the score exceeds the level's threshold; always ends with a rewrite at level 1 or more.
+  static void themdiem(int diem);
+  // Adds diem to the coins when diem >= 1; otherwise writes nothing.
+  static void themtien(int diem);
+  // themdiem, with max(diem, 0) added to the coins as well.
+  static void themdiemvatien_khongchonvatpham(int diem);
+  // Rewrites thongtin.txt as level 1, score 0, coins 0.
+  static void khoitaogame();
+};
