@@ -1,0 +1,35 @@
+#include "words/conn.h"
+
+#include <exception>
+#include <memory>
+
+#include "engine/error_text.h"
+#include "engine/log.h"
+#include "words/db_helper.h"
+
+namespace {
+std::unique_ptr<device::SqliteConnection>& shared() {
+  static std::unique_ptr<device::SqliteConnection> conn;
+  return conn;
+}
+}  // namespace
+
+device::SqliteConnection* Conn::getConnection(const std::string& dbname) {
+  auto& conn = shared();
+  if (conn) return conn.get();
+  try {
+    DBHelper helper(dbname);
+    const std::string path = helper.getPathDB();
+    engine::log("Path of db = " + path);
+    conn = std::make_unique<device::SqliteConnection>(path, device::OpenFlags::ReadWrite);
+  } catch (const std::exception& e) {
+    engine::log(engine::errorMessage(e));
+    engine::log(engine::stackTrace(e));
+  } catch (...) {
+    engine::log("unknown error");
+    engine::log(engine::currentErrorTrace());
+  }
+  return conn.get();
+}
+
+void Conn::reset() { shared().reset(); }

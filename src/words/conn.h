@@ -1,0 +1,17 @@
+#pragma once
+// The one word-database connection of the process, shared by every query.
+
+#include <string>
+
+#include "device/sqlite_mapper.h"
+
+class Conn {
+public:
+  // The shared connection, provisioning and opening <dbname>.db on first use (read-write, never
+  // creating an empty file). Once open, it is returned whatever the name. On failure the error
+  // goes to the platform log and nullptr is returned; the next call tries again, copy included.
+  static device::SqliteConnection* getConnection(const std::string& dbname);
+
+  // Closes and forgets the shared connection (tests and tools).
+  static void reset();
+};

@@ -1,0 +1,135 @@
+#include "words/words_cli.h"
+
+#include <charconv>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <ostream>
+
+#include "device/sqlite_mapper.h"
+#include "words/db_helper.h"
+#include "words/user_word_store.h"
+#include "words/utf8_check.h"
+#include "words/word_csv.h"
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+const char* const kUsageText =
+    "Cách dùng: fernwick words <lệnh>\n"
+    "  add WORD MEANING   thêm một từ và nghĩa của nó\n"
+    "  import FILE.csv    nhập từ tệp CSV (UTF-8, dòng tiêu đề rồi từng dòng word,meaning)\n"
+    "  list               liệt kê các từ: ID, từ, nghĩa\n"
+    "  remove ID          xóa từ có ID này\n";
+
+int usage(std::ostream& err, const std::string& problem) {
+  if (!problem.empty()) err << "Lỗi: " << problem << "\n";
+  err << kUsageText;
+  return kUsage;
+}
+
+// The player's copy of the word database, provisioned from the package when missing.
+std::unique_ptr<device::SqliteConnection> openWords() {
+  DBHelper helper("tudien");
+  return std::make_unique<device::SqliteConnection>(helper.getPathDB(),
+                                                    device::OpenFlags::ReadWrite);
+}
+
+std::string trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+int add(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 3) return usage(err, "lệnh add cần hai đối số: WORD MEANING");
+  const words::NewWord word{trimmed(args[1]), trimmed(args[2])};
+  if (!words::isValidUtf8(word.word) || !words::isValidUtf8(word.meaning))
+    return usage(err, "từ và nghĩa phải là văn bản UTF-8 hợp lệ");
+  if (word.word.empty()) return usage(err, "từ (WORD) bị trống");
+  if (word.meaning.empty()) return usage(err, "nghĩa (MEANING) bị trống");
+  auto db = openWords();
+  const auto id = words::UserWordStore(*db).add(word);
+  out << "Đã thêm từ " << id << ": " << word.word << " = " << word.meaning << "\n";
+  return kOk;
+}
+
+int import(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 2) return usage(err, "lệnh import cần một đối số: FILE.csv");
+  const std::string& file = args[1];
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    err << "Lỗi: không mở được tệp " << file << "\n";
+    return kFailed;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    err << "Lỗi: không đọc được tệp " << file << "\n";
+    return kFailed;
+  }
+
+  std::vector<words::NewWord> list;
+  try {
+    list = words::readWordCsv(text);
+  } catch (const words::WordCsvError& e) {
+    err << "Lỗi: " << file << ", dòng " << e.line << ": " << e.what() << ".\n"
+        << "Không có từ nào được nhập.\n";
+    return kFailed;
+  }
+  auto db = openWords();
+  words::UserWordStore(*db).addAll(list);
+  out << "Đã nhập " << list.size() << " từ từ tệp " << file << ".\n";
+  return kOk;
+}
+
+int list(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 1) return usage(err, "lệnh list không cần đối số");
+  auto db = openWords();
+  const auto words = words::UserWordStore(*db).list();
+  if (words.empty()) out << "Chưa có từ nào của bạn.\n";
+  for (const auto& w : words)
+    out << w.LEARNWORD_ID << "\t" << w.LEARNWORD_NAME << "\t" << w.LEARNWORD_MEAN << "\n";
+  return kOk;
+}
+
+int remove(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 2) return usage(err, "lệnh remove cần một đối số: ID");
+  const std::string& text = args[1];
+  std::int64_t id = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (text.empty() || text.front() == '-' || ec != std::errc() || end != text.data() + text.size() ||
+      id <= 0)
+    return usage(err, "ID phải là một số nguyên dương (xem lệnh list), không phải \"" + text + "\"");
+
+  auto db = openWords();
+  words::UserWordStore store(*db);
+  const auto word = store.find(id);
+  if (!word || !store.remove(id)) {
+    err << "Lỗi: không có từ nào có ID " << id << " (xem lệnh list).\n";
+    return kFailed;
+  }
+  out << "Đã xóa từ " << id << ": " << word->LEARNWORD_NAME << " = " << word->LEARNWORD_MEAN
+      << "\n";
+  return kOk;
+}
+
+}  // namespace
+
+int runWordsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) return usage(err, "");
+  try {
+    const std::string& command = args[0];
+    if (command == "add") return add(args, out, err);
+    if (command == "import") return import(args, out, err);
+    if (command == "list") return list(args, out, err);
+    if (command == "remove") return remove(args, out, err);
+    return usage(err, "không có lệnh \"" + command + "\"");
+  } catch (const std::exception& e) {
+    err << "Lỗi: không làm được với cơ sở dữ liệu từ: " << e.what() << "\n";
+    return kFailed;
+  }
+}
