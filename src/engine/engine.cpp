@@ -28,6 +28,9 @@ struct Engine::InvokeEntry {
 };
 
 namespace {
+// Frame times are floats summed into doubles: a wait of exactly N frames must not miss by a hair.
+constexpr double kTimeEpsilon = 1e-6;
+
 bool live(const std::weak_ptr<GameObject>& w) {
   auto o = w.lock();
   return o && !o->destroyed();
@@ -484,7 +487,7 @@ void Engine::runInvokes() {
       invokes_[i].dead = true;
       continue;
     }
-    if (time_.time < invokes_[i].due) continue;
+    if (time_.time + kTimeEpsilon < invokes_[i].due) continue;
     Component* c = invokes_[i].owner;
     if (!runnable(c)) continue;
     const std::string name = invokes_[i].name;
@@ -554,8 +557,10 @@ void Engine::runRoutines(bool endPhase) {
     switch (w.kind) {
       case Wait::Kind::None:
       case Wait::Kind::NextFrame: ready = !endPhase && time_.frameCount > e.frame; break;
-      case Wait::Kind::ScaledSeconds: ready = !endPhase && time_.time >= e.until; break;
-      case Wait::Kind::RealSeconds: ready = !endPhase && time_.realtimeSinceStartup >= e.until; break;
+      case Wait::Kind::ScaledSeconds: ready = !endPhase && time_.time + kTimeEpsilon >= e.until; break;
+      case Wait::Kind::RealSeconds:
+        ready = !endPhase && time_.realtimeSinceStartup + kTimeEpsilon >= e.until;
+        break;
       case Wait::Kind::EndOfFrame: ready = endPhase && (time_.frameCount > e.frame || !e.suspendedAtEnd); break;
       case Wait::Kind::Until:
         if (!endPhase) {
