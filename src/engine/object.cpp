@@ -107,6 +107,15 @@ int GameObject::siblingIndex() const {
   return 0;
 }
 
+void GameObject::setAsLastSibling() {
+  auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots_ : children_);
+  auto self = shared_from_this();
+  auto it = std::find(list.begin(), list.end(), self);
+  if (it == list.end()) return;
+  list.erase(it);
+  list.push_back(self);
+}
+
 void GameObject::setParent(GameObject* parent, bool keepWorldPosition) {
   if (parent == parent_ || parent == this) return;
   for (auto* p = parent; p; p = p->parent_)

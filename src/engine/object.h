@@ -113,6 +113,8 @@ public:
   // Moves the object under a new parent (nullptr: a root of its scene).
   void setParent(GameObject* parent, bool keepWorldPosition = true);
   int siblingIndex() const;
+  // Moves the object to the end of its parent's children: drawn after its siblings.
+  void setAsLastSibling();
 
   Engine& engine() const { return *engine_; }
   Scene* scene() const { return scene_; }

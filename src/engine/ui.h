@@ -62,6 +62,8 @@ public:
   void addListener(std::function<void()> handler);
   // Removes the handlers added at run time; the scene's bindings stay.
   void removeAllListeners();
+  // Removes the scene's bindings too.
+  void clearBindings() { bindings_.clear(); }
   // Runs every handler, as a release over the button does.
   void click();
   bool pressed() const { return pressed_; }

@@ -1,0 +1,82 @@
+#include "audio/audio_manager.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "storage/path_app.h"
+#include "storage/thao_tac_file.h"
+
+std::vector<engine::Ref<engine::AudioSource>> AudioManager::allSources;
+
+AudioManager::AudioManager() {
+  expose("getVolume", &AudioManager::getVolume);
+  expose("SetVolume", &AudioManager::SetVolume);
+  expose("playClick", &AudioManager::playClick);
+}
+
+std::string volumeText(float value) {
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+  return ec == std::errc{} ? std::string(buf, end) : std::string("1");
+}
+
+float parseVolume(const std::string& text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
+  while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+  float v = 0;
+  const char* first = text.data() + b;
+  if (b < e && *first == '+') ++first;
+  auto [ptr, ec] = std::from_chars(first, text.data() + e, v);
+  if (ec != std::errc{} || ptr != text.data() + e)
+    throw std::invalid_argument("the sound file does not hold a number: \"" + text + "\"");
+  return v;
+}
+
+void AudioManager::start() {
+  source = gameObject().getComponent<engine::AudioSource>();
+  globalVolume = getDefaultVolume();
+  SetVolume();
+}
+
+float AudioManager::getDefaultVolume() {
+  const std::string path = PathApp::getPathFolder() + kFolder + kFileName;
+  if (!std::filesystem::exists(path)) writeSoundFile(1);
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::string line;
+  std::getline(in, line);
+  in.close();
+  return parseVolume(line);
+}
+
+void AudioManager::SetVolume() {
+  findSources();
+  for (auto& s : allSources)
+    if (s) s->setVolume(globalVolume);
+  writeSoundFile(globalVolume);
+  if (VolumeBar) VolumeBar->setValue(globalVolume);
+}
+
+void AudioManager::findSources() {
+  allSources.clear();
+  for (auto* s : engine().findObjectsOfType<engine::AudioSource>()) allSources.emplace_back(s);
+}
+
+void AudioManager::getVolume(float value) {
+  globalVolume = value;
+  if (source) source->setVolume(value);
+}
+
+void AudioManager::playClick() {
+  if (source) source->playOneShot(click);
+}
+
+void AudioManager::writeSoundFile(float value) {
+  ThaoTacFile f(PathApp::getPathFolder() + kFolder, kFileName);
+  f.openFile();
+  f.write(volumeText(value));
+  f.close();
+}

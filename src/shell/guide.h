@@ -1,0 +1,37 @@
+#pragma once
+// The guide screen's pages.
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/ui.h"
+
+struct GuidePage {
+  std::string title;
+  std::string picture;
+  std::string text;
+};
+
+class GuidePages : public engine::Behaviour<GuidePages> {
+public:
+  engine::Ref<engine::Image> picture;
+  engine::Ref<engine::Text> heading;
+  engine::Ref<engine::Text> body;
+  engine::Ref<engine::Text> counter;
+
+  GuidePages();
+  void start() override { show(); }
+  void Next();
+  void Previous();
+  int page() const { return page_; }
+  void remap(const engine::CloneMap& m) override;
+
+private:
+  void show();
+  int page_ = 0;
+};
+
+namespace shell {
+const std::vector<GuidePage>& guidePages();
+}

@@ -1,0 +1,99 @@
+#include "shell/kit.h"
+
+#include "effects/tweens.h"
+
+namespace kit {
+
+GameObject& canvas(Engine& e, int sortingOrder, const std::string& name) {
+  auto& root = e.createObject(name);
+  root.addComponent<engine::Canvas>().sortingOrder = sortingOrder;
+  root.transform().setSize({kPanelWidth, kPanelHeight});
+  return root;
+}
+
+GameObject& background(Engine& e, GameObject& canvas, const std::string& sprite) {
+  return image(e, &canvas, {"Background", sprite, {}, {kPanelWidth, kPanelHeight}}).gameObject();
+}
+
+engine::Image& image(Engine& e, GameObject* parent, const ImageDef& def) {
+  auto& o = e.createObject(def.name, parent);
+  o.transform().setLocalPosition(def.position);
+  o.transform().setSize(def.size);
+  auto& img = o.addComponent<engine::Image>();
+  img.sprite = def.sprite;
+  img.color = def.tint;
+  img.raycastTarget = def.takesPresses;
+  return img;
+}
+
+engine::Text& label(Engine& e, GameObject* parent, const LabelDef& def) {
+  auto& o = e.createObject(def.name, parent);
+  o.transform().setLocalPosition(def.position);
+  o.transform().setSize(def.size);
+  auto& t = o.addComponent<engine::Text>();
+  t.text = def.text;
+  t.fontSize = def.fontSize;
+  t.color = def.color;
+  t.bold = def.bold;
+  t.halign = def.halign;
+  t.valign = def.valign;
+  return t;
+}
+
+engine::Button& button(Engine& e, GameObject* parent, const ButtonDef& def) {
+  auto& img = image(e, parent, {def.name, def.sprite, def.position, def.size, engine::colors::white, true});
+  GameObject& o = img.gameObject();
+  auto& btn = o.addComponent<engine::Button>();
+  const float iconSize = def.size.y * 0.62f;
+  if (!def.icon.empty()) {
+    const float x = def.text.empty() ? 0 : -def.size.x / 2 + def.size.y * 0.55f;
+    image(e, &o, {"Icon", def.icon, {x, 6, 0}, {iconSize, iconSize}});
+  }
+  if (!def.text.empty()) {
+    const float inset = def.icon.empty() ? 0 : def.size.y * 0.45f;
+    label(e, &o, {"Text", def.text, {inset, 6, 0}, {def.size.x - 30 - 2 * inset, def.size.y - 20},
+                  def.fontSize, def.textColor, true});
+  }
+  return btn;
+}
+
+engine::Button& boundButton(Engine& e, GameObject* parent, const ButtonDef& def,
+                            engine::Component& target, const std::string& method,
+                            engine::MethodArg arg) {
+  auto& b = button(e, parent, def);
+  b.bind(target, method, std::move(arg));
+  return b;
+}
+
+GameObject& modal(Engine& e, GameObject& canvas, const PanelDef& def) {
+  // The shade takes presses, so nothing behind an open panel can be pressed.
+  auto& shade = image(e, &canvas, {def.name, "", {}, {kPanelWidth, kPanelHeight}, palette::shade, true});
+  auto& card = image(e, &shade.gameObject(),
+                     {"Card", "images/panel.svg", {0, def.cardY, 0}, def.cardSize, engine::colors::white, true});
+  if (!def.title.empty())
+    label(e, &card.gameObject(), {"Title", def.title, {0, def.cardSize.y / 2 - 110, 0},
+                                  {def.cardSize.x - 80, 120}, 64, palette::ink, true});
+  if (def.startHidden) shade.gameObject().setActive(false);
+  return shade.gameObject();
+}
+
+GameObject& cardOf(GameObject& modal) { return *modal.child("Card"); }
+
+GameObject& soundObject(Engine& e, GameObject* parent, const std::string& name, const std::string& clip) {
+  auto& o = e.createObject(name, parent);
+  auto& src = o.addComponent<engine::AudioSource>();
+  src.clip = clip;
+  src.playOnAwake = true;
+  o.addComponent<PopSound>();
+  return o;
+}
+
+void addPopState(engine::Animator& anim, const std::string& name, float peak, float seconds) {
+  engine::AnimState s;
+  s.name = name;
+  s.tracks.push_back({engine::AnimTrack::Property::Scale, "",
+                      {{0, {1, 1, 1}}, {seconds * 0.4f, {peak, peak, 1}}, {seconds, {1, 1, 1}}}});
+  anim.addState(std::move(s));
+}
+
+}  // namespace kit

@@ -1,0 +1,95 @@
+#pragma once
+// Scene-building helpers: the work a scene editor does (place a picture, a label, a button bound
+// to an operation), stated once so that each scene builder says only what differs.
+// Panel units: 1080 x 1920 across the screen, origin at its centre, y up.
+
+#include <string>
+
+#include "engine/animator.h"
+#include "engine/audio_source.h"
+#include "engine/engine.h"
+#include "engine/ui.h"
+
+namespace kit {
+
+using engine::Color;
+using engine::Engine;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+inline constexpr float kPanelWidth = 1080;
+inline constexpr float kPanelHeight = 1920;
+
+// Colours of the game's look.
+namespace palette {
+inline constexpr Color ink{0.23f, 0.18f, 0.29f, 1};      // dark violet text
+inline constexpr Color paper{1, 1, 1, 1};
+inline constexpr Color shade{0.1f, 0.08f, 0.15f, 0.55f};  // dims the screen behind a panel
+inline constexpr Color gold{1.0f, 0.85f, 0.3f, 1};
+inline constexpr Color sky{0.56f, 0.83f, 1.0f, 1};
+}  // namespace palette
+
+// The root of a screen's panels.
+GameObject& canvas(Engine& e, int sortingOrder = 0, const std::string& name = "Canvas");
+// A whole-screen picture.
+GameObject& background(Engine& e, GameObject& canvas, const std::string& sprite);
+
+struct ImageDef {
+  std::string name;
+  std::string sprite;  // empty: a plain rectangle of the tint
+  Vec3 position{};
+  Vec2 size{100, 100};
+  Color tint = engine::colors::white;
+  bool takesPresses = false;
+};
+engine::Image& image(Engine& e, GameObject* parent, const ImageDef& def);
+
+struct LabelDef {
+  std::string name;
+  std::string text;
+  Vec3 position{};
+  Vec2 size{900, 100};
+  float fontSize = 48;
+  Color color = palette::ink;
+  bool bold = false;
+  engine::HAlign halign = engine::HAlign::Center;
+  engine::VAlign valign = engine::VAlign::Middle;
+};
+engine::Text& label(Engine& e, GameObject* parent, const LabelDef& def);
+
+struct ButtonDef {
+  std::string name;      // the operation it is bound to, or the field that refers to it
+  std::string sprite = "images/button_green.svg";
+  std::string text;      // empty: no label
+  Vec3 position{};
+  Vec2 size{520, 170};
+  float fontSize = 54;
+  Color textColor = engine::colors::white;
+  std::string icon;      // a picture on the button's left, or centred when there is no text
+};
+engine::Button& button(Engine& e, GameObject* parent, const ButtonDef& def);
+// A button bound by the scene to an operation of a script.
+engine::Button& boundButton(Engine& e, GameObject* parent, const ButtonDef& def,
+                            engine::Component& target, const std::string& method,
+                            engine::MethodArg arg = {});
+
+// A dimmed full-screen layer with a card in the middle; hidden until a script shows it.
+struct PanelDef {
+  std::string name;
+  std::string title;
+  Vec2 cardSize{900, 900};
+  float cardY = 0;
+  bool startHidden = true;
+};
+GameObject& modal(Engine& e, GameObject& canvas, const PanelDef& def);
+// The card object inside a modal (where its content goes).
+GameObject& cardOf(GameObject& modal);
+
+// An object that plays a clip when it (or a copy of it) wakes, and removes itself after a second.
+GameObject& soundObject(Engine& e, GameObject* parent, const std::string& name, const std::string& clip);
+
+// Adds a simple pop animation state ("name") to an object: scale 1 -> peak -> 1 over `seconds`.
+void addPopState(engine::Animator& anim, const std::string& name, float peak, float seconds);
+
+}  // namespace kit

@@ -1,0 +1,63 @@
+#include "shell/loading.h"
+
+#include <cmath>
+
+#include "shell/kit.h"
+
+void ProgressBar::update() {
+  auto* indicator = TextIndicator ? TextIndicator->getComponent<engine::Text>() : nullptr;
+  if (currentAmount < 100) {
+    currentAmount += speed + engine().time().deltaTime;
+    if (indicator) indicator->text = std::to_string(static_cast<int>(std::trunc(currentAmount))) + "%";
+    if (TextLoading) TextLoading->setActive(true);
+  } else {
+    if (TextLoading) TextLoading->setActive(false);
+    if (indicator) indicator->text = "DONE!";
+  }
+  if (LoadingBar)
+    if (auto* img = LoadingBar->getComponent<engine::Image>()) img->fillAmount = currentAmount / 100;
+}
+
+void ProgressBar::remap(const engine::CloneMap& m) {
+  m.remap(LoadingBar);
+  m.remap(TextIndicator);
+  m.remap(TextLoading);
+}
+
+engine::Routine LevelCoroutine(engine::Component& caller, engine::Ref<engine::GameObject> loadingPanel,
+                               std::string scene) {
+  engine::Engine& e = caller.engine();
+  if (!e.sceneRegistry().find(scene)) {
+    engine::log("Scene \"" + scene + "\" is not in this game yet; staying on \"" +
+                e.activeScene()->name() + "\"");
+    co_return;
+  }
+  if (loadingPanel) loadingPanel->setActive(true);
+  auto handle = e.loadSceneAsync(scene);
+  while (!handle->isDone()) co_await engine::nextFrame();
+}
+
+void startLoading(engine::Component& caller, const engine::Ref<engine::GameObject>& loadingPanel,
+                  const std::string& scene) {
+  caller.startCoroutine(LevelCoroutine(caller, loadingPanel, scene));
+}
+
+engine::GameObject& buildLoadingPanel(engine::Engine& e, engine::GameObject& canvas) {
+  using namespace kit;
+  auto& panel = image(e, &canvas, {"ProgressBar", "images/bg_plain.svg", {}, {kPanelWidth, kPanelHeight},
+                                   engine::colors::white, true})
+                    .gameObject();
+  image(e, &panel, {"Logo", "images/logo.svg", {0, 380, 0}, {600, 300}});
+  auto& caption = label(e, &panel, {"TextLoading", "Đang tải...", {0, 130, 0}, {900, 100}, 60,
+                                    palette::ink, true});
+  image(e, &panel, {"BarBack", "images/bar_bg.svg", {0, 0, 0}, {800, 80}});
+  auto& fill = image(e, &panel, {"LoadingBar", "images/bar_fill.svg", {0, 0, 0}, {800, 80}});
+  fill.fillAmount = 0;
+  auto& percent = label(e, &panel, {"TextIndicator", "0%", {0, -110, 0}, {600, 90}, 54, palette::ink, true});
+  auto& bar = panel.addComponent<ProgressBar>();
+  bar.LoadingBar = &fill.gameObject();
+  bar.TextIndicator = &percent.gameObject();
+  bar.TextLoading = &caption.gameObject();
+  panel.setActive(false);
+  return panel;
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The game menu's buttons, the home screen's buttons and the operations that open scenes at once.
+
+#include <string>
+
+#include "engine/animator.h"
+#include "engine/audio_source.h"
+#include "engine/engine.h"
+
+enum class ButtonType : std::int32_t { btnFlower = 0 };
+
+// What the menu buttons share: press feedback, the click, and the member's action on release.
+class MenuButtonBase : public engine::Component {
+public:
+  ButtonType button = ButtonType::btnFlower;
+  engine::Ref<engine::GameObject> clicksound;  // a template that clicks when copied
+  engine::Ref<engine::GameObject> ProgressBar;  // the loading panel
+
+  bool handlesPointer() const override { return true; }
+  void onPointerDown(const engine::PointerEvent&) override;
+  void onPointerUp(const engine::PointerEvent&) override;
+  // The member's action: click, then open its scene.
+  virtual void ButtonBai();
+  void loadNextLevel(const std::string& scene);
+  void remap(const engine::CloneMap& m) override;
+
+protected:
+  MenuButtonBase();
+  void click();
+  // The scene the member opens, and how.
+  virtual std::string sceneName() const = 0;
+  virtual bool throughLoadingPanel() const { return true; }
+  // Scale left after the release: BtnBai springs back, the others stay small.
+  virtual float releaseScale() const { return 0.7f; }
+};
+
+template <class Self>
+class MenuButton : public engine::Behaviour<Self, MenuButtonBase> {};
+
+class BtnBai : public MenuButton<BtnBai> {
+  std::string sceneName() const override { return "start_spdd"; }
+  float releaseScale() const override { return 1.0f; }
+};
+class BtnHeo : public MenuButton<BtnHeo> {
+  std::string sceneName() const override { return "start_CHRR"; }
+};
+class BtnHoa : public MenuButton<BtnHoa> {
+  std::string sceneName() const override { return "vhtt"; }
+};
+class BtnHome : public MenuButton<BtnHome> {
+  std::string sceneName() const override { return "Info"; }
+};
+class BtnTim : public MenuButton<BtnTim> {
+  std::string sceneName() const override { return "KNTT"; }
+};
+class BtnSao : public MenuButton<BtnSao> {
+  std::string sceneName() const override { return "KTSB"; }
+  bool throughLoadingPanel() const override { return false; }
+};
+
+// Decorative menu buttons: they animate in place.
+class BtnBinhBong : public engine::Behaviour<BtnBinhBong> {
+public:
+  ButtonType button = ButtonType::btnFlower;
+  engine::Ref<engine::GameObject> clicksound;
+  engine::Ref<engine::Animator> anim;
+  bool handlesPointer() const override { return true; }
+  void onPointerUp(const engine::PointerEvent&) override;
+  void remap(const engine::CloneMap& m) override;
+};
+
+class BtnDauInfo : public engine::Behaviour<BtnDauInfo> {
+public:
+  ButtonType button = ButtonType::btnFlower;
+  engine::Ref<engine::GameObject> clicksound;
+  engine::Ref<engine::Animator> anim;
+  std::string clip;
+  engine::Ref<engine::AudioSource> source;
+  bool handlesPointer() const override { return true; }
+  void onPointerUp(const engine::PointerEvent&) override;
+  void remap(const engine::CloneMap& m) override;
+};
+
+// Shows its speech bubble for 2 s at start, on BtnKhung and on each release.
+class BtnDau : public engine::Behaviour<BtnDau> {
+public:
+  ButtonType button = ButtonType::btnFlower;
+  engine::Ref<engine::GameObject> btnKhungNoi;
+  BtnDau() { expose("BtnKhung", &BtnDau::BtnKhung); }
+  void start() override { BtnKhung(); }
+  void BtnKhung();
+  bool handlesPointer() const override { return true; }
+  void onPointerUp(const engine::PointerEvent&) override;
+  void remap(const engine::CloneMap& m) override { m.remap(btnKhungNoi); }
+
+private:
+  engine::Routine bubble();
+};
+
+// The home screen's buttons: open scenes through the loading panel and show or hide the shop.
+class ButtonInfo : public engine::Behaviour<ButtonInfo> {
+public:
+  engine::Ref<engine::GameObject> shop;
+  engine::Ref<engine::GameObject> ProgressBar;
+
+  ButtonInfo();
+  void MenuGame() { loadNextLevel("Menu"); }
+  void LoadSceneStory() { loadNextLevel("Story"); }
+  void LoadSceneInfo() { loadNextLevel("Info"); }
+  void LoadSceneStartMain() { loadNextLevel("StartMain"); }
+  void LoadSceneGuide() { loadNextLevel("Guide"); }
+  void loadNextLevel(const std::string& scene);
+  void ActiveShop();
+  void OffShop();
+  void remap(const engine::CloneMap& m) override;
+};
+
+// Operations that open scenes at once, with no loading panel and no click.
+class MenuManager : public engine::Behaviour<MenuManager> {
+public:
+  MenuManager();
+  void ButtonVHTT() { engine().loadScene("vhtt"); }
+  void ButtonCHRR() { engine().loadScene("start_CHRR"); }
+  void ButtonKTSB() { engine().loadScene("aa"); }
+  void ButtonHome() { engine().loadScene("Info"); }
+};

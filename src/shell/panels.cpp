@@ -1,0 +1,86 @@
+#include "shell/panels.h"
+
+#include "engine/error_text.h"
+
+void PauseButton::start() {
+  audio = gameObject().getComponent<engine::AudioSource>();
+  if (!audio) engine::log("PauseButton: no audio source on \"" + gameObject().name() + "\"; going on without it");
+}
+
+void PauseButton::OnPauseButton() {
+  engine::Engine& e = engine();
+  if (e.timeScale() == 1.0f) {
+    e.setTimeScale(0);
+    if (audio) audio->pause();
+    if (pausePanel) pausePanel->setActive(true);
+  } else if (e.timeScale() == 0.0f) {
+    e.setTimeScale(1);
+    if (audio) audio->unPause();
+    if (pausePanel) pausePanel->setActive(false);
+  }
+}
+
+PanelExit::PanelExit() {
+  expose("ActivePanelExit", &PanelExit::ActivePanelExit);
+  expose("Cancel", &PanelExit::Cancel);
+  expose("ScaleTime", &PanelExit::ScaleTime);
+  expose("Home", &PanelExit::Home);
+  expose("Menu", &PanelExit::Menu);
+  expose("playAgain", &PanelExit::playAgain);
+  expose("EndVHTT", static_cast<void (PanelExit::*)()>(&PanelExit::EndVHTT));
+  expose("StartMain", &PanelExit::StartMain);
+  expose("Exit", &PanelExit::Exit);
+}
+
+void PanelExit::ActivePanelExit() {
+  if (panelExit) panelExit->setActive(true);
+}
+void PanelExit::Cancel() {
+  if (panelExit) panelExit->setActive(false);
+}
+void PanelExit::ScaleTime() { engine().setTimeScale(1); }
+void PanelExit::Home() {
+  engine().setTimeScale(1);
+  engine().loadScene("Info");
+}
+void PanelExit::Menu() {
+  engine().setTimeScale(1);
+  engine().loadScene("Menu");
+}
+void PanelExit::playAgain() {
+  engine().setTimeScale(1);
+  engine().loadScene("vhtt");
+}
+void PanelExit::EndVHTT() { EndVHTT(engine()); }
+void PanelExit::EndVHTT(engine::Engine& e) {
+  e.setTimeScale(1);
+  e.loadScene("vhtt-end");
+}
+void PanelExit::StartMain() { engine().loadScene("StartMain"); }
+void PanelExit::Exit() { engine().quit(); }
+
+void xulythoatgame::start() {
+  if (KhongBnt) {
+    KhongBnt->removeAllListeners();
+    KhongBnt->clearBindings();
+    KhongBnt->addListener([this] { closePanel(); });
+  }
+  if (CoBnt) {
+    CoBnt->removeAllListeners();
+    CoBnt->clearBindings();
+    CoBnt->addListener([this] { thoatGame(); });
+  }
+}
+
+void xulythoatgame::update() {
+  if (engine().getKey("escape") && modalPanel) modalPanel->setActive(true);
+}
+
+void xulythoatgame::thoatGame() {
+  engine().quit();
+  engine::log("thoat");
+}
+
+void xulythoatgame::closePanel() {
+  if (modalPanel) modalPanel->setActive(false);
+}

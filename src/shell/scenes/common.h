@@ -1,0 +1,42 @@
+#pragma once
+// Pieces that several screens share: the sound manager with its music, the settings panel with
+// the volume slider, the exit panel, the quit confirmation and the click template.
+
+#include "audio/audio_manager.h"
+#include "engine/engine.h"
+#include "shell/kit.h"
+#include "shell/panels.h"
+
+namespace shell {
+
+// Resource names of sound templates: a copy plays the clip and removes itself.
+inline constexpr const char* kClickTemplate = "Sfx/click";
+
+void registerShellTemplates(engine::Engine& e);
+
+// An object with an AudioManager and its own audio source (music when `music` is set).
+AudioManager& addAudioManager(engine::Engine& e, const std::string& name, const std::string& music);
+
+// Settings panel: volume slider "VolumeBar" bound to the manager, closed by "StopPanel"
+// (which also stores the volume). Returns the hidden panel ("panelSetting").
+engine::GameObject& buildSettingsPanel(engine::Engine& e, engine::GameObject& canvas,
+                                       PanelSetting& owner, AudioManager& audio);
+
+// Exit panel ("panelExit") with the given operations of PanelExit, each a button named after it.
+struct ExitChoice {
+  std::string method;
+  std::string text;
+  std::string sprite;
+};
+engine::GameObject& buildExitPanel(engine::Engine& e, engine::GameObject& canvas, PanelExit& owner,
+                                   const std::string& question, const std::vector<ExitChoice>& choices);
+
+// The back key's confirmation panel ("modalPanel") with "CoBnt" and "KhongBnt".
+engine::GameObject& buildQuitConfirm(engine::Engine& e, engine::GameObject& canvas, xulythoatgame& owner);
+
+// A round icon button in a corner of the screen, bound to an operation.
+engine::Button& cornerButton(engine::Engine& e, engine::GameObject& canvas, const std::string& name,
+                             const std::string& icon, kit::Vec3 position, engine::Component& target,
+                             const std::string& method);
+
+}  // namespace shell

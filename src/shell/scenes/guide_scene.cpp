@@ -1,0 +1,85 @@
+// The guide: a page per game telling how it is played.
+
+#include "shell/guide.h"
+#include "shell/loading.h"
+#include "shell/navigation.h"
+#include "shell/scenes/common.h"
+#include "shell/scenes/scenes.h"
+
+namespace shell {
+
+using namespace kit;
+
+const std::vector<GuidePage>& guidePages() {
+  static const std::vector<GuidePage> pages = {
+      {"Chào bạn!", "images/logo.svg",
+       "Fernwick giúp bạn học từ vựng tiếng Anh qua bốn trò chơi.\n\n"
+       "Mỗi câu trả lời đúng cho bạn điểm và xu. Điểm giúp bạn lên cấp; cấp càng cao, mỗi câu "
+       "đúng càng được nhiều điểm và xu hơn.\n\n"
+       "Bấm \"Chơi ngay\" ở trang chủ để chọn trò chơi."},
+      {"Nghe chọn nghĩa", "images/menu_meaning.svg",
+       "Gõ số xu bạn muốn cược (không quá số xu bạn có), rồi chọn 5, 10 hoặc 15 câu.\n\n"
+       "Bấm vào loa để nghe một từ tiếng Anh: mỗi câu được nghe tối đa 3 lần. Năm nút mang "
+       "nghĩa tiếng Việt trôi qua màn hình: chạm vào nút có nghĩa đúng.\n\n"
+       "Bạn có 10 giây cho mỗi câu. Đúng hết mọi câu thì thắng số xu đã cược; sai một câu "
+       "hoặc hết giờ thì mất số xu đó."},
+      {"Hoa chữ cái", "images/menu_spelling.svg",
+       "Chọn 5, 10 hoặc 15 từ. Màn hình cho bạn nghĩa tiếng Việt và số chữ cái của từ tiếng Anh.\n\n"
+       "Những bông hoa mang chữ cái rơi xuống: chạm vào chúng theo đúng thứ tự để đánh vần từ. "
+       "Nút xoá bỏ chữ vừa chọn, nút tiếp theo chuyển sang từ khác.\n\n"
+       "Mỗi từ đúng cho điểm và xu. Hãy đánh vần hết các từ trước khi đồng hồ về 0."},
+      {"Chú heo", "images/menu_pig.svg",
+       "Chọn 5, 10 hoặc 15 câu. Bấm loa để nghe một từ tiếng Anh.\n\n"
+       "Ba chú heo chạy lên chạy xuống, mỗi chú mang một từ; ba nút bên dưới mang đúng ba từ đó. "
+       "Chạm vào nút có từ bạn nghe được, hoặc dùng bốn mũi tên dẫn bạn nhỏ chạm vào chú heo "
+       "mang từ ấy.\n\n"
+       "Mỗi câu đúng cho điểm và xu."},
+      {"Tìm cặp từ", "images/menu_board.svg",
+       "Bàn chơi có 20 thẻ: 10 từ tiếng Anh và 10 nghĩa tiếng Việt của chúng.\n\n"
+       "Chạm vào một từ rồi chạm vào nghĩa của nó (hoặc ngược lại) để ghép thành cặp. Cặp đúng "
+       "sẽ biến mất và cho bạn một điểm.\n\n"
+       "Ghép đủ 10 cặp trước khi hết giờ để thắng."},
+      {"Cửa hàng và vật phẩm", "images/icon_shop.svg",
+       "Dùng xu để mua thêm giờ (+5, +10, +15 giây) hoặc nhân xu (x2, x3, x4) trong Cửa hàng ở "
+       "trang chủ.\n\n"
+       "Trước khi chơi Hoa chữ cái, Chú heo hoặc Tìm cặp từ, hãy chọn vật phẩm ở màn hình bắt đầu. "
+       "Vật phẩm đã chọn sẽ được dùng trong lượt chơi tiếp theo."},
+      {"Từ của riêng bạn", "images/icon_dict.svg",
+       "Các trò chơi lấy từ của bạn trước, rồi thêm từ có sẵn.\n\n"
+       "Trên máy tính, thêm từ bằng lệnh:\n"
+       "fernwick words add apple \"quả táo\"\n"
+       "hoặc nhập cả danh sách từ một tệp CSV:\n"
+       "fernwick words import tu_cua_toi.csv"},
+  };
+  return pages;
+}
+
+void buildGuide(engine::Engine& e) {
+  addAudioManager(e, "AudioManager", "");
+  auto& manager = e.createObject("Manager");
+  auto& info = manager.addComponent<ButtonInfo>();
+  auto& guide = manager.addComponent<GuidePages>();
+
+  auto& ui = canvas(e);
+  background(e, ui, "images/bg_plain.svg");
+  label(e, &ui, {"Title", "Hướng dẫn", {0, 830, 0}, {900, 120}, 86, palette::ink, true});
+  auto& card = image(e, &ui, {"Page", "images/panel.svg", {0, 40, 0}, {960, 1380}}).gameObject();
+  guide.picture = &image(e, &card, {"PagePicture", "", {0, 500, 0}, {260, 260}});
+  guide.heading = &label(e, &card, {"PageTitle", "", {0, 300, 0}, {860, 110}, 66, palette::ink, true});
+  guide.body = &label(e, &card, {"PageText", "", {0, -200, 0}, {840, 860}, 44, palette::ink, false,
+                                 engine::HAlign::Left, engine::VAlign::Top});
+  guide.counter = &label(e, &ui, {"PageNumber", "", {0, -740, 0}, {300, 90}, 50, palette::ink, true});
+
+  boundButton(e, &ui, {"Previous", "images/button_blue.svg", "Trước", {-330, -740, 0}, {320, 140}, 52,
+                       engine::colors::white, "images/icon_prev.svg"},
+              guide, "Previous");
+  boundButton(e, &ui, {"Next", "images/button_green.svg", "Tiếp", {330, -740, 0}, {320, 140}, 52,
+                       engine::colors::white, "images/icon_next.svg"},
+              guide, "Next");
+  boundButton(e, &ui, {"LoadSceneInfo", "images/button_orange.svg", "Trang chủ", {0, -880, 0}, {440, 130}, 50,
+                       engine::colors::white, "images/icon_home.svg"},
+              info, "LoadSceneInfo");
+  info.ProgressBar = &buildLoadingPanel(e, ui);
+}
+
+}  // namespace shell

@@ -1,0 +1,63 @@
+// The home screen: the way into the games, the shop, the story, the guide and the profile.
+
+#include "progress/screens/shop_panel.h"
+#include "shell/loading.h"
+#include "shell/navigation.h"
+#include "shell/scenes/common.h"
+#include "shell/scenes/scenes.h"
+
+namespace shell {
+
+using namespace kit;
+
+void buildInfo(engine::Engine& e) {
+  auto& audio = addAudioManager(e, "AudioManager", "sounds/music_loop.wav");
+  auto& manager = e.createObject("Manager");
+  auto& info = manager.addComponent<ButtonInfo>();
+  auto& settings = manager.addComponent<PanelSetting>();
+  auto& exit = manager.addComponent<PanelExit>();
+  auto& quit = manager.addComponent<xulythoatgame>();
+
+  auto& ui = canvas(e);
+  background(e, ui, "images/bg_home.svg");
+  image(e, &ui, {"Logo", "images/logo.svg", {0, 590, 0}, {620, 310}});
+  label(e, &ui, {"Title", "Vui học từ vựng", {0, 380, 0}, {1000, 130}, 92, palette::ink, true});
+  label(e, &ui, {"Subtitle", "Tiếng Anh cho người Việt", {0, 280, 0}, {1000, 80}, 50, palette::ink});
+
+  addProgressBadges(e, ui);
+
+  struct Entry {
+    const char* method;
+    const char* text;
+    const char* sprite;
+    const char* icon;
+  };
+  const Entry entries[] = {
+      {"MenuGame", "Chơi ngay", "images/button_green.svg", "images/icon_play.svg"},
+      {"ActiveShop", "Cửa hàng", "images/button_orange.svg", "images/icon_shop.svg"},
+      {"LoadSceneStory", "Câu chuyện", "images/button_blue.svg", "images/icon_book.svg"},
+      {"LoadSceneGuide", "Hướng dẫn", "images/button_purple.svg", "images/icon_guide.svg"},
+      {"LoadSceneStartMain", "Hồ sơ", "images/button_yellow.svg", "images/star.svg"},
+  };
+  float y = 80;
+  for (auto& en : entries) {
+    boundButton(e, &ui, {en.method, en.sprite, en.text, {0, y, 0}, {640, 190}, 62, engine::colors::white, en.icon},
+                info, en.method);
+    y -= 215;
+  }
+
+  cornerButton(e, ui, "ActivePanel", "images/icon_settings.svg", {-440, 840, 0}, settings, "ActivePanel");
+  cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {440, 840, 0}, exit, "ActivePanelExit");
+
+  auto& shop = buildShopPanel(e, ui, info);
+  info.shop = &shop;
+  buildSettingsPanel(e, ui, settings, audio);
+  buildExitPanel(e, ui, exit, "Bạn muốn đi đâu?",
+                 {{"Exit", "Thoát game", "images/button_red.svg"},
+                  {"StartMain", "Hồ sơ", "images/button_yellow.svg"},
+                  {"Cancel", "Ở lại", "images/button_green.svg"}});
+  buildQuitConfirm(e, ui, quit);
+  info.ProgressBar = &buildLoadingPanel(e, ui);
+}
+
+}  // namespace shell

@@ -1,0 +1,87 @@
+// The game menu: six menu buttons and three decorations that animate.
+
+#include "shell/loading.h"
+#include "shell/navigation.h"
+#include "shell/scenes/common.h"
+#include "shell/scenes/scenes.h"
+
+namespace shell {
+
+using namespace kit;
+
+namespace {
+template <class T>
+T& menuButton(engine::Engine& e, engine::GameObject& ui, const char* name, const char* sprite,
+              const char* caption, Vec3 pos, engine::GameObject* click, engine::GameObject* loading) {
+  auto& img = image(e, &ui, {name, sprite, pos, {300, 300}, engine::colors::white, true});
+  auto& b = img.gameObject().addComponent<T>();
+  b.clicksound = click;
+  b.ProgressBar = loading;
+  // The caption is the button's own child, so it shrinks with the press.
+  label(e, &img.gameObject(), {"Caption", caption, {0, -195, 0}, {460, 90}, 50, palette::ink, true});
+  return b;
+}
+}  // namespace
+
+void buildMenu(engine::Engine& e) {
+  addAudioManager(e, "AudioManager", "sounds/music_loop.wav");
+  auto& manager = e.createObject("Manager");
+  auto& menu = manager.addComponent<MenuManager>();
+  auto& quit = manager.addComponent<xulythoatgame>();
+  engine::GameObject* click = e.loadResource(kClickTemplate);
+
+  auto& ui = canvas(e);
+  background(e, ui, "images/bg_menu.svg");
+  label(e, &ui, {"Title", "Chọn trò chơi", {0, 760, 0}, {1000, 130}, 90, palette::ink, true});
+  addProgressBadges(e, ui);
+
+  auto& loading = buildLoadingPanel(e, ui);
+  menuButton<BtnBai>(e, ui, "BtnBai", "images/menu_meaning.svg", "Nghe chọn nghĩa", {-250, 430, 0}, click, &loading);
+  menuButton<BtnHoa>(e, ui, "BtnHoa", "images/menu_spelling.svg", "Hoa chữ cái", {250, 430, 0}, click, &loading);
+  menuButton<BtnHeo>(e, ui, "BtnHeo", "images/menu_pig.svg", "Chú heo", {-250, 20, 0}, click, &loading);
+  menuButton<BtnTim>(e, ui, "BtnTim", "images/menu_board.svg", "Tìm cặp từ", {250, 20, 0}, click, &loading);
+  menuButton<BtnHome>(e, ui, "BtnHome", "images/menu_home.svg", "Trang chủ", {-250, -390, 0}, click, &loading);
+  menuButton<BtnSao>(e, ui, "BtnSao", "images/menu_star.svg", "Kiểm tra máy", {250, -390, 0}, click, &loading);
+
+  boundButton(e, &ui, {"ButtonKTSB", "images/button_blue.svg", "Từ của tôi", {-300, -660, 0}, {400, 130}, 46,
+                       engine::colors::white, "images/icon_dict.svg"},
+              menu, "ButtonKTSB");
+
+  // Decorations along the bottom.
+  auto& vase = image(e, &ui, {"BtnBinhBong", "images/deco_vase.svg", {-390, -830, 0}, {170, 204},
+                              engine::colors::white, true});
+  auto& vaseAnim = vase.gameObject().addComponent<engine::Animator>();
+  {
+    engine::AnimState s;
+    s.name = "binhbong";
+    s.tracks.push_back({engine::AnimTrack::Property::Rotation, "",
+                        {{0, {0, 0, 0}}, {0.15f, {0, 0, 12}}, {0.3f, {0, 0, -12}}, {0.45f, {0, 0, 8}}, {0.6f, {0, 0, 0}}}});
+    vaseAnim.addState(std::move(s));
+  }
+  auto& bb = vase.gameObject().addComponent<BtnBinhBong>();
+  bb.clicksound = click;
+  bb.anim = &vaseAnim;
+
+  auto& owl = image(e, &ui, {"BtnDauInfo", "images/deco_owl.svg", {0, -830, 0}, {190, 190}, engine::colors::white, true});
+  auto& owlAnim = owl.gameObject().addComponent<engine::Animator>();
+  addPopState(owlAnim, "dauinfoshy", 1.2f, 0.5f);
+  auto& owlSource = owl.gameObject().addComponent<engine::AudioSource>();
+  auto& di = owl.gameObject().addComponent<BtnDauInfo>();
+  di.clicksound = click;
+  di.anim = &owlAnim;
+  di.clip = "sounds/pop.wav";
+  di.source = &owlSource;
+
+  auto& head = image(e, &ui, {"BtnDau", "images/deco_head.svg", {390, -830, 0}, {190, 190}, engine::colors::white, true});
+  auto& bubble = image(e, &ui, {"btnKhungNoi", "images/speech_bubble.svg", {230, -610, 0}, {420, 250}});
+  label(e, &bubble.gameObject(), {"Text", "Chọn một trò chơi nhé!", {0, 18, 0}, {360, 170}, 42, palette::ink, true});
+  auto& dau = head.gameObject().addComponent<BtnDau>();
+  dau.btnKhungNoi = &bubble.gameObject();
+  bubble.gameObject().setActive(false);
+
+  buildQuitConfirm(e, ui, quit);
+  // The loading panel draws over everything.
+  loading.setAsLastSibling();
+}
+
+}  // namespace shell

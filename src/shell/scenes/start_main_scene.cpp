@@ -1,0 +1,87 @@
+// The profile screen: level, score, coins and the items the player owns.
+
+#include "progress/record_files.h"
+#include "progress/screens/level_display.h"
+#include "shell/loading.h"
+#include "shell/navigation.h"
+#include "shell/scenes/common.h"
+#include "shell/scenes/scenes.h"
+
+namespace {
+// Fills the profile's labels from the record files when the screen starts.
+class HoSo : public engine::Behaviour<HoSo> {
+public:
+  engine::Ref<engine::Text> capdo, diem, tien, time5, time10, time15, x2, x3, x4;
+  void start() override {
+    auto set = [](engine::Ref<engine::Text>& l, int v) {
+      if (l) l->text = std::to_string(v);
+    };
+    set(capdo, ThongTin::layra(ThongTinDau::CapDo));
+    set(diem, ThongTin::layra(ThongTinDau::TongDiem));
+    set(tien, ThongTin::layra(ThongTinDau::TongTien));
+    set(time5, muatimer::layra(ViTriThoiGian::_5s));
+    set(time10, muatimer::layra(ViTriThoiGian::_10s));
+    set(time15, muatimer::layra(ViTriThoiGian::_15s));
+    set(x2, muatien::layra(ViTriTien::x2));
+    set(x3, muatien::layra(ViTriTien::x3));
+    set(x4, muatien::layra(ViTriTien::x4));
+  }
+};
+}  // namespace
+
+namespace shell {
+
+using namespace kit;
+
+void buildStartMain(engine::Engine& e) {
+  addAudioManager(e, "AudioManager", "");
+  auto& manager = e.createObject("Manager");
+  auto& info = manager.addComponent<ButtonInfo>();
+  auto& profile = manager.addComponent<HoSo>();
+
+  auto& ui = canvas(e);
+  background(e, ui, "images/bg_plain.svg");
+  label(e, &ui, {"Title", "Hồ sơ của bạn", {0, 820, 0}, {1000, 120}, 86, palette::ink, true});
+  auto& card = image(e, &ui, {"Card", "images/panel.svg", {0, 60, 0}, {940, 1300}}).gameObject();
+
+  auto row = [&](const char* caption, const char* icon, float y, engine::Ref<engine::Text>& out, const char* name) {
+    image(e, &card, {std::string(name) + "Icon", icon, {-360, y, 0}, {110, 110}});
+    label(e, &card, {std::string(name) + "Caption", caption, {-60, y, 0}, {480, 100}, 52, palette::ink, false,
+                     engine::HAlign::Left});
+    out = &label(e, &card, {name, "0", {300, y, 0}, {260, 100}, 60, palette::ink, true, engine::HAlign::Right});
+  };
+  row("Cấp độ", "images/star.svg", 500, profile.capdo, "capdo");
+  row("Tổng điểm", "images/tick.svg", 360, profile.diem, "diem");
+  row("Tổng xu", "images/coin.svg", 220, profile.tien, "tien");
+  label(e, &card, {"ItemsCaption", "Vật phẩm đã mua", {0, 70, 0}, {800, 90}, 52, palette::ink, true});
+  row("Thêm 5 giây", "images/item_time5.svg", -60, profile.time5, "time5");
+  row("Thêm 10 giây", "images/item_time10.svg", -180, profile.time10, "time10");
+  row("Thêm 15 giây", "images/item_time15.svg", -300, profile.time15, "time15");
+  row("Nhân xu x2", "images/item_x2.svg", -420, profile.x2, "x2");
+  row("Nhân xu x3", "images/item_x3.svg", -520, profile.x3, "x3");
+  row("Nhân xu x4", "images/item_x4.svg", -610, profile.x4, "x4");
+
+  boundButton(e, &ui, {"MenuGame", "images/button_green.svg", "Chơi ngay", {-250, -760, 0}, {440, 150}, 54,
+                       engine::colors::white, "images/icon_play.svg"},
+              info, "MenuGame");
+  boundButton(e, &ui, {"LoadSceneInfo", "images/button_orange.svg", "Trang chủ", {250, -760, 0}, {440, 150}, 54,
+                       engine::colors::white, "images/icon_home.svg"},
+              info, "LoadSceneInfo");
+  info.ProgressBar = &buildLoadingPanel(e, ui);
+}
+
+void addProgressBadges(engine::Engine& e, engine::GameObject& canvas) {
+  auto& pill = image(e, &canvas, {"CoinBadge", "", {300, 690, 0}, {300, 100}, {1, 1, 1, 0.85f}}).gameObject();
+  image(e, &pill, {"CoinIcon", "images/coin.svg", {-100, 0, 0}, {80, 80}});
+  auto& coins = label(e, &pill, {"textien", "0", {40, 0, 0}, {200, 90}, 52, palette::ink, true, engine::HAlign::Left});
+  pill.addComponent<SetTien>().textien = &coins;
+}
+
+void registerShellScenes(engine::SceneRegistry& scenes) {
+  scenes.add("Info", buildInfo);
+  scenes.add("Menu", buildMenu);
+  scenes.add("Guide", buildGuide);
+  scenes.add("StartMain", buildStartMain);
+}
+
+}  // namespace shell
