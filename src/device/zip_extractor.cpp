@@ -108,7 +108,7 @@ public:
 
   void run() {
     const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
-    if (count < 0) fail("cannot list entries", "");
+    if (count < 0) fail("cannot list entries");
     std::vector<Pending> pending;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) unpackEntry(i, pending);
     for (const auto& p : pending) {
@@ -120,19 +120,18 @@ public:
   }
 
 private:
+  [[noreturn]] void fail(const std::string& what) const {
+    throw ZipError("zip archive '" + archivePath_ + "': " + what);
+  }
   [[noreturn]] void fail(const std::string& what, const std::string& entry) const {
-    std::string text = "zip archive '" + archivePath_ + "'";
-    if (!entry.empty()) text += ", entry '" + entry + "'";
-    throw ZipError(text + ": " + what);
+    throw ZipError("zip archive '" + archivePath_ + "', entry '" + entry + "': " + what);
   }
 
   void unpackEntry(zip_uint64_t index, std::vector<Pending>& pending) {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(archive_.get(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
-      fail(std::string("cannot read entry ") + std::to_string(index) + ": " +
-               zip_strerror(archive_.get()),
-           "");
+      fail("cannot read entry " + std::to_string(index) + ": " + zip_strerror(archive_.get()));
     const std::string name = st.name;
     if (auto reason = refusalReason(name); !reason.empty()) fail("refused: " + reason, name);
 

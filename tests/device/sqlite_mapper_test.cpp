@@ -1,0 +1,145 @@
+#include "device/sqlite_mapper.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace fs = std::filesystem;
+using device::OpenFlags;
+using device::SqliteConnection;
+using device::SqliteError;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct Item {
+  std::int32_t ID = -1;
+  std::string NAME = "unset";
+  double PRICE = 0;
+  std::int64_t BIG = 0;
+
+  static constexpr auto columns() {
+    return std::tuple{device::column("ID", &Item::ID), device::column("NAME", &Item::NAME),
+                      device::column("PRICE", &Item::PRICE), device::column("BIG", &Item::BIG)};
+  }
+};
+
+class SqliteMapperTest : public testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = fs::path(testing::TempDir()) /
+           ("fw-sqlite-" + std::to_string(::getpid()) + "-" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  SqliteConnection makeItems() {
+    SqliteConnection db(path(), OpenFlags::ReadWrite | OpenFlags::Create);
+    db.execute("create table item (ID INTEGER PRIMARY KEY, NAME TEXT, PRICE REAL, BIG INTEGER)");
+    db.execute("insert into item values (1, 'apple', 1.5, 5000000000)");
+    db.execute("insert into item values (2, NULL, 2, 7)");
+    return db;
+  }
+
+  std::string path() const { return (dir_ / "test.db").string(); }
+  fs::path dir_;
+};
+
+TEST_F(SqliteMapperTest, ReadWriteAloneNeverCreatesAMissingFile) {
+  try {
+    SqliteConnection db(path(), OpenFlags::ReadWrite);
+    FAIL() << "opened a missing file";
+  } catch (const SqliteError& e) {
+    EXPECT_THAT(e.what(), HasSubstr(path()));
+  }
+  EXPECT_FALSE(fs::exists(path()));
+
+  SqliteConnection created(path(), OpenFlags::ReadWrite | OpenFlags::Create);
+  EXPECT_TRUE(fs::exists(path()));
+}
+
+TEST_F(SqliteMapperTest, MapsColumnsByNameInAnyOrder) {
+  auto db = makeItems();
+  const auto rows = db.query<Item>("select BIG, PRICE, NAME, ID from item order by ID");
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].ID, 1);
+  EXPECT_EQ(rows[0].NAME, "apple");
+  EXPECT_DOUBLE_EQ(rows[0].PRICE, 1.5);
+  EXPECT_EQ(rows[0].BIG, 5000000000);
+  EXPECT_EQ(rows[1].NAME, "");  // NULL reads as empty text
+}
+
+TEST_F(SqliteMapperTest, ColumnNamesAreCaseSensitiveAndUnknownOnesIgnored) {
+  auto db = makeItems();
+  const auto rows = db.query<Item>("select ID as id, NAME, 42 as EXTRA from item where ID = 1");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].ID, -1);  // "id" is not "ID": the member keeps its default
+  EXPECT_EQ(rows[0].NAME, "apple");
+  EXPECT_EQ(rows[0].BIG, 0);
+}
+
+TEST_F(SqliteMapperTest, ValueTooLargeForA32BitMemberIsAnError) {
+  auto db = makeItems();
+  EXPECT_THROW(db.query<Item>("select BIG as ID from item where ID = 1"), SqliteError);
+}
+
+TEST_F(SqliteMapperTest, BoundParametersAreNeverReadAsSql) {
+  auto db = makeItems();
+  const std::string hostile = "x'); drop table item; --";
+  EXPECT_EQ(db.execute("insert into item (ID, NAME, PRICE) values (?, ?, ?)", 3, hostile, 0.25), 1);
+  EXPECT_EQ(db.lastInsertRowId(), 3);
+
+  const auto rows = db.query<Item>("select * from item where NAME = ?", hostile);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].NAME, hostile);
+  EXPECT_EQ(db.query<Item>("select * from item").size(), 3u);
+}
+
+TEST_F(SqliteMapperTest, ExecuteReportsChangedRows) {
+  auto db = makeItems();
+  EXPECT_EQ(db.execute("delete from item where ID = ?", 99), 0);
+  EXPECT_EQ(db.execute("update item set PRICE = ? where ID >= ?", 3.0, 1), 2);
+}
+
+TEST_F(SqliteMapperTest, TransactionRollsBackUnlessCommitted) {
+  auto db = makeItems();
+  {
+    device::SqliteTransaction t(db);
+    db.execute("delete from item");
+  }
+  EXPECT_EQ(db.query<Item>("select * from item").size(), 2u);
+  {
+    device::SqliteTransaction t(db);
+    db.execute("delete from item where ID = 1");
+    t.commit();
+  }
+  EXPECT_EQ(db.query<Item>("select * from item").size(), 1u);
+}
+
+TEST_F(SqliteMapperTest, ErrorsNameTheStatementAndTraceSeesEveryText) {
+  auto db = makeItems();
+  std::vector<std::string> seen;
+  db.setStatementTrace([&](const std::string& sql) { seen.push_back(sql); });
+
+  try {
+    db.query<Item>("select * from missing_table");
+    FAIL() << "no error";
+  } catch (const SqliteError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("no such table: missing_table"));
+  }
+  db.query<Item>("select * from item limit 1");
+  EXPECT_THAT(seen, ElementsAre("select * from missing_table", "select * from item limit 1"));
+}
+
+}  // namespace

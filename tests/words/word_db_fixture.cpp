@@ -1,0 +1,85 @@
+#include "words/word_db_fixture.h"
+
+#include <fstream>
+
+#include "device/zip_test_archive.h"
+#include "words/conn.h"
+
+namespace fs = std::filesystem;
+
+namespace fwtest {
+
+void makeWordDb(const fs::path& path, const std::vector<UserRow>& users,
+                const std::vector<BuiltInRow>& builtIn) {
+  fs::remove(path);
+  device::SqliteConnection db(path.string(),
+                              device::OpenFlags::ReadWrite | device::OpenFlags::Create);
+  db.execute(
+      "CREATE TABLE learnword (LEARNWORD_ID INTEGER PRIMARY KEY AUTOINCREMENT, LEARNWORD_NAME "
+      "TEXT NOT NULL, LEARNWORD_MEAN TEXT NOT NULL, LEARNWORD_TYPE TEXT NOT NULL DEFAULT '', "
+      "WORD_NAME TEXT NOT NULL DEFAULT '')");
+  db.execute(
+      "CREATE TABLE default_learnword (DEFAULT_LEARNWORD_ID INTEGER PRIMARY KEY, "
+      "DEFAULT_LEARNWORD_NAME TEXT NOT NULL, DEFAULT_LEARNWORD_TRANS TEXT NOT NULL, "
+      "DEFAULT_LEARNWORD_MEAN TEXT NOT NULL, DEFAULT_LEARNWORD_NOTE TEXT NOT NULL)");
+  device::SqliteTransaction t(db);
+  for (const auto& u : users)
+    db.execute("insert into learnword (LEARNWORD_NAME, LEARNWORD_MEAN, LEARNWORD_TYPE, WORD_NAME) "
+               "values (?, ?, ?, ?)",
+               u.name, u.mean, u.type, u.wordName);
+  for (const auto& b : builtIn)
+    db.execute("insert into default_learnword (DEFAULT_LEARNWORD_NAME, DEFAULT_LEARNWORD_TRANS, "
+               "DEFAULT_LEARNWORD_MEAN, DEFAULT_LEARNWORD_NOTE) values (?, ?, ?, ?)",
+               b.name, b.trans, b.mean, b.note);
+  t.commit();
+}
+
+std::vector<UserRow> userRows(int count, const std::string& prefix) {
+  std::vector<UserRow> rows;
+  for (int i = 0; i < count; ++i)
+    rows.push_back({prefix + std::to_string(i), "nghĩa " + std::to_string(i)});
+  return rows;
+}
+
+std::vector<BuiltInRow> builtInRows(int count, const std::string& prefix) {
+  std::vector<BuiltInRow> rows;
+  for (int i = 0; i < count; ++i)
+    rows.push_back({prefix + std::to_string(i), "/t/", "mean " + std::to_string(i),
+                    "note " + std::to_string(i)});
+  return rows;
+}
+
+std::vector<std::string> logLines(const fs::path& appFolder, const std::string& name) {
+  std::vector<std::string> lines;
+  std::ifstream in(appFolder / "log" / (name + ".txt"));
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+void WordDbTest::SetUp() {
+  AppFolderTest::SetUp();
+  fs::create_directories(packageDir() / "assets");
+  host_->setPackagePath(packageDir().string());
+  Conn::reset();
+}
+
+void WordDbTest::TearDown() {
+  Conn::reset();
+  AppFolderTest::TearDown();
+}
+
+void WordDbTest::packageWords(const std::vector<UserRow>& users,
+                              const std::vector<BuiltInRow>& builtIn) {
+  const fs::path db = root_ / "made.db";
+  makeWordDb(db, users, builtIn);
+  writeZip(packagedZip(), {{"tudien.db", readBytes(db)}});
+  fs::remove(db);
+}
+
+std::vector<std::string>& WordDbTest::traceStatements() {
+  auto* conn = Conn::getConnection("tudien");
+  if (conn) conn->setStatementTrace([this](const std::string& sql) { statements_.push_back(sql); });
+  return statements_;
+}
+
+}  // namespace fwtest
