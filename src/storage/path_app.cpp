@@ -45,7 +45,7 @@ std::string PathApp::getPathSDCard() {
 
   try {
     const std::string dir = device::host().externalFilesDir();
-    if (directoryExists(dir)) {
+    if (device::host().directoryExists(dir)) {
       engine::log("External file dir =" + dir);
       path = dir + "/";
       return path;

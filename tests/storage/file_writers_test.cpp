@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "storage/app_folder_fixture.h"
 #include "storage/file_dat.h"
@@ -13,7 +13,19 @@ using fwtest::writeAll;
 
 namespace {
 using FileWritersTest = fwtest::AppFolderTest;
+
+// "YYYY-MM-DD HH:MM:SS: " at the start of `text`.
+bool startsWithTimeStamp(const std::string& text) {
+  const std::string shape = "dddd-dd-dd dd:dd:dd: ";
+  if (text.size() < shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const bool ok = shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0
+                                    : text[i] == shape[i];
+    if (!ok) return false;
+  }
+  return true;
 }
+}  // namespace
 
 TEST_F(FileWritersTest, GhiFileLeavesExactlyOneLine) {
   const std::pair<const char*, const char*> befores[] = {
@@ -40,10 +52,14 @@ TEST_F(FileWritersTest, GhiLogFileAppendsTimeStampedEntries) {
   GhiLog::ghiLogFile("Tim SDcard Thanh Cong", "std::runtime_error: boom\n  at somewhere");
 
   const std::string text = readAll(logFile);
-  const std::regex shape(
-      "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d: ok\n"
-      "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d: std::runtime_error: boom\n  at somewhere\n");
-  EXPECT_TRUE(std::regex_match(text, shape)) << text;
+  const std::string first = "ok\n";
+  const std::string second = "std::runtime_error: boom\n  at somewhere\n";
+  const std::size_t stamp = std::string("2024-01-01 00:00:00: ").size();
+  ASSERT_EQ(text.size(), 2 * stamp + first.size() + second.size()) << text;
+  EXPECT_TRUE(startsWithTimeStamp(text)) << text;
+  EXPECT_EQ(text.substr(stamp, first.size()), first);
+  EXPECT_TRUE(startsWithTimeStamp(text.substr(stamp + first.size()))) << text;
+  EXPECT_EQ(text.substr(2 * stamp + first.size()), second);
   EXPECT_EQ(entries(appFolder() / "log"), std::vector<std::string>{"Tim SDcard Thanh Cong.txt"});
 }
 

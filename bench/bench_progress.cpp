@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include <climits>
+
+#include "bench_folder.h"
+#include "progress/record_files.h"
+#include "progress/tinhdiem.h"
+
+namespace {
+
+void BM_LayraThreeLineRecord(benchmark::State& state) {
+  BenchFolder folder;
+  ThongTin::writeFile("10", "480", "125");
+  for (auto _ : state) benchmark::DoNotOptimize(ThongTin::layra(ThongTinDau::TongTien));
+}
+BENCHMARK(BM_LayraThreeLineRecord)->Unit(benchmark::kMicrosecond);
+
+// What a results screen does with 10 right answers at level 10 and an x2 multiplier chosen.
+void BM_ResultsScreenCreditLevel10(benchmark::State& state) {
+  BenchFolder folder;
+  muatien::writeFile("1000000", "0", "0");
+  for (auto _ : state) {
+    state.PauseTiming();
+    ThongTin::writeFile("10", "0", "0");
+    setvetpham::writeFile("2", "0");
+    state.ResumeTiming();
+    const int points = tinhdiem::Tongdiemtrencau(10);
+    const int coins = tinhdiem::TongTienChuaBaoGomVatPham(10) + tinhdiem::TienBonus(10);
+    tinhdiem::themdiem(points);
+    tinhdiem::themtien(coins);
+  }
+}
+BENCHMARK(BM_ResultsScreenCreditLevel10)->Unit(benchmark::kMillisecond);
+
+// The largest gain from level 1: 20 723 level steps, each one rewrite, to level 20 724.
+void BM_ThemdiemMaxFromLevel1(benchmark::State& state) {
+  BenchFolder folder;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ThongTin::writeFile("1", "0", "0");
+    state.ResumeTiming();
+    tinhdiem::themdiem(INT_MAX);
+  }
+}
+BENCHMARK(BM_ThemdiemMaxFromLevel1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
