@@ -1,0 +1,223 @@
+#include "engine/sdl/sdl_audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/log.h"
+#include "engine/sdl/asset_path.h"
+
+namespace engine::sdl {
+
+int mixerVolume(float volume) {
+  if (!(volume > 0)) return 0;
+  if (volume >= 1) return MIX_MAX_VOLUME;
+  return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+SdlAudio::SdlAudio(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [name, chunk] : clips_) Mix_FreeChunk(chunk);
+  freeSpeech();
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::ready() { return open(); }
+
+std::string SdlAudio::driverName() {
+  if (!open()) return {};
+  const char* name = SDL_GetCurrentAudioDriver();
+  return name ? name : "";
+}
+
+bool SdlAudio::open() {
+  if (tried_) return open_;
+  tried_ = true;
+  auto attempt = [] {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  };
+  if (!attempt()) {
+    const std::string first = SDL_GetError();
+    // No sound device: the dummy driver keeps the mixer (and its timing) working, silently.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool dummyOpen = attempt();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a later mixer tries the real device again
+    if (!dummyOpen) {
+      engine::log("Sound off: the mixer did not open (" + first + "; dummy driver: " + SDL_GetError() + ")");
+      return false;
+    }
+    engine::log("Sound device not opened (" + first + "): playing on the dummy driver");
+  }
+  open_ = true;
+  channels_ = Mix_AllocateChannels(kFirstChannels);
+  Mix_ReserveChannels(kSpeechChannel + 1);
+  owner_.assign(static_cast<std::size_t>(channels_), 0);
+  return true;
+}
+
+Mix_Chunk* SdlAudio::clip(const std::string& name) {
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  if (missing_.count(name)) return nullptr;
+  const auto path = assetPath(assetRoot_, name);
+  SDL_RWops* file = path ? SDL_RWFromFile(path->c_str(), "rb") : nullptr;
+  Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
+  if (!chunk) {
+    missing_.insert(name);
+    engine::log("Sound \"" + name + "\" not loaded from " + (path ? *path : assetRoot_) + ": " +
+                (path ? SDL_GetError() : "the name leaves the asset folder"));
+    return nullptr;
+  }
+  clips_[name] = chunk;
+  return chunk;
+}
+
+int SdlAudio::freeChannel() {
+  auto idle = [](int ch) { return !Mix_Playing(ch) && !Mix_Paused(ch); };
+  for (int ch = kSpeechChannel + 1; ch < channels_; ++ch)
+    if (!owner_[ch] && idle(ch)) return ch;
+  // A source whose clip has ended lends its channel.
+  for (int ch = kSpeechChannel + 1; ch < channels_; ++ch)
+    if (idle(ch)) {
+      if (auto it = sources_.find(owner_[ch]); it != sources_.end()) it->second.channel = -1;
+      owner_[ch] = 0;
+      return ch;
+    }
+  if (channels_ >= kMaxChannels) return -1;
+  const int before = channels_;
+  channels_ = Mix_AllocateChannels(std::min(channels_ * 2, kMaxChannels));
+  owner_.resize(static_cast<std::size_t>(channels_), 0);
+  return channels_ > before ? before : -1;
+}
+
+int SdlAudio::channelOf(SourceId source) {
+  auto it = sources_.find(source);
+  if (it == sources_.end() || it->second.channel < 0) return -1;
+  return owner_[it->second.channel] == source ? it->second.channel : -1;
+}
+
+void SdlAudio::play(SourceId source, const std::string& name, float volume, bool loop) {
+  if (!open()) return;
+  sources_[source].volume = volume;
+  if (const int ch = channelOf(source); ch >= 0) Mix_HaltChannel(ch);
+  Mix_Chunk* chunk = clip(name);
+  if (!chunk) return;
+  int ch = channelOf(source);
+  if (ch < 0) ch = freeChannel();
+  if (ch < 0) {
+    engine::log("Sound \"" + name + "\" not played: every mixer channel is busy");
+    return;
+  }
+  owner_[ch] = source;
+  sources_[source].channel = ch;
+  Mix_Volume(ch, mixerVolume(volume));
+  Mix_PlayChannel(ch, chunk, loop ? -1 : 0);
+}
+
+void SdlAudio::playOneShot(SourceId, const std::string& name, float volume) {
+  if (!open()) return;
+  Mix_Chunk* chunk = clip(name);
+  if (!chunk) return;
+  const int ch = freeChannel();
+  if (ch < 0) return;
+  Mix_Volume(ch, mixerVolume(volume));
+  Mix_PlayChannel(ch, chunk, 0);
+}
+
+void SdlAudio::pause(SourceId source) {
+  if (!open_) return;
+  if (const int ch = channelOf(source); ch >= 0) Mix_Pause(ch);
+}
+
+void SdlAudio::resume(SourceId source) {
+  if (!open_) return;
+  if (const int ch = channelOf(source); ch >= 0) Mix_Resume(ch);
+}
+
+void SdlAudio::stop(SourceId source) {
+  if (!open_) return;
+  auto it = sources_.find(source);
+  if (it == sources_.end()) return;
+  if (const int ch = channelOf(source); ch >= 0) {
+    Mix_HaltChannel(ch);
+    owner_[ch] = 0;
+  }
+  sources_.erase(it);
+}
+
+void SdlAudio::setVolume(SourceId source, float volume) {
+  if (!open_) return;
+  auto it = sources_.find(source);
+  if (it == sources_.end()) return;
+  it->second.volume = volume;
+  if (const int ch = channelOf(source); ch >= 0) Mix_Volume(ch, mixerVolume(volume));
+}
+
+bool SdlAudio::isPlaying(SourceId source) {
+  if (!open_) return false;
+  const int ch = channelOf(source);
+  return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
+}
+
+void SdlAudio::freeSpeech() {
+  // Halted first: the mixer may be reading the buffer until then.
+  Mix_HaltChannel(kSpeechChannel);
+  if (speech_) Mix_FreeChunk(speech_);
+  speech_ = nullptr;
+  speechBuffer_.clear();
+}
+
+void SdlAudio::playSpeech(std::vector<std::int16_t> samples, int sampleRate) {
+  if (!open()) return;
+  freeSpeech();
+  if (samples.empty()) return;
+  if (sampleRate <= 0) {
+    engine::log("Speech not played: sample rate " + std::to_string(sampleRate));
+    return;
+  }
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (!Mix_QuerySpec(&rate, &format, &channels)) return;
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, sampleRate, format, static_cast<Uint8>(channels), rate) < 0) {
+    engine::log(std::string("Speech not played: ") + SDL_GetError());
+    return;
+  }
+  const std::size_t bytes = samples.size() * sizeof(std::int16_t);
+  if (bytes > static_cast<std::size_t>(SDL_MAX_SINT32) / static_cast<std::size_t>(std::max(cvt.len_mult, 1))) {
+    engine::log("Speech not played: too long");
+    return;
+  }
+  cvt.len = static_cast<int>(bytes);
+  speechBuffer_.assign(bytes * static_cast<std::size_t>(std::max(cvt.len_mult, 1)), 0);
+  std::memcpy(speechBuffer_.data(), samples.data(), bytes);
+  cvt.buf = speechBuffer_.data();
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+    engine::log(std::string("Speech not played: ") + SDL_GetError());
+    speechBuffer_.clear();
+    return;
+  }
+  const Uint32 length = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len);
+  speech_ = Mix_QuickLoad_RAW(speechBuffer_.data(), length);
+  if (!speech_) {
+    speechBuffer_.clear();
+    return;
+  }
+  Mix_Volume(kSpeechChannel, MIX_MAX_VOLUME);
+  Mix_PlayChannel(kSpeechChannel, speech_, 0);
+}
+
+void SdlAudio::stopSpeech() {
+  if (open_) freeSpeech();
+}
+
+}  // namespace engine::sdl

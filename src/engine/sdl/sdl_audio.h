@@ -1,0 +1,71 @@
+#pragma once
+// Sound through SDL2_mixer. Each audio source plays its clip on a mixer channel of its own,
+// one-shots take any free channel and play out, speech has a reserved channel. Without a sound
+// device the mixer runs on SDL's dummy driver, and failing that every call does nothing.
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/backend.h"
+
+struct Mix_Chunk;
+
+namespace engine::sdl {
+
+class SdlAudio final : public AudioOut {
+public:
+  static constexpr int kFirstChannels = 32;
+  static constexpr int kMaxChannels = 256;
+  static constexpr int kSpeechChannel = 0;
+
+  // Clips are looked up below `assetRoot`. The device opens on the first call that needs it.
+  explicit SdlAudio(std::string assetRoot);
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  void play(SourceId source, const std::string& clip, float volume, bool loop) override;
+  void playOneShot(SourceId source, const std::string& clip, float volume) override;
+  void pause(SourceId source) override;
+  void resume(SourceId source) override;
+  void stop(SourceId source) override;
+  void setVolume(SourceId source, float volume) override;
+  bool isPlaying(SourceId source) override;
+  void playSpeech(std::vector<std::int16_t> samples, int sampleRate) override;
+  void stopSpeech() override;
+
+  // Whether a mixer device is open (it may be SDL's dummy one); opens it if not tried yet.
+  bool ready();
+  // The driver in use ("pulseaudio", "alsa", "dummy", ...), empty when silent.
+  std::string driverName();
+
+private:
+  struct Source {
+    int channel = -1;
+    float volume = 1;
+  };
+
+  bool open();
+  Mix_Chunk* clip(const std::string& name);
+  int freeChannel();
+  int channelOf(SourceId source);
+  void freeSpeech();
+
+  std::string assetRoot_;
+  bool tried_ = false, open_ = false;
+  int channels_ = 0;
+  std::map<SourceId, Source> sources_;
+  std::vector<SourceId> owner_;  // per channel: the source whose clip it plays, 0 for none
+  std::map<std::string, Mix_Chunk*> clips_;
+  std::set<std::string> missing_;
+  Mix_Chunk* speech_ = nullptr;
+  std::vector<std::uint8_t> speechBuffer_;  // owned here: the mixer neither copies nor frees it
+};
+
+// Mixer volume (0..128) for a volume of 0..1.
+int mixerVolume(float volume);
+
+}  // namespace engine::sdl

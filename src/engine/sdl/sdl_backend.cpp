@@ -1,0 +1,181 @@
+#include "engine/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/log.h"
+#include "engine/sdl/input_translator.h"
+#include "engine/sdl/painter.h"
+#include "engine/sdl/renderer_choice.h"
+#include "engine/sdl/sdl_audio.h"
+
+namespace engine {
+
+struct SdlBackend::Impl {
+  SdlBackendOptions options;
+  bool videoReady = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SdlRendererKind kind = SdlRendererKind::Software;
+  std::string reason;
+  std::unique_ptr<sdl::Painter> painter;
+  std::unique_ptr<sdl::SdlAudio> audio;
+  sdl::InputTranslator input;
+
+  DrawList last;
+  bool redraw = true;  // the first frame always draws
+  std::uint64_t drawn = 0, skipped = 0;
+  Uint64 lastBegin = 0, deadline = 0;
+
+  explicit Impl(SdlBackendOptions o) : options(std::move(o)) {}
+
+  ~Impl() {
+    audio.reset();
+    painter.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    if (videoReady) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+
+  void open() {
+    // A hint, not the environment: SDL_VIDEODRIVER set by the caller still wins.
+    if (options.hidden) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    const int status = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (options.hidden) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (status != 0) throw std::runtime_error(std::string("SDL video did not start: ") + SDL_GetError());
+    videoReady = true;
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              std::max(options.windowWidth, 1), std::max(options.windowHeight, 1), flags);
+    if (!window) throw std::runtime_error(std::string("No window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window, kScreenWidth / 4, kScreenHeight / 4);
+
+    sdl::RendererChoice choice = sdl::createRenderer(window, options.hidden);
+    if (!choice.renderer) throw std::runtime_error(std::string("No renderer: ") + SDL_GetError());
+    renderer = choice.renderer;
+    kind = choice.kind;
+    reason = choice.reason;
+    engine::log("Renderer: " + reason);
+
+    painter = std::make_unique<sdl::Painter>(renderer, options.assetRoot);
+    audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);
+    SDL_StartTextInput();
+  }
+
+  void outputSize(int& w, int& h) const {
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window, &w, &h);
+  }
+
+  sdl::PointerSpace pointerSpace() const {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    outputSize(pw, ph);
+    SDL_GetWindowSize(window, &ww, &wh);
+    sdl::PointerSpace space;
+    space.box = sdl::Letterbox::fit(pw, ph);
+    if (ww > 0 && wh > 0) {
+      space.pixelsPerPointX = static_cast<float>(pw) / ww;
+      space.pixelsPerPointY = static_cast<float>(ph) / wh;
+    }
+    return space;
+  }
+
+  void paint(const DrawList& list) {
+    int w = 0, h = 0;
+    outputSize(w, h);
+    painter->paint(list, sdl::Letterbox::fit(w, h));
+  }
+};
+
+SdlBackend::SdlBackend(SdlBackendOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {
+  impl_->open();
+}
+
+SdlBackend::~SdlBackend() = default;
+
+double SdlBackend::beginFrame() {
+  Impl& m = *impl_;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double fallback = 1.0 / (m.options.targetFps > 0 ? m.options.targetFps : 60);
+  const double measured =
+      m.lastBegin ? static_cast<double>(now - m.lastBegin) / static_cast<double>(SDL_GetPerformanceFrequency())
+                  : fallback;
+  m.lastBegin = now;
+  return m.options.fixedFrameSeconds > 0 ? m.options.fixedFrameSeconds : measured;
+}
+
+void SdlBackend::pollInput(InputState& state) {
+  Impl& m = *impl_;
+  sdl::PointerSpace space = m.pointerSpace();
+  m.input.begin(state);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT) space = m.pointerSpace();
+    m.input.apply(e, space, state);
+  }
+  if (m.input.takeDeviceReset()) m.painter->clearCaches();
+  if (m.input.takeRedrawRequest()) m.redraw = true;
+}
+
+void SdlBackend::render(const DrawList& list) {
+  Impl& m = *impl_;
+  if (!m.redraw && list == m.last) {
+    ++m.skipped;
+    return;
+  }
+  m.paint(list);
+  SDL_RenderPresent(m.renderer);
+  m.last = list;
+  m.redraw = false;
+  ++m.drawn;
+}
+
+RgbImage SdlBackend::capture() {
+  Impl& m = *impl_;
+  // The presented picture is gone on some renderers: draw the last list again and read it
+  // before any present, which also makes a capture after skipped frames right.
+  m.paint(m.last);
+  RgbImage image;
+  m.outputSize(image.width, image.height);
+  image.rgb.assign(static_cast<std::size_t>(image.width) * image.height * 3, 0);
+  if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), image.width * 3) != 0)
+    engine::log(std::string("Screen capture failed: ") + SDL_GetError());
+  return image;
+}
+
+int SdlBackend::screenWidth() const {
+  int w = 0, h = 0;
+  impl_->outputSize(w, h);
+  return w;
+}
+
+int SdlBackend::screenHeight() const {
+  int w = 0, h = 0;
+  impl_->outputSize(w, h);
+  return h;
+}
+
+AudioOut& SdlBackend::audio() { return *impl_->audio; }
+
+void SdlBackend::endFrame() {
+  Impl& m = *impl_;
+  if (m.options.targetFps <= 0) return;
+  const Uint64 freq = SDL_GetPerformanceFrequency();
+  const Uint64 period = freq / static_cast<Uint64>(m.options.targetFps);
+  const Uint64 now = SDL_GetPerformanceCounter();
+  // Frames keep to a fixed beat; after a stall of more than a frame the beat starts again.
+  if (m.deadline == 0 || now > m.deadline + period) m.deadline = now;
+  m.deadline += period;
+  if (m.deadline > now) SDL_Delay(static_cast<Uint32>((m.deadline - now) * 1000 / freq));
+}
+
+void SdlBackend::requestRedraw() { impl_->redraw = true; }
+std::uint64_t SdlBackend::framesDrawn() const { return impl_->drawn; }
+std::uint64_t SdlBackend::framesSkipped() const { return impl_->skipped; }
+SdlRendererKind SdlBackend::rendererKind() const { return impl_->kind; }
+const std::string& SdlBackend::rendererReason() const { return impl_->reason; }
+std::uint32_t SdlBackend::windowId() const { return SDL_GetWindowID(impl_->window); }
+
+}  // namespace engine

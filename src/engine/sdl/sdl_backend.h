@@ -1,0 +1,79 @@
+#pragma once
+// The desktop back-end: an SDL2 window that shows the portrait logical screen (540 x 960
+// logical pixels) scaled to fit and letterboxed, SVG pictures and DejaVu Sans text drawn through
+// SDL2, sound through SDL2_mixer, mouse and touch as one pointer in logical pixels.
+//
+// One SdlBackend at a time per process: SDL's video, event queue and mixer are process-wide.
+//
+// Typical use:
+//   engine::SdlBackend backend({.assetRoot = packageDir + "/assets"});
+//   engine::Engine game(backend, scenes);
+//   while (game.step()) {}
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/backend.h"
+
+namespace engine {
+
+struct SdlBackendOptions {
+  // The app package's "assets/" folder: sprite and clip names are relative to it.
+  std::string assetRoot;
+  std::string title = "Fernwick";
+  // Initial window size in window coordinates; the window can be resized.
+  int windowWidth = kScreenWidth;
+  int windowHeight = kScreenHeight;
+  // 0: beginFrame() reports the measured real frame time; > 0: every frame reports this.
+  double fixedFrameSeconds = 0;
+  // endFrame() sleeps out the rest of the frame to hold this rate; 0 turns pacing off.
+  int targetFps = 60;
+  // No visible window, for tests and tools: SDL's dummy video driver (unless SDL_VIDEODRIVER
+  // names another) and the software renderer.
+  bool hidden = false;
+};
+
+enum class SdlRendererKind { Software, Accelerated };
+
+class SdlBackend final : public Backend {
+public:
+  // Opens the window and its renderer. Throws std::runtime_error when SDL has no video driver,
+  // window or renderer (nothing can be shown then). Fonts, pictures and the sound device are
+  // opened on first use, so the first frame comes quickly.
+  explicit SdlBackend(SdlBackendOptions options);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  double beginFrame() override;
+  // Window close becomes quitRequested; escape, backspace and return (also keypad enter) are
+  // the keys "escape", "backspace" and "return"; other keys carry SDL's key name in lower case.
+  void pollInput(InputState& state) override;
+  // Draws and presents the list, or does nothing when it equals the last one drawn and no
+  // window event asked for a redraw: a still screen costs next to nothing.
+  void render(const DrawList& list) override;
+  // The last drawn list as 24-bit RGB at the window's pixel size.
+  RgbImage capture() override;
+  // The window's size in pixels (the capture's size).
+  int screenWidth() const override;
+  int screenHeight() const override;
+  AudioOut& audio() override;
+  void endFrame() override;
+
+  // Makes the next render() draw even an unchanged list.
+  void requestRedraw();
+  std::uint64_t framesDrawn() const;
+  std::uint64_t framesSkipped() const;
+  SdlRendererKind rendererKind() const;
+  // Why that renderer was chosen, e.g. "software: no GPU device".
+  const std::string& rendererReason() const;
+  // SDL's id of the window (for tests that push window events).
+  std::uint32_t windowId() const;
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

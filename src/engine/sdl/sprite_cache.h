@@ -1,0 +1,66 @@
+#pragma once
+// Pictures as textures: SVG files rasterized at the size they take on screen (rounded up to
+// 4-pixel steps so that a growing sprite is not rasterized every frame), other image files at
+// their own size. Textures are kept by (name, width, height) with a least-recently-used bound.
+// A picture that cannot be loaded is logged once and drawn as a checked placeholder.
+
+#include <cstddef>
+#include <string>
+#include <unordered_set>
+
+#include "engine/sdl/lru_cache.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+struct SpriteTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  bool opaque = false;       // every pixel has full alpha: can be copied without blending
+  bool placeholder = false;  // the picture could not be loaded
+};
+
+class SpriteCache {
+public:
+  static constexpr std::size_t kMaxTextures = 256;
+  static constexpr std::size_t kMaxBytes = 96u << 20;
+  static constexpr int kSizeStep = 4;
+
+  SpriteCache(SDL_Renderer* renderer, std::string assetRoot);
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // The picture `name` (below the asset root) for an on-screen size in window pixels.
+  SpriteTexture get(const std::string& name, float pixelWidth, float pixelHeight);
+  // Forgets every texture (after the renderer lost them); failures stay remembered.
+  void clear();
+
+  // Raster size for an on-screen size: rounded up to the step, at least one step, at most `max`.
+  static int rasterSize(float pixels, int max);
+
+private:
+  struct Key {
+    std::string name;
+    int width, height;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+
+  SpriteTexture load(const std::string& name, int width, int height);
+  SpriteTexture placeholder();
+  void fail(const std::string& name, const std::string& path, const std::string& reason);
+
+  SDL_Renderer* renderer_;
+  std::string assetRoot_;
+  int maxTextureSize_ = 4096;
+  LruCache<Key, SpriteTexture, KeyHash> textures_;
+  std::unordered_set<std::string> failed_;
+  SDL_Texture* placeholder_ = nullptr;
+};
+
+}  // namespace engine::sdl

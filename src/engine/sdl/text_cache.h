@@ -1,0 +1,77 @@
+#pragma once
+// Text as textures: DejaVu Sans (regular and bold) through SDL2_ttf, shaped with HarfBuzz so
+// that combining accents sit on their letters. Text is rendered white (the draw tints it), fonts
+// are opened on first use per pixel size, and both fonts and texts are kept with LRU bounds.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "engine/backend.h"
+#include "engine/sdl/lru_cache.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct _TTF_Font;
+
+namespace engine::sdl {
+
+struct FontFiles {
+  std::string regular, bold;
+  // The fonts in the asset folder's "fonts/" when present, else the system's DejaVu Sans.
+  static FontFiles find(const std::string& assetRoot);
+};
+
+struct TextTexture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+};
+
+// Line breaks are "\n" and "\r\n" (a lone "\r" counts as one too).
+std::string normalizeLineBreaks(const std::string& text);
+
+class TextCache {
+public:
+  static constexpr std::size_t kMaxFonts = 16;
+  static constexpr std::size_t kMaxTexts = 512;
+  static constexpr std::size_t kMaxBytes = 48u << 20;
+  static constexpr int kMaxPixelSize = 512;
+
+  TextCache(SDL_Renderer* renderer, FontFiles files);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // White text at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks), its lines
+  // aligned by `align`. Empty when there is nothing to draw or the font cannot be opened.
+  std::optional<TextTexture> get(const std::string& text, bool bold, int pixelSize, int wrapWidth,
+                                 HAlign align);
+  // The same as a surface (the caller frees it); for callers that want the pixels.
+  SDL_Surface* renderSurface(const std::string& text, bool bold, int pixelSize, int wrapWidth,
+                             HAlign align);
+  void clear();
+
+private:
+  struct Key {
+    std::string text;
+    int pixelSize, wrapWidth;
+    bool bold;
+    HAlign align;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const;
+  };
+
+  _TTF_Font* font(bool bold, int pixelSize);
+
+  SDL_Renderer* renderer_;
+  FontFiles files_;
+  bool ttfReady_ = false;
+  bool regularFailed_ = false, boldFailed_ = false;
+  LruCache<int, _TTF_Font*> fonts_;
+  LruCache<Key, TextTexture, KeyHash> texts_;
+};
+
+}  // namespace engine::sdl
