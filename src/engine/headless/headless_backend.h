@@ -66,6 +66,7 @@ public:
   int screenHeight() const override { return kScreenHeight; }
   AudioOut& audio() override { return audio_; }
   HeadlessAudio& recordedAudio() { return audio_; }
+  const HeadlessAudio& recordedAudio() const { return audio_; }
   bool drawsFrames() const override { return keepDraws_; }
 
 private:

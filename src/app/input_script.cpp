@@ -1,0 +1,149 @@
+#include "app/input_script.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/introspect.h"
+#include "engine/png.h"
+#include "engine/ui.h"
+
+namespace app {
+
+namespace {
+const char* const kActions[] = {"click", "clicklabel", "down", "up", "key", "type", "screenshot", "dump", "quit"};
+
+bool known(const std::string& a) {
+  for (auto* k : kActions)
+    if (a == k) return true;
+  return false;
+}
+
+std::string trimmed(std::string s) {
+  while (!s.empty() && (s.back() == '\r' || s.back() == ' ' || s.back() == '\t')) s.pop_back();
+  std::size_t b = 0;
+  while (b < s.size() && (s[b] == ' ' || s[b] == '\t')) ++b;
+  return s.substr(b);
+}
+
+std::string nextWord(std::string& rest) {
+  rest = trimmed(rest);
+  const auto sp = rest.find_first_of(" \t");
+  std::string w = rest.substr(0, sp);
+  rest = sp == std::string::npos ? std::string() : rest.substr(sp + 1);
+  return w;
+}
+}  // namespace
+
+std::vector<ScriptAction> parseInputScript(const std::string& content, const std::string& source) {
+  std::vector<ScriptAction> out;
+  std::istringstream in(content);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    std::string rest = trimmed(raw);
+    if (rest.empty() || rest[0] == '#') continue;
+    auto bad = [&](const std::string& why) {
+      engine::log(source + ":" + std::to_string(lineNo) + ": " + why + " (line skipped): " + rest);
+    };
+    ScriptAction a;
+    a.line = lineNo;
+    const std::string frame = nextWord(rest);
+    auto [p, ec] = std::from_chars(frame.data(), frame.data() + frame.size(), a.frame);
+    if (ec != std::errc{} || p != frame.data() + frame.size() || a.frame < 1) {
+      bad("the frame \"" + frame + "\" is not a positive whole number");
+      continue;
+    }
+    a.action = nextWord(rest);
+    if (!known(a.action)) {
+      bad("unknown action \"" + a.action + "\"");
+      continue;
+    }
+    if (a.action == "type") {
+      a.name = nextWord(rest);
+      a.text = trimmed(rest);
+    } else if (a.action != "quit") {
+      a.name = trimmed(rest);  // labels and file names may hold spaces
+    }
+    if (a.action != "quit" && a.name.empty()) {
+      bad("\"" + a.action + "\" needs an argument");
+      continue;
+    }
+    out.push_back(std::move(a));
+  }
+  return out;
+}
+
+bool runAction(engine::Engine& e, const ScriptAction& a) {
+  auto missing = [&](const std::string& what) {
+    engine::log("input line " + std::to_string(a.line) + ": " + what + "; action \"" + a.action +
+                "\" skipped");
+    return false;
+  };
+  if (a.action == "quit") {
+    e.quit();
+    return true;
+  }
+  if (a.action == "key") {
+    e.queueKey(a.name);
+    return true;
+  }
+  if (a.action == "screenshot") {
+    try {
+      engine::savePng(e.captureScreen(), a.name);
+    } catch (const std::exception& ex) {
+      return missing(std::string("screenshot failed: ") + ex.what());
+    }
+    return true;
+  }
+  if (a.action == "dump") {
+    std::ofstream f(a.name, std::ios::trunc);
+    if (!f) return missing("cannot write \"" + a.name + "\"");
+    f << engine::dumpJson(e) << "\n";
+    return true;
+  }
+  if (a.action == "clicklabel") {
+    engine::GameObject* o = engine::findPressableByLabel(e, a.name);
+    if (!o) return missing("no pressable object reads \"" + a.name + "\"");
+    e.clickObject(*o);
+    return true;
+  }
+  engine::GameObject* o = e.find(a.name);
+  if (!o) return missing("no active object \"" + a.name + "\"");
+  if (a.action == "click") {
+    e.clickObject(*o);
+  } else if (a.action == "down") {
+    e.pressObject(*o);
+  } else if (a.action == "up") {
+    e.releaseObject(*o);
+  } else if (a.action == "type") {
+    auto* field = o->getComponentInChildren<engine::InputField>();
+    if (!field) return missing("\"" + a.name + "\" is not a text input");
+    field->setText(a.text);
+  }
+  return true;
+}
+
+void InputScript::beforeFrame(engine::Engine& e, long frame) {
+  for (auto& a : actions_)
+    if (a.frame == frame && a.action != "screenshot" && a.action != "dump") {
+      run(e, a);
+      if (a.action == "quit") quit_ = true;
+    }
+}
+
+void InputScript::afterFrame(engine::Engine& e, long frame) {
+  for (auto& a : actions_)
+    if (a.frame == frame && (a.action == "screenshot" || a.action == "dump")) run(e, a);
+}
+
+void InputScript::run(engine::Engine& e, const ScriptAction& a) { runAction(e, a); }
+
+long InputScript::lastFrame() const {
+  long last = 0;
+  for (auto& a : actions_) last = std::max(last, a.frame);
+  return last;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// Scripted input: lines "FRAME ACTION ARGS" played against the running game.
+//   click NAME | clicklabel TEXT | down NAME | up NAME | key NAME | type NAME TEXT |
+//   screenshot FILE | dump FILE | quit
+// NAME is an object's name or a "Parent/Child" path. Blank lines and lines starting with '#'
+// are skipped; an unreadable line, or an action whose object is not there, writes a log line and
+// the script goes on.
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace app {
+
+struct ScriptAction {
+  long frame = 0;
+  std::string action;
+  std::string name;  // NAME, TEXT or FILE
+  std::string text;  // type's TEXT
+  int line = 0;
+};
+
+std::vector<ScriptAction> parseInputScript(const std::string& content, const std::string& source);
+
+class InputScript {
+public:
+  explicit InputScript(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
+  // Actions that act before the frame is run (presses, keys, typing, quit).
+  void beforeFrame(engine::Engine& e, long frame);
+  // Actions that look at the frame just drawn (screenshot, dump).
+  void afterFrame(engine::Engine& e, long frame);
+  bool quitRequested() const { return quit_; }
+  long lastFrame() const;
+
+private:
+  void run(engine::Engine& e, const ScriptAction& a);
+  std::vector<ScriptAction> actions_;
+  bool quit_ = false;
+};
+
+// Runs one action now; false (and a log line) when its object is not there.
+bool runAction(engine::Engine& e, const ScriptAction& a);
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+// The program's command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  std::string scene;          // --scene NAME
+  std::string dataDir;        // --data-dir DIR
+  std::optional<std::uint32_t> seed;  // --seed N
+  int fixedFps = 0;           // --fixed-fps N
+  long frames = 0;            // --frames N (0: until quit)
+  std::string screenshot;     // --screenshot FILE
+  bool headless = false;      // --headless
+  std::string input;          // --input FILE
+  bool help = false;
+  std::vector<std::string> words;  // "words ..." subcommand arguments
+  bool wordsCommand = false;
+};
+
+// Parses the arguments after the program name. On bad input returns nothing and sets `error`.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+const char* usageText();
+
+}  // namespace app

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui.h"
+#include "scene_harness.h"
+
+namespace {
+engine::Vec3 scaleOf(SceneHarness& h, const char* name) { return h.find(name)->transform().localScale(); }
+}  // namespace
+
+TEST(LoadingBar, CountsAsTheWorkedExampleAt60And30FramesPerSecond) {
+  struct Case {
+    double fps;
+    int hundredFrame;
+  };
+  for (Case c : {Case{60, 99}, Case{30, 97}}) {
+    SceneHarness h(1, c.fps);
+    ASSERT_TRUE(h.load("Menu"));
+    h.findAny("ProgressBar")->setActive(true);
+    std::vector<std::string> seen;
+    for (int f = 1; f <= c.hundredFrame + 2; ++f) {
+      h.step();
+      seen.push_back(h.label("TextIndicator"));
+    }
+    SCOPED_TRACE(c.fps);
+    EXPECT_EQ(seen[0], "1%");
+    EXPECT_EQ(seen[c.hundredFrame - 2], "99%");
+    EXPECT_EQ(seen[c.hundredFrame - 1], "100%");
+    EXPECT_EQ(seen[c.hundredFrame], "DONE!");
+    EXPECT_FALSE(h.visible("TextLoading"));
+    // The fill is the count over 100, not clamped.
+    EXPECT_GT(h.find("LoadingBar")->getComponent<engine::Image>()->fillAmount, 1.0f);
+  }
+}
+
+TEST(LoadingBar, AtTimeScaleZeroAdvancesBySpeedAlone) {
+  SceneHarness h;
+  h.load("Menu");
+  h.engine().setTimeScale(0);
+  h.findAny("ProgressBar")->setActive(true);
+  h.step(10);
+  EXPECT_EQ(h.label("TextIndicator"), "10%");
+}
+
+TEST(MenuButtons, PressFeedbackClickAndLoadingPanel) {
+  SceneHarness h;
+  h.load("Menu");
+  h.step();
+  h.press("BtnHoa");
+  EXPECT_EQ(scaleOf(h, "BtnHoa"), (engine::Vec3{0.7f, 0.7f, 0}));
+  h.release("BtnHoa");
+  EXPECT_EQ(scaleOf(h, "BtnHoa"), (engine::Vec3{0.7f, 0.7f, 0}));  // stays small
+  h.step();
+  EXPECT_EQ(h.soundsPlayed().back(), "sounds/click.wav");
+  // The spelling start screen is not in the game yet: the screen stays as it was.
+  EXPECT_TRUE(h.logged("Scene \"vhtt\" is not in this game yet"));
+  EXPECT_FALSE(h.visible("ProgressBar"));
+  h.step(5);
+  EXPECT_EQ(h.currentScene(), "Menu");
+
+  h.press("BtnBai");
+  h.release("BtnBai");
+  EXPECT_EQ(scaleOf(h, "BtnBai"), (engine::Vec3{1, 1, 0}));  // springs back
+}
+
+TEST(MenuButtons, HomeOpensInfoThroughTheLoadingPanelEvenAfterSlidingOff) {
+  SceneHarness h;
+  h.load("Menu");
+  h.step();
+  auto* btn = h.find("BtnHome");
+  const auto p = h.engine().screenPoint(*btn);
+  h.engine().pointerDown(p.x, p.y);
+  h.engine().pointerUp(p.x + 200, p.y + 300);  // released away from the button
+  EXPECT_TRUE(h.visible("ProgressBar"));
+  EXPECT_TRUE(h.stepUntilScene("Info", 5));
+}
+
+TEST(MenuButtons, StarOpensTheCheckScreenAtOnceAndManagerButtonsLoadDirectly) {
+  SceneHarness h;
+  h.load("Menu");
+  h.step();
+  h.click("BtnSao");
+  EXPECT_FALSE(h.visible("ProgressBar"));
+  h.click("ButtonKTSB");
+  h.step();
+  // Until the check screens exist, the requests are logged and the menu stays.
+  EXPECT_EQ(h.currentScene(), "Menu");
+  EXPECT_TRUE(h.logged("\"KTSB\""));
+  EXPECT_TRUE(h.logged("\"aa\""));
+}
+
+TEST(MenuButtons, SpeechBubbleShowsForTwoSecondsAtStartAndOnRelease) {
+  SceneHarness h(1, 50);
+  h.load("Menu");
+  h.step();
+  EXPECT_TRUE(h.visible("btnKhungNoi"));
+  h.step(100);
+  EXPECT_FALSE(h.visible("btnKhungNoi"));
+  h.click("BtnDau");
+  EXPECT_TRUE(h.visible("btnKhungNoi"));
+  h.step(101);
+  EXPECT_FALSE(h.visible("btnKhungNoi"));
+}
+
+TEST(MenuButtons, DecorationsAnimateInPlace) {
+  SceneHarness h;
+  h.load("Menu");
+  h.step();
+  h.click("BtnBinhBong");
+  h.click("BtnDauInfo");
+  h.step(6);
+  EXPECT_EQ(h.currentScene(), "Menu");
+  EXPECT_NE(h.find("BtnBinhBong")->transform().localEulerAngles().z, 0.0f);
+  EXPECT_GT(h.find("BtnDauInfo")->transform().localScale().x, 1.0f);
+  const auto sounds = h.soundsPlayed();
+  EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sounds/pop.wav"), sounds.end());
+}
+
+TEST(HomeScreen, ShopOpensAndClosesAndButtonsOpenTheirScenes) {
+  SceneHarness h;
+  h.load("Info");
+  h.step();
+  EXPECT_FALSE(h.visible("shop"));
+  h.click("ActiveShop");
+  EXPECT_TRUE(h.visible("shop"));
+  h.click("OffShop");
+  EXPECT_FALSE(h.visible("shop"));
+
+  struct Case {
+    const char* control;
+    const char* scene;
+  };
+  for (Case c : {Case{"MenuGame", "Menu"}, Case{"LoadSceneGuide", "Guide"}, Case{"LoadSceneStartMain", "StartMain"}}) {
+    SceneHarness k;
+    k.load("Info");
+    k.step();
+    k.click(c.control);
+    EXPECT_TRUE(k.visible("ProgressBar")) << c.control;
+    EXPECT_TRUE(k.stepUntilScene(c.scene, 5)) << c.control;
+  }
+}
+
+TEST(HomeScreen, StoryIsLoggedAndTheHomeScreenStaysUntilItExists) {
+  SceneHarness h;
+  h.load("Info");
+  h.step();
+  h.click("LoadSceneStory");
+  h.step(3);
+  EXPECT_EQ(h.currentScene(), "Info");
+  EXPECT_FALSE(h.visible("ProgressBar"));
+}
+
+TEST(Guide, PagesTurnWithinBounds) {
+  SceneHarness h;
+  h.load("Guide");
+  h.step();
+  EXPECT_EQ(h.label("PageNumber"), "1/7");
+  h.click("Previous");
+  EXPECT_EQ(h.label("PageNumber"), "1/7");
+  for (int i = 0; i < 10; ++i) h.click("Next");
+  EXPECT_EQ(h.label("PageNumber"), "7/7");
+  EXPECT_EQ(h.label("PageTitle"), "Từ của riêng bạn");
+  h.click("Previous");
+  EXPECT_EQ(h.label("PageTitle"), "Cửa hàng và vật phẩm");
+}
+
+TEST(Profile, ShowsTheRecordFiles) {
+  SceneHarness h;
+  h.writeAppFile("thongtin/thongtin.txt", "4\n77\n-3\n");
+  h.writeAppFile("thongtin/muatien.txt", "1\n0\n2\n");
+  h.load("StartMain");
+  h.step();
+  EXPECT_EQ(h.label("capdo"), "4");
+  EXPECT_EQ(h.label("diem"), "77");
+  EXPECT_EQ(h.label("tien"), "-3");
+  EXPECT_EQ(h.label("x4"), "2");
+  EXPECT_EQ(h.label("time5"), "0");
+}
