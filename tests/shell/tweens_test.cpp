@@ -36,7 +36,9 @@ TEST_F(TweenTest, FlyScaleRisesFadesAndIsGoneAfterTwoSeconds) {
   EXPECT_NEAR(alpha(o), 0.5f, 0.02f);
   EXPECT_EQ(o.getComponent<engine::Text3D>()->color.r, 1.0f);
   EXPECT_EQ(o.getComponent<engine::Text3D>()->color.g, 1.0f);  // the tint turns white
-  steps(51);
+  steps(49);
+  EXPECT_NE(e.find("pop"), nullptr);
+  steps(3);  // the float sum of the steps may land a hair under 1 on the 100th
   EXPECT_EQ(e.find("pop"), nullptr);
 }
 
