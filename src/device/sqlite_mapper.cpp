@@ -2,54 +2,85 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
-#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
+#include <cctype>
 #include <limits>
 
 namespace device {
 
+// Opening and closing go through SQLiteCpp; statements use SQLite's own calls on its handle, so
+// that mapping hundreds of rows costs no more than reading them.
+
 namespace {
 
-SQLite::Statement& statementOf(void* p) { return *static_cast<SQLite::Statement*>(p); }
+sqlite3_stmt* rawOf(void* p) { return static_cast<sqlite3_stmt*>(p); }
 
-void bindAll(SQLite::Statement& statement, const std::vector<SqlValue>& params) {
-  for (std::size_t i = 0; i < params.size(); ++i) {
-    const int index = static_cast<int>(i) + 1;
-    std::visit(
-        [&](const auto& v) {
-          using V = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<V, std::nullptr_t>) statement.bind(index);
-          else if constexpr (std::is_same_v<V, std::string>) statement.bindNoCopy(index, v);
-          else statement.bind(index, v);
-        },
-        params[i]);
-  }
+struct StatementCloser {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
+
+[[noreturn]] void fail(sqlite3* db, std::string_view sql) {
+  throw SqliteError(std::string(sqlite3_errmsg(db)) + " [" + std::string(sql) + "]");
 }
 
-[[noreturn]] void rethrow(const std::exception& e, std::string_view sql) {
-  throw SqliteError(std::string(e.what()) + " [" + std::string(sql) + "]");
+Statement prepare(sqlite3* db, std::string_view sql, const std::vector<SqlValue>& params) {
+  sqlite3_stmt* raw = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, &tail) != SQLITE_OK)
+    fail(db, sql);
+  Statement statement(raw);
+  if (!statement) throw SqliteError("empty statement [" + std::string(sql) + "]");
+  // One statement per call: trailing statements would be dropped without a word.
+  for (; tail && tail < sql.data() + sql.size(); ++tail)
+    if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';')
+      throw SqliteError("more than one statement [" + std::string(sql) + "]");
+  if (static_cast<std::size_t>(sqlite3_bind_parameter_count(raw)) != params.size())
+    throw SqliteError("statement has " + std::to_string(sqlite3_bind_parameter_count(raw)) +
+                      " parameters, " + std::to_string(params.size()) + " given [" +
+                      std::string(sql) + "]");
+  for (std::size_t i = 0; i < params.size(); ++i) {
+    const int index = static_cast<int>(i) + 1;
+    const int rc = std::visit(
+        [&](const auto& v) {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<V, std::nullptr_t>) return sqlite3_bind_null(raw, index);
+          else if constexpr (std::is_same_v<V, std::int64_t>) return sqlite3_bind_int64(raw, index, v);
+          else if constexpr (std::is_same_v<V, double>) return sqlite3_bind_double(raw, index, v);
+          else
+            return sqlite3_bind_text64(raw, index, v.data(), v.size(), SQLITE_TRANSIENT,
+                                       SQLITE_UTF8);
+        },
+        params[i]);
+    if (rc != SQLITE_OK) fail(db, sql);
+  }
+  return statement;
 }
 
 }  // namespace
 
-bool SqliteCell::isNull() const { return statementOf(statement_).getColumn(index_).isNull(); }
-
-std::int64_t SqliteCell::asInt64() const {
-  return statementOf(statement_).getColumn(index_).getInt64();
+bool SqliteCell::isNull() const {
+  return sqlite3_column_type(rawOf(statement_), index_) == SQLITE_NULL;
 }
+
+std::int64_t SqliteCell::asInt64() const { return sqlite3_column_int64(rawOf(statement_), index_); }
 
 std::int32_t SqliteCell::asInt32() const {
   const std::int64_t v = asInt64();
   if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-    throw SqliteError("column " + std::string(statementOf(statement_).getColumnName(index_)) +
+    throw SqliteError("column " + std::string(sqlite3_column_name(rawOf(statement_), index_)) +
                       ": value " + std::to_string(v) + " does not fit a 32-bit integer");
   return static_cast<std::int32_t>(v);
 }
 
-double SqliteCell::asDouble() const { return statementOf(statement_).getColumn(index_).getDouble(); }
+double SqliteCell::asDouble() const { return sqlite3_column_double(rawOf(statement_), index_); }
 
 std::string SqliteCell::asText() const {
-  return statementOf(statement_).getColumn(index_).getString();
+  sqlite3_stmt* stmt = rawOf(statement_);
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index_));
+  if (!text) return {};
+  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index_)));
 }
 
 struct SqliteConnection::Impl {
@@ -84,32 +115,31 @@ void SqliteConnection::setStatementTrace(std::function<void(const std::string&)>
 void SqliteConnection::run(std::string_view sql, const std::vector<SqlValue>& params,
                            const std::function<void(const std::vector<std::string>&)>& onColumns,
                            const std::function<void(void*)>& onRow) {
-  const std::string text(sql);
-  if (impl_->trace) impl_->trace(text);
-  try {
-    SQLite::Statement statement(impl_->db, text);
-    bindAll(statement, params);
-    std::vector<std::string> names;
-    for (int c = 0; c < statement.getColumnCount(); ++c) names.emplace_back(statement.getColumnName(c));
-    onColumns(names);
-    while (statement.executeStep()) onRow(&statement);
-  } catch (const SqliteError&) {
-    throw;
-  } catch (const SQLite::Exception& e) {
-    rethrow(e, sql);
+  if (impl_->trace) impl_->trace(std::string(sql));
+  sqlite3* db = impl_->db.getHandle();
+  Statement statement = prepare(db, sql, params);
+  sqlite3_stmt* raw = statement.get();
+
+  std::vector<std::string> names;
+  for (int c = 0; c < sqlite3_column_count(raw); ++c) names.emplace_back(sqlite3_column_name(raw, c));
+  onColumns(names);
+  for (;;) {
+    const int rc = sqlite3_step(raw);
+    if (rc == SQLITE_DONE) return;
+    if (rc != SQLITE_ROW) fail(db, sql);
+    onRow(raw);
   }
 }
 
 int SqliteConnection::executeValues(std::string_view sql, const std::vector<SqlValue>& params) {
-  const std::string text(sql);
-  if (impl_->trace) impl_->trace(text);
-  try {
-    SQLite::Statement statement(impl_->db, text);
-    bindAll(statement, params);
-    return statement.exec();
-  } catch (const SQLite::Exception& e) {
-    rethrow(e, sql);
-  }
+  if (impl_->trace) impl_->trace(std::string(sql));
+  sqlite3* db = impl_->db.getHandle();
+  Statement statement = prepare(db, sql, params);
+  const int rc = sqlite3_step(statement.get());
+  if (rc == SQLITE_ROW)
+    throw SqliteError("statement returns rows: use query [" + std::string(sql) + "]");
+  if (rc != SQLITE_DONE) fail(db, sql);
+  return sqlite3_changes(db);
 }
 
 SqliteTransaction::SqliteTransaction(SqliteConnection& connection) : connection_(connection) {

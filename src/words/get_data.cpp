@@ -125,9 +125,10 @@ std::vector<std::string> GetData::getListArraySPDD(int limit) {
     auto& db = connection();
     const auto rows = db.query<Default_LearnWord>(withLimit(kBuiltInMeanings, limit));
     engine::log("count after get limit = " + std::to_string(rows.size()));
-    const auto words = Default_LearnWord::castList(rows);
+    auto words = Default_LearnWord::castList(rows);
     engine::log("SPDD RANDOM: List size from DEFAULT db = " + std::to_string(words.size()));
-    for (const auto& word : words) meanings.push_back(word.LEARNWORD_MEAN);
+    meanings.reserve(words.size());
+    for (auto& word : words) meanings.push_back(std::move(word.LEARNWORD_MEAN));
   } catch (const std::exception& e) {
     logFailure(traceOf(&e));
   } catch (...) {

@@ -112,6 +112,18 @@ TEST_F(SqliteMapperTest, ExecuteReportsChangedRows) {
   EXPECT_EQ(db.execute("update item set PRICE = ? where ID >= ?", 3.0, 1), 2);
 }
 
+// A second statement would otherwise be dropped without a word; a missing or extra parameter
+// would bind NULL or be ignored.
+TEST_F(SqliteMapperTest, RefusesStatementsItCannotRunAsWritten) {
+  auto db = makeItems();
+  EXPECT_THROW(db.execute("delete from item where ID = 1; delete from item"), SqliteError);
+  EXPECT_THROW(db.execute("delete from item where ID = ?"), SqliteError);
+  EXPECT_THROW(db.execute("delete from item where ID = ?", 1, 2), SqliteError);
+  EXPECT_THROW(db.execute("select * from item"), SqliteError);
+  EXPECT_EQ(db.query<Item>("select * from item").size(), 2u);
+  EXPECT_EQ(db.execute("delete from item where ID = 1;  "), 1);
+}
+
 TEST_F(SqliteMapperTest, TransactionRollsBackUnlessCommitted) {
   auto db = makeItems();
   {

@@ -163,6 +163,23 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+TEST_F(ProvisioningTest, ShippedArchiveServesBuiltInWords) {
+  const fs::path shipped = fs::path(FERNWICK_PACKAGE_DIR) / "assets" / "tudien.zip";
+  ASSERT_TRUE(fs::exists(shipped)) << shipped;
+  fs::copy_file(shipped, packagedZip());
+
+  const auto words = GetData::getListLearnWord(15);
+  ASSERT_EQ(words.size(), 15u);
+  for (const auto& w : words) {
+    EXPECT_FALSE(w.LEARNWORD_NAME.empty());
+    EXPECT_FALSE(w.LEARNWORD_MEAN.empty());
+    EXPECT_EQ(w.LEARNWORD_MEAN.find('-'), std::string::npos);
+  }
+  const auto pool = GetData::getListArraySPDD(500);
+  EXPECT_FALSE(pool.empty());
+  EXPECT_LE(pool.size(), 500u);
+}
+
 TEST_F(ProvisioningTest, AppFolderThatCannotBeMadeIsLoggedNotThrown) {
   packageWords({}, fwtest::builtInRows(1));
   host_->failCreateDirectory(appFolder().string());
