@@ -45,9 +45,16 @@ struct Placed {
 
 Placed place(const DrawItem& item, const Letterbox& box, float share) {
   const float w = std::min(item.w * box.scale, kMaxExtent), h = std::min(item.h * box.scale, kMaxExtent);
+  const float left = box.pixelX(item.cx) - w / 2, top = box.pixelY(item.cy) - h / 2;
   Placed p;
-  p.dst = {box.pixelX(item.cx) - w / 2, box.pixelY(item.cy) - h / 2, w * share, h};
+  p.dst = {left, top, w * share, h};
   p.centre = {w / 2, h / 2};
+  if (item.angle == 0) {
+    // Edges on whole pixels: neighbours meet without gaps and a full-screen item fills the
+    // letterbox exactly at any scale.
+    const float x0 = std::round(left), y0 = std::round(top);
+    p.dst = {x0, y0, std::round(left + w * share) - x0, std::round(top + h) - y0};
+  }
   return p;
 }
 

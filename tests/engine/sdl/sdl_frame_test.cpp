@@ -1,0 +1,111 @@
+// Frames: an unchanged draw list is not drawn again, and captures stay right across skips.
+
+#include <SDL.h>
+
+#include "sdl_fixture.h"
+
+namespace {
+
+using engine::DrawList;
+using namespace sdltest;
+
+class SdlFrameTest : public SdlTest {};
+
+TEST_F(SdlFrameTest, UnchangedListSkipsTheRedraw) {
+  auto& backend = open();
+  const DrawList still{rect(100, 100, 50, 50, engine::colors::red), text("Hi", 270, 480, 0, 0)};
+  backend.render(still);
+  backend.render(still);
+  backend.render(still);
+  EXPECT_EQ(backend.framesDrawn(), 1u);
+  EXPECT_EQ(backend.framesSkipped(), 2u);
+
+  DrawList moved = still;
+  moved[0].cx += 1;
+  backend.render(moved);
+  EXPECT_EQ(backend.framesDrawn(), 2u);
+
+  backend.requestRedraw();
+  backend.render(moved);
+  EXPECT_EQ(backend.framesDrawn(), 3u);
+  backend.render(moved);
+  EXPECT_EQ(backend.framesDrawn(), 3u);
+}
+
+TEST_F(SdlFrameTest, FirstFrameDrawsEvenWhenEmpty) {
+  auto& backend = open();
+  backend.render({});
+  EXPECT_EQ(backend.framesDrawn(), 1u);
+}
+
+TEST_F(SdlFrameTest, WindowEventsAskForARedraw) {
+  auto& backend = open();
+  const DrawList still{rect(100, 100, 50, 50, engine::colors::red)};
+  backend.render(still);
+  for (Uint8 what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_RESTORED}) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = backend.windowId();
+    e.window.event = what;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+    engine::InputState input;
+    backend.pollInput(input);
+    const auto before = backend.framesDrawn();
+    backend.render(still);
+    EXPECT_EQ(backend.framesDrawn(), before + 1) << int(what);
+  }
+  engine::InputState input;
+  backend.pollInput(input);
+  backend.render(still);
+  EXPECT_EQ(backend.framesSkipped(), 1u);
+}
+
+TEST_F(SdlFrameTest, CaptureShowsTheLastDrawnListAfterSkippedFrames) {
+  auto& backend = open();
+  const DrawList redList{rect(270, 480, 540, 960, engine::colors::red)};
+  const DrawList blueList{rect(270, 480, 540, 960, {0, 0, 1, 1})};
+  backend.render(redList);
+  backend.render(blueList);
+  backend.render(blueList);
+  backend.render(blueList);
+  const auto first = backend.capture();
+  EXPECT_TRUE(near(pixel(first, 10, 10), {0, 0, 255}));
+  const auto second = backend.capture();  // capturing twice changes nothing
+  EXPECT_TRUE(first.rgb == second.rgb);
+  backend.render(blueList);
+  EXPECT_EQ(backend.framesSkipped(), 3u) << "a capture is not a change of the list";
+}
+
+TEST_F(SdlFrameTest, ResizedWindowIsCapturedAtItsNewSize) {
+  auto& backend = open();
+  backend.render({rect(270, 480, 540, 960, engine::colors::red)});
+  SDL_SetWindowSize(SDL_GetWindowFromID(backend.windowId()), 1080, 960);
+  engine::InputState input;
+  backend.pollInput(input);
+  backend.render({rect(270, 480, 540, 960, engine::colors::red)});
+  EXPECT_EQ(backend.framesDrawn(), 2u) << "a resize redraws an unchanged list";
+  const auto img = backend.capture();
+  ASSERT_EQ(img.width, 1080);
+  ASSERT_EQ(img.height, 960);
+  EXPECT_EQ(backend.screenWidth(), 1080);
+  EXPECT_EQ(inkBox(img).left, 270);
+}
+
+TEST_F(SdlFrameTest, FixedFrameTimeIsReported) {
+  engine::SdlBackendOptions o;
+  o.assetRoot = assets_.root();
+  o.hidden = true;
+  o.targetFps = 0;
+  o.fixedFrameSeconds = 0.025;
+  engine::SdlBackend backend(o);
+  EXPECT_DOUBLE_EQ(backend.beginFrame(), 0.025);
+  EXPECT_DOUBLE_EQ(backend.beginFrame(), 0.025);
+}
+
+TEST_F(SdlFrameTest, HiddenBackendUsesTheSoftwareRenderer) {
+  auto& backend = open();
+  EXPECT_EQ(backend.rendererKind(), engine::SdlRendererKind::Software);
+  EXPECT_TRUE(engine::platformLog().contains("Renderer: software"));
+}
+
+}  // namespace

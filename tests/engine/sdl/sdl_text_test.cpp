@@ -1,0 +1,180 @@
+// Text through SDL2_ttf: Vietnamese accents in either Unicode form, boxes, alignment, breaks.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+
+#include "engine/sdl/text_cache.h"
+#include "sdl_fixture.h"
+
+namespace {
+
+using engine::DrawItem;
+using engine::HAlign;
+using engine::VAlign;
+using namespace sdltest;
+
+struct Forms {
+  const char* label;
+  const char* decomposed;  // base letters followed by combining accents
+  const char* precomposed;
+};
+
+const Forms kForms[] = {
+    {"AcuteOnU", "Chu\u0301 chu\u031Ba mua", "Ch\u00FA ch\u01B0a mua"},
+    {"DotBelowAndAcute", "Ba\u0323n co\u0301", "B\u1EA1n c\u00F3"},
+    {"HornAndDotBelow", "lu\u031Bo\u031B\u0323t \u0111o\u0323c", "l\u01B0\u1EE3t \u0111\u1ECDc"},
+    {"TwoMarksOnOneLetter", "Tie\u0302\u0301ng Vie\u0323\u0302t", "Ti\u1EBFng Vi\u1EC7t"},
+    {"GraveAndHook", "na\u0300y ph\u00E2\u0309m", "n\u00E0y ph\u1EA9m"},
+};
+
+class DecomposedTextTest : public ::testing::TestWithParam<Forms> {};
+
+TEST_P(DecomposedTextTest, RendersTheSamePixelsAsThePrecomposedForm) {
+  ASSERT_EQ(TTF_Init(), 0);
+  const auto files = engine::sdl::FontFiles::find("");
+  for (const std::string& path : {files.regular, files.bold}) {
+    TTF_Font* font = TTF_OpenFont(path.c_str(), 28);
+    ASSERT_NE(font, nullptr) << path << ": " << TTF_GetError();
+    SDL_Surface* a = TTF_RenderUTF8_Blended(font, GetParam().decomposed, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* b = TTF_RenderUTF8_Blended(font, GetParam().precomposed, SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(a->w, b->w) << path;
+    ASSERT_EQ(a->h, b->h) << path;
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y)
+      for (int x = 0; x < a->w; ++x) {
+        const auto* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch + x * 4;
+        const auto* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch + x * 4;
+        if (std::memcmp(pa, pb, 4) != 0) ++differing;
+      }
+    EXPECT_EQ(differing, 0) << path;
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    TTF_CloseFont(font);
+  }
+  TTF_Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Vietnamese, DecomposedTextTest, ::testing::ValuesIn(kForms),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+class SdlTextTest : public SdlTest {};
+
+TEST_F(SdlTextTest, DrawnLabelsMatchAcrossUnicodeForms) {
+  open();
+  for (const Forms& f : kForms) {
+    DrawItem a = text(f.decomposed, 270, 300, 500, 120, 36);
+    DrawItem b = a;
+    b.text = f.precomposed;
+    DrawItem worldA = text(f.decomposed, 270, 700, 0, 0, 30);
+    worldA.bold = true;
+    DrawItem worldB = worldA;
+    worldB.text = f.precomposed;
+    const auto capA = draw({a, worldA});
+    const auto capB = draw({b, worldB});
+    EXPECT_FALSE(inkBox(capA).empty()) << f.label;
+    EXPECT_TRUE(capA.rgb == capB.rgb) << f.label;
+  }
+}
+
+TEST_F(SdlTextTest, WorldLabelIsCentredOnItsPoint) {
+  open();
+  const Box ink = inkBox(draw({text("Hello", 200, 600, 0, 0, 40)}));
+  ASSERT_FALSE(ink.empty());
+  EXPECT_NEAR(ink.centreX(), 200, 3);
+  EXPECT_NEAR(ink.centreY(), 600, 8);  // glyph boxes hold room for descenders
+}
+
+struct AlignCase {
+  const char* label;
+  HAlign h;
+  VAlign v;
+};
+
+class SdlTextAlignTest : public SdlTest, public ::testing::WithParamInterface<AlignCase> {};
+
+TEST_P(SdlTextAlignTest, TextSitsWhereItsAlignmentSaysInItsBox) {
+  const AlignCase c = GetParam();
+  open();
+  // Box from x 70 to 470, y 280 to 520.
+  DrawItem item = text("Word", 270, 400, 400, 240, 32);
+  item.halign = c.h;
+  item.valign = c.v;
+  const Box ink = inkBox(draw({item}));
+  ASSERT_FALSE(ink.empty());
+  if (c.h == HAlign::Left) {
+    EXPECT_NEAR(ink.left, 70, 6);
+  }
+  if (c.h == HAlign::Center) {
+    EXPECT_NEAR(ink.centreX(), 270, 3);
+  }
+  if (c.h == HAlign::Right) {
+    EXPECT_NEAR(ink.right, 469, 6);
+  }
+  if (c.v == VAlign::Top) {
+    EXPECT_NEAR(ink.top, 280, 12);
+  }
+  if (c.v == VAlign::Middle) {
+    EXPECT_NEAR(ink.centreY(), 400, 8);
+  }
+  if (c.v == VAlign::Bottom) {
+    EXPECT_NEAR(ink.bottom, 519, 12);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, SdlTextAlignTest,
+                         ::testing::Values(AlignCase{"TopLeft", HAlign::Left, VAlign::Top},
+                                           AlignCase{"MiddleCenter", HAlign::Center, VAlign::Middle},
+                                           AlignCase{"BottomRight", HAlign::Right, VAlign::Bottom}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SdlTextTest, LongTextWrapsInsideItsBox) {
+  open();
+  const std::string words = "one two three four five six seven eight";
+  const Box line = inkBox(draw({text(words, 270, 480, 0, 0, 24)}));  // a world label: one line
+  const Box narrow = inkBox(draw({text(words, 270, 480, 160, 400, 24)}));
+  ASSERT_FALSE(line.empty());
+  ASSERT_FALSE(narrow.empty());
+  EXPECT_GT(line.right - line.left, 300);
+  EXPECT_LE(narrow.right - narrow.left, 160);
+  EXPECT_GT(narrow.bottom - narrow.top, 2 * (line.bottom - line.top)) << "at least three lines";
+}
+
+TEST_F(SdlTextTest, BothLineBreakFormsBreakTheSameWay) {
+  open();
+  const auto lf = draw({text("first\nsecond", 270, 480, 400, 300, 28)});
+  const auto crlf = draw({text("first\r\nsecond", 270, 480, 400, 300, 28)});
+  const auto one = draw({text("first", 270, 480, 400, 300, 28)});
+  EXPECT_TRUE(lf.rgb == crlf.rgb);
+  EXPECT_GT(inkBox(lf).bottom - inkBox(lf).top, 2 * (inkBox(one).bottom - inkBox(one).top));
+}
+
+TEST_F(SdlTextTest, TextIsTintedAndScaledWithTheWindow) {
+  open(1080, 1920);
+  DrawItem item = text("Mmm", 270, 480, 0, 0, 40);
+  item.color = engine::colors::red;
+  const auto img = draw({item});
+  const Box ink = inkBox(img);
+  ASSERT_FALSE(ink.empty());
+  EXPECT_NEAR(ink.centreX(), 540, 4);
+  EXPECT_GT(ink.bottom - ink.top, 40);  // 40 logical pixels tall letters are twice that here
+  for (int y = ink.top; y <= ink.bottom; ++y)
+    for (int x = ink.left; x <= ink.right; ++x) {
+      const Rgb p = pixel(img, x, y);
+      ASSERT_EQ(p[1], 0);
+      ASSERT_EQ(p[2], 0);
+    }
+}
+
+TEST(LineBreaks, CarriageReturnsBecomeLineFeeds) {
+  using engine::sdl::normalizeLineBreaks;
+  EXPECT_EQ(normalizeLineBreaks("a\r\nb"), "a\nb");
+  EXPECT_EQ(normalizeLineBreaks("a\nb"), "a\nb");
+  EXPECT_EQ(normalizeLineBreaks("a\rb\r"), "a\nb\n");
+  EXPECT_EQ(normalizeLineBreaks("\r\n\r\n"), "\n\n");
+}
+
+}  // namespace

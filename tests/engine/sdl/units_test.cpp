@@ -1,0 +1,92 @@
+// The SDL back-end's small pieces that need no window.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/sdl/asset_path.h"
+#include "engine/sdl/letterbox.h"
+#include "engine/sdl/lru_cache.h"
+#include "engine/sdl/renderer_choice.h"
+#include "engine/sdl/sprite_cache.h"
+
+namespace {
+
+using engine::sdl::Letterbox;
+
+TEST(Letterbox, RoundTripsBetweenWindowAndLogicalPixels) {
+  for (auto [w, h] : std::vector<std::pair<int, int>>{{540, 960}, {1080, 960}, {300, 1000}, {1920, 1080}}) {
+    const Letterbox box = Letterbox::fit(w, h);
+    const auto vp = box.viewport();
+    EXPECT_TRUE(vp.w == w || vp.h == h) << w << "x" << h << ": one side fills the window";
+    EXPECT_LE(vp.x + vp.w, w);
+    EXPECT_LE(vp.y + vp.h, h);
+    EXPECT_NEAR(vp.x, w - vp.x - vp.w, 1) << "centred";
+    const engine::Vec2 back = box.toLogical(box.pixelX(123), box.pixelY(456));
+    EXPECT_NEAR(back.x, 123, 1e-3);
+    EXPECT_NEAR(back.y, 456, 1e-3);
+  }
+}
+
+TEST(Letterbox, DegenerateWindowDoesNotDivideByZero) {
+  const Letterbox box = Letterbox::fit(0, 0);
+  EXPECT_GT(box.scale, 0);
+  const engine::Vec2 p = box.toLogical(0, 0);
+  EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+}
+
+TEST(AssetPath, NamesStayBelowTheRoot) {
+  using engine::sdl::assetPath;
+  EXPECT_EQ(assetPath("/pkg/assets", "images/a.svg"), "/pkg/assets/images/a.svg");
+  EXPECT_EQ(assetPath("/pkg/assets/", "a.wav"), "/pkg/assets/a.wav");
+  EXPECT_EQ(assetPath("/pkg/assets", "images/..x/a.svg"), "/pkg/assets/images/..x/a.svg");
+  for (const char* bad : {"", "/etc/passwd", "../a.svg", "images/../../a.svg", "images/..", "a\\b.svg"})
+    EXPECT_FALSE(assetPath("/pkg/assets", bad)) << bad;
+  EXPECT_FALSE(assetPath("/pkg/assets", std::string("a\0b", 3)));
+}
+
+TEST(LruCache, EvictsTheLeastRecentlyUsedBeyondEitherBound) {
+  std::vector<int> destroyed;
+  engine::sdl::LruCache<int, int> cache(3, 100, [&](int& v) { destroyed.push_back(v); });
+  cache.insert(1, 10, 10);
+  cache.insert(2, 20, 10);
+  cache.insert(3, 30, 10);
+  ASSERT_NE(cache.find(1), nullptr);  // 1 is now the most recent
+  cache.insert(4, 40, 10);
+  EXPECT_EQ(destroyed, std::vector<int>{20});
+  EXPECT_EQ(cache.find(2), nullptr);
+  cache.insert(5, 50, 85);  // over the cost bound: drops the oldest until it fits
+  EXPECT_EQ(destroyed, (std::vector<int>{20, 30, 10}));
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(cache.cost(), 95u);
+  cache.insert(6, 60, 500);  // bigger than the bound alone: kept, as it is about to be drawn
+  EXPECT_NE(cache.find(6), nullptr);
+  cache.insert(6, 61, 1);  // replacing frees the old value
+  EXPECT_EQ(destroyed.back(), 60);
+  cache.clear();
+  EXPECT_EQ(destroyed.back(), 61);
+  EXPECT_EQ(cache.cost(), 0u);
+}
+
+TEST(SpriteRaster, SizesRoundUpToSteps) {
+  using engine::sdl::SpriteCache;
+  EXPECT_EQ(SpriteCache::rasterSize(0, 4096), 4);
+  EXPECT_EQ(SpriteCache::rasterSize(-5, 4096), 4);
+  EXPECT_EQ(SpriteCache::rasterSize(4, 4096), 4);
+  EXPECT_EQ(SpriteCache::rasterSize(4.1f, 4096), 8);
+  EXPECT_EQ(SpriteCache::rasterSize(101, 4096), 104);
+  EXPECT_EQ(SpriteCache::rasterSize(1e9f, 4096), 4096);
+  EXPECT_EQ(SpriteCache::rasterSize(std::nanf(""), 4096), 4);
+}
+
+TEST(RendererChoice, SoftwareGlIsRecognised) {
+  using engine::sdl::isSoftwareGl;
+  EXPECT_TRUE(isSoftwareGl("llvmpipe (LLVM 15.0.6, 256 bits)"));
+  EXPECT_TRUE(isSoftwareGl("Software Rasterizer"));
+  EXPECT_TRUE(isSoftwareGl("SwiftShader Device"));
+  EXPECT_FALSE(isSoftwareGl("AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6)"));
+  EXPECT_FALSE(isSoftwareGl("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
+}
+
+}  // namespace
