@@ -44,8 +44,9 @@ std::vector<ScriptAction> parseInputScript(const std::string& content, const std
     ++lineNo;
     std::string rest = trimmed(raw);
     if (rest.empty() || rest[0] == '#') continue;
+    const std::string whole = rest;
     auto bad = [&](const std::string& why) {
-      engine::log(source + ":" + std::to_string(lineNo) + ": " + why + " (line skipped): " + rest);
+      engine::log(source + ":" + std::to_string(lineNo) + ": " + why + " (line skipped): " + whole);
     };
     ScriptAction a;
     a.line = lineNo;

@@ -18,7 +18,7 @@ T& menuButton(engine::Engine& e, engine::GameObject& ui, const char* name, const
   b.clicksound = click;
   b.ProgressBar = loading;
   // The caption is the button's own child, so it shrinks with the press.
-  label(e, &img.gameObject(), {"Caption", caption, {0, -195, 0}, {460, 90}, 50, palette::ink, true});
+  label(e, &img.gameObject(), {"Caption", caption, {0, -195, 0}, {520, 90}, 46, palette::ink, true});
   return b;
 }
 }  // namespace
@@ -32,16 +32,16 @@ void buildMenu(engine::Engine& e) {
 
   auto& ui = canvas(e);
   background(e, ui, "images/bg_menu.svg");
-  label(e, &ui, {"Title", "Chọn trò chơi", {0, 760, 0}, {1000, 130}, 90, palette::ink, true});
+  label(e, &ui, {"Title", "Chọn trò chơi", {0, 740, 0}, {1000, 130}, 90, palette::ink, true});
   addProgressBadges(e, ui);
 
   auto& loading = buildLoadingPanel(e, ui);
-  menuButton<BtnBai>(e, ui, "BtnBai", "images/menu_meaning.svg", "Nghe chọn nghĩa", {-250, 430, 0}, click, &loading);
-  menuButton<BtnHoa>(e, ui, "BtnHoa", "images/menu_spelling.svg", "Hoa chữ cái", {250, 430, 0}, click, &loading);
-  menuButton<BtnHeo>(e, ui, "BtnHeo", "images/menu_pig.svg", "Chú heo", {-250, 20, 0}, click, &loading);
-  menuButton<BtnTim>(e, ui, "BtnTim", "images/menu_board.svg", "Tìm cặp từ", {250, 20, 0}, click, &loading);
-  menuButton<BtnHome>(e, ui, "BtnHome", "images/menu_home.svg", "Trang chủ", {-250, -390, 0}, click, &loading);
-  menuButton<BtnSao>(e, ui, "BtnSao", "images/menu_star.svg", "Kiểm tra máy", {250, -390, 0}, click, &loading);
+  menuButton<BtnBai>(e, ui, "BtnBai", "images/menu_meaning.svg", "Nghe chọn nghĩa", {-250, 500, 0}, click, &loading);
+  menuButton<BtnHoa>(e, ui, "BtnHoa", "images/menu_spelling.svg", "Hoa chữ cái", {250, 500, 0}, click, &loading);
+  menuButton<BtnHeo>(e, ui, "BtnHeo", "images/menu_pig.svg", "Chú heo", {-250, 110, 0}, click, &loading);
+  menuButton<BtnTim>(e, ui, "BtnTim", "images/menu_board.svg", "Tìm cặp từ", {250, 110, 0}, click, &loading);
+  menuButton<BtnHome>(e, ui, "BtnHome", "images/menu_home.svg", "Trang chủ", {-250, -280, 0}, click, &loading);
+  menuButton<BtnSao>(e, ui, "BtnSao", "images/menu_star.svg", "Kiểm tra máy", {250, -280, 0}, click, &loading);
 
   boundButton(e, &ui, {"ButtonKTSB", "images/button_blue.svg", "Từ của tôi", {-300, -660, 0}, {400, 130}, 46,
                        engine::colors::white, "images/icon_dict.svg"},
@@ -73,8 +73,8 @@ void buildMenu(engine::Engine& e) {
   di.source = &owlSource;
 
   auto& head = image(e, &ui, {"BtnDau", "images/deco_head.svg", {390, -830, 0}, {190, 190}, engine::colors::white, true});
-  auto& bubble = image(e, &ui, {"btnKhungNoi", "images/speech_bubble.svg", {230, -610, 0}, {420, 250}});
-  label(e, &bubble.gameObject(), {"Text", "Chọn một trò chơi nhé!", {0, 18, 0}, {360, 170}, 42, palette::ink, true});
+  auto& bubble = image(e, &ui, {"btnKhungNoi", "images/speech_bubble.svg", {220, -650, 0}, {400, 220}});
+  label(e, &bubble.gameObject(), {"Text", "Chọn một trò chơi nhé!", {0, 16, 0}, {340, 150}, 40, palette::ink, true});
   auto& dau = head.gameObject().addComponent<BtnDau>();
   dau.btnKhungNoi = &bubble.gameObject();
   bubble.gameObject().setActive(false);

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "app/input_script.h"
+#include "app/options.h"
+
+TEST(Options, ParsesFlagsAndRejectsBadValues) {
+  std::string err;
+  auto o = app::parseOptions({"--scene", "Menu", "--seed", "7", "--fixed-fps", "30", "--frames", "5",
+                              "--headless", "--screenshot", "a.png", "--data-dir", "d"},
+                             err);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->scene, "Menu");
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->fixedFps, 30);
+  EXPECT_EQ(o->frames, 5);
+  EXPECT_TRUE(o->headless);
+
+  const std::vector<std::vector<std::string>> bad = {
+      {"--seed", "-1"}, {"--fixed-fps", "0"}, {"--frames", "ten"}, {"--scene"}, {"--wat"}};
+  for (auto& args : bad) {
+    EXPECT_FALSE(app::parseOptions(args, err)) << args[0];
+    EXPECT_FALSE(err.empty());
+  }
+  auto words = app::parseOptions({"words", "add", "cat", "con mèo"}, err);
+  ASSERT_TRUE(words && words->wordsCommand);
+  EXPECT_EQ(words->words, (std::vector<std::string>{"add", "cat", "con mèo"}));
+}
+
+TEST(InputScriptParsing, KeepsGoodLinesAndArgumentsWithSpaces) {
+  const auto actions = app::parseInputScript(
+      "# a comment\n\n10 clicklabel Chơi ngay\n12 type stake 25\n0 click x\n13 type\n14 quit\r\n", "s.txt");
+  ASSERT_EQ(actions.size(), 3u);
+  EXPECT_EQ(actions[0].name, "Chơi ngay");
+  EXPECT_EQ(actions[1].name, "stake");
+  EXPECT_EQ(actions[1].text, "25");
+  EXPECT_EQ(actions[2].action, "quit");
+}
