@@ -11,3 +11,6 @@ public:
   void start() override;
   void remap(const engine::CloneMap& m) override { m.remap(textien); }
 };
+
+// Level and coin displays at the top of a screen (the home screen and the menu carry them).
+void addProgressBadges(engine::Engine& e, engine::GameObject& canvas);

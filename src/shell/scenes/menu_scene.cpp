@@ -1,5 +1,6 @@
 // The game menu: six menu buttons and three decorations that animate.
 
+#include "progress/screens/level_display.h"
 #include "shell/loading.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
