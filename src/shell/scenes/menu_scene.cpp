@@ -18,8 +18,10 @@ T& menuButton(engine::Engine& e, engine::GameObject& ui, const char* name, const
   auto& b = img.gameObject().addComponent<T>();
   b.clicksound = click;
   b.ProgressBar = loading;
-  // The caption is the button's own child, so it shrinks with the press.
-  label(e, &img.gameObject(), {"Caption", caption, {0, -195, 0}, {520, 90}, 46, palette::ink, true});
+  // The caption is the button's own child, so it shrinks with the press; its backing keeps it
+  // readable over any background.
+  auto& back = image(e, &img.gameObject(), {"CaptionBack", "", {0, -195, 0}, {470, 84}, {1, 1, 1, 0.78f}});
+  label(e, &back.gameObject(), {"Caption", caption, {0, 0, 0}, {520, 90}, 46, palette::ink, true});
   return b;
 }
 }  // namespace
@@ -44,7 +46,7 @@ void buildMenu(engine::Engine& e) {
   menuButton<BtnHome>(e, ui, "BtnHome", "images/menu_home.svg", "Trang chủ", {-250, -280, 0}, click, &loading);
   menuButton<BtnSao>(e, ui, "BtnSao", "images/menu_star.svg", "Kiểm tra máy", {250, -280, 0}, click, &loading);
 
-  boundButton(e, &ui, {"ButtonKTSB", "images/button_blue.svg", "Từ của tôi", {-300, -660, 0}, {400, 130}, 46,
+  boundButton(e, &ui, {"ButtonKTSB", "images/button_blue.svg", "Từ của tôi", {-290, -650, 0}, {460, 130}, 44,
                        engine::colors::white, "images/icon_dict.svg"},
               menu, "ButtonKTSB");
 

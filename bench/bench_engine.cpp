@@ -1,0 +1,72 @@
+// Frame costs of the platform: the update pass of a busy scene on the headless back-end, and one
+// whole frame of the menu (update and draw) with the software renderer.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/catalog.h"
+#include "device/scripted_host.h"
+#include "engine/engine.h"
+#include "engine/headless/headless_backend.h"
+#include "engine/sdl/sdl_backend.h"
+#include "storage/path_app.h"
+
+namespace {
+
+struct Spinner : engine::Behaviour<Spinner> {
+  void update() override {
+    engine::Vec3 e = transform().localEulerAngles();
+    e.z += 90 * engine().time().deltaTime;
+    transform().setLocalEulerAngles(e);
+  }
+};
+
+void BM_UpdateOf500ActiveObjects(benchmark::State& state) {
+  engine::platformLog().setEcho(false);
+  engine::HeadlessBackend backend;
+  engine::SceneRegistry scenes;
+  scenes.add("busy", [](engine::Engine& e) {
+    for (int i = 0; i < 500; ++i) e.createObject("o" + std::to_string(i)).addComponent<Spinner>();
+  });
+  engine::Engine e(backend, scenes, 1);
+  e.loadSceneNow("busy");
+  e.step();
+  for (auto _ : state) e.step();
+}
+BENCHMARK(BM_UpdateOf500ActiveObjects)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuFrameSoftwareRenderer(benchmark::State& state) {
+  engine::platformLog().setEcho(false);
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const auto data = std::filesystem::temp_directory_path() / "fernwick-bench-menu";
+  std::filesystem::create_directories(data);
+  auto host = std::make_unique<device::ScriptedHost>();
+  host->setPersistentDataPath(data.string());
+  host->setPackagePath(FERNWICK_PACKAGE_DIR);
+  device::setHost(std::move(host));
+  PathApp::reset();
+
+  engine::SdlBackendOptions o;
+  o.assetRoot = std::string(FERNWICK_PACKAGE_DIR) + "/assets";
+  o.hidden = true;
+  o.targetFps = 0;
+  o.fixedFrameSeconds = 1.0 / 60;
+  engine::SdlBackend backend(o);
+  engine::SceneRegistry scenes;
+  app::registerScenes(scenes);
+  engine::Engine e(backend, scenes, 1);
+  app::registerTemplates(e);
+  e.loadSceneNow("Menu");
+  for (int i = 0; i < 5; ++i) e.step();  // pictures rasterized and cached
+  for (auto _ : state) {
+    backend.requestRedraw();
+    e.step();
+  }
+  state.counters["drawn"] = static_cast<double>(backend.framesDrawn());
+}
+BENCHMARK(BM_MenuFrameSoftwareRenderer)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
