@@ -13,7 +13,7 @@
 
 namespace fs = std::filesystem;
 
-SceneHarness::SceneHarness(std::uint32_t seed, double fps) : backend_(1.0 / fps) {
+SceneHarness::SceneHarness(std::uint32_t seed, double fps) : fps_(fps), backend_(1.0 / fps) {
   engine::platformLog().setEcho(false);
   engine::platformLog().setEnabled(true);
   engine::platformLog().clear();
@@ -64,7 +64,7 @@ void SceneHarness::step(int frames) {
 }
 
 void SceneHarness::stepSeconds(double seconds) {
-  const int frames = static_cast<int>(seconds * 60.0 + 0.5);
+  const int frames = static_cast<int>(seconds * fps_ + 0.5);
   step(frames);
 }
 

@@ -60,6 +60,7 @@ public:
 
 private:
   std::filesystem::path dataDir_;
+  double fps_;
   device::ScriptedHost* host_ = nullptr;
   engine::HeadlessBackend backend_;
   engine::SceneRegistry scenes_;
