@@ -82,7 +82,7 @@ int import(const std::vector<std::string>& args, std::ostream& out, std::ostream
   }
   auto db = openWords();
   words::UserWordStore(*db).addAll(list);
-  out << "Đã nhập " << list.size() << " từ từ tệp " << file << ".\n";
+  out << "Đã nhập " << list.size() << " từ (tệp " << file << ").\n";
   return kOk;
 }
 

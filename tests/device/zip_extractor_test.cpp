@@ -88,6 +88,8 @@ struct RefusedName {
   std::string reason;
 };
 
+void PrintTo(const RefusedName& c, std::ostream* os) { *os << "\"" << c.name << "\""; }
+
 class ZipRefusedNameTest : public ZipExtractorTest,
                            public testing::WithParamInterface<RefusedName> {};
 

@@ -24,6 +24,8 @@ struct GoodCase {
   std::vector<Row> rows;
 };
 
+void PrintTo(const GoodCase& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
+
 class CsvGoodTest : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(CsvGoodTest, Parses) {
@@ -46,13 +48,16 @@ INSTANTIATE_TEST_SUITE_P(
                     GoodCase{"\"\"\n", {{1, {""}}}},  // a quoted empty field is not a blank line
                     GoodCase{"\"a,b\",\"say \"\"hi\"\"\"", {{1, {"a,b", "say \"hi\""}}}},
                     GoodCase{"\"x\r\ny\",z\nnext,1", {{1, {"x\r\ny", "z"}}, {3, {"next", "1"}}}},
-                    GoodCase{"a,b,", {{1, {"a", "b", ""}}}}));
+                    GoodCase{"a,b,", {{1, {"a", "b", ""}}}}),
+    [](const testing::TestParamInfo<GoodCase>& info) { return "Case" + std::to_string(info.index); });
 
 struct BadCase {
   std::string text;
   CsvError::Problem problem;
   int line;
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << testing::PrintToString(c.text); }
 
 class CsvBadTest : public testing::TestWithParam<BadCase> {};
 
@@ -71,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadCase{"a,b\nc,\"d", CsvError::Problem::UnclosedQuote, 2},
                     BadCase{"a,b\n\"c\nd\ne", CsvError::Problem::UnclosedQuote, 2},
                     BadCase{"a,b\nc\"d,e", CsvError::Problem::QuoteInField, 2},
-                    BadCase{"\"a\"b,c", CsvError::Problem::TextAfterQuote, 1}));
+                    BadCase{"\"a\"b,c", CsvError::Problem::TextAfterQuote, 1}),
+    [](const testing::TestParamInfo<BadCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(Utf8CheckTest, FindsTheFirstBrokenByte) {
   struct Case {

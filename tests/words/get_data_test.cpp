@@ -42,6 +42,10 @@ struct TopUpCase {
   std::vector<std::string> statements;
 };
 
+void PrintTo(const TopUpCase& c, std::ostream* os) {
+  *os << c.userWords << " user words, limit " << c.limit;
+}
+
 class TopUpTest : public GetDataTest, public testing::WithParamInterface<TopUpCase> {};
 
 TEST_P(TopUpTest, UserWordsComeFirstAndBuiltInWordsFillTheRest) {
@@ -73,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {"select * from learnword order by RANDOM() limit 5",
                    "select * from default_learnword order by RANDOM() limit 5"}},
         TopUpCase{7, 5, 5, 0, {"select * from learnword order by RANDOM() limit 5"}},
-        TopUpCase{5, 5, 5, 0, {"select * from learnword order by RANDOM() limit 5"}}));
+        TopUpCase{5, 5, 5, 0, {"select * from learnword order by RANDOM() limit 5"}}),
+    [](const testing::TestParamInfo<TopUpCase>& info) {
+      return std::to_string(info.param.userWords) + "UserWordsLimit" +
+             std::to_string(info.param.limit);
+    });
 
 TEST_F(GetDataTest, HyphensLeaveTheMeaningAndNothingElse) {
   packageWords({{"well-known", "nổi-tiếng-lắm", "tính-từ", "w-n"}},

@@ -110,6 +110,8 @@ struct BadArchive {
   const char* message;
 };
 
+void PrintTo(const BadArchive& c, std::ostream* os) { *os << c.what; }
+
 class BadArchiveTest : public ProvisioningTest, public testing::WithParamInterface<BadArchive> {};
 
 // A failed unpacking never leaves a tudien.db behind (it would be kept for good), and the next

@@ -69,6 +69,8 @@ struct BadId {
   std::string message;
 };
 
+void PrintTo(const BadId& c, std::ostream* os) { *os << "ID \"" << c.id << "\""; }
+
 class RemoveBadIdTest : public WordsCliTest, public testing::WithParamInterface<BadId> {};
 
 TEST_P(RemoveBadIdTest, SaysWhatIsWrongAndChangesNothing) {
@@ -84,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadId{"abc", 2, "ID phải là một số nguyên dương"},
                     BadId{"1x", 2, "\"1x\""}, BadId{"-1", 2, "\"-1\""},
                     BadId{"0", 2, "\"0\""}, BadId{"", 2, "ID phải"},
-                    BadId{"99999999999999999999", 2, "ID phải"}));
+                    BadId{"99999999999999999999", 2, "ID phải"}),
+    [](const testing::TestParamInfo<BadId>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(WordsCliTest, WrongCommandLinesShowUsage) {
   for (const auto& args : std::vector<std::vector<std::string>>{
@@ -117,6 +120,8 @@ struct BadCsv {
   int line;
   std::string problem;
 };
+
+void PrintTo(const BadCsv& c, std::ostream* os) { *os << c.name; }
 
 class ImportBadCsvTest : public WordsCliTest, public testing::WithParamInterface<BadCsv> {};
 
