@@ -11,6 +11,7 @@
 #include "app/window.h"
 #include "device/desktop_host.h"
 #include "engine/headless/headless_backend.h"
+#include "engine/log.h"
 #include "engine/png.h"
 #include "storage/path_app.h"
 #include "words/words_cli.h"
@@ -98,7 +99,11 @@ int main(int argc, char** argv) {
   }
   try {
     installHost(*options);
-    if (options->wordsCommand) return runWordsCommand(options->words, std::cout, std::cerr);
+    if (options->wordsCommand) {
+      // The command prints its own messages; the game's diagnostic lines would only clutter them.
+      engine::platformLog().setEcho(false);
+      return runWordsCommand(options->words, std::cout, std::cerr);
+    }
     return runGame(*options);
   } catch (const std::exception& ex) {
     std::cerr << "fernwick: " << ex.what() << "\n";
