@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -60,8 +61,12 @@ Placed place(const DrawItem& item, const Letterbox& box, float share) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const std::string& assetRoot)
-    : renderer_(renderer), sprites_(renderer, assetRoot), texts_(renderer, FontFiles::find(assetRoot)) {}
+constexpr int kTileSide = 256;
+constexpr std::size_t kMaxTiles = 32;
+
+Painter::Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software)
+    : renderer_(renderer), sprites_(renderer, assetRoot), texts_(renderer, FontFiles::find(assetRoot)),
+      software_(software), tiles_(kMaxTiles, kMaxTiles, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {}
 
 Painter::~Painter() {
   if (white_) SDL_DestroyTexture(white_);
@@ -70,6 +75,7 @@ Painter::~Painter() {
 void Painter::clearCaches() {
   sprites_.clear();
   texts_.clear();
+  tiles_.clear();
   if (white_) SDL_DestroyTexture(white_);
   white_ = nullptr;
 }
@@ -86,11 +92,32 @@ SDL_Texture* Painter::white() {
   return white_;
 }
 
+bool Painter::coversViewport(const DrawItem& item, const Letterbox& box) {
+  if (!drawable(item) || item.angle != 0 || item.fill < 1 || item.color.a < 1) return false;
+  if (item.kind == DrawItem::Kind::Text) return false;
+  const auto vp = box.viewport();
+  const SDL_FRect d = place(item, box, 1).dst;
+  if (d.x > vp.x || d.y > vp.y || d.x + d.w < vp.x + vp.w || d.y + d.h < vp.y + vp.h) return false;
+  return item.kind == DrawItem::Kind::Rect || sprites_.get(item.sprite, item.w * box.scale, item.h * box.scale).opaque;
+}
+
 void Painter::paint(const DrawList& list, const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   const auto vp = box.viewport();
+  if (!list.empty() && coversViewport(list.front(), box)) {
+    // An opaque background hides the whole screen: clearing it first would only cost time
+    // (a full clear is a third of a simple frame on the software renderer). The bars still clear.
+    const SDL_Rect bars[] = {{0, 0, vp.x, box.pixelHeight},
+                             {vp.x + vp.w, 0, box.pixelWidth - vp.x - vp.w, box.pixelHeight},
+                             {vp.x, 0, vp.w, vp.y},
+                             {vp.x, vp.y + vp.h, vp.w, box.pixelHeight - vp.y - vp.h}};
+    for (const SDL_Rect& bar : bars)
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
   const SDL_Rect clip{vp.x, vp.y, vp.w, vp.h};
   SDL_RenderSetClipRect(renderer_, &clip);
   for (const DrawItem& item : list) {
@@ -110,6 +137,10 @@ void Painter::drawRect(const DrawItem& item, const Letterbox& box) {
   if (item.angle == 0) {
     // A flip changes nothing on a plain rectangle; the direct fill is the fast path.
     const Placed p = place(item, box, share);
+    if (software_ && item.color.a < 1) {
+      fillTranslucent(p.dst, item.color);
+      return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, item.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, channel(item.color.r), channel(item.color.g), channel(item.color.b),
                            channel(item.color.a));
@@ -117,6 +148,32 @@ void Painter::drawRect(const DrawItem& item, const Letterbox& box) {
     return;
   }
   if (SDL_Texture* t = white()) copy(t, 1, 1, true, item, box);
+}
+
+void Painter::fillTranslucent(const SDL_FRect& dst, const Color& color) {
+  const std::uint32_t rgb = (std::uint32_t{channel(color.r)} << 16) | (std::uint32_t{channel(color.g)} << 8) |
+                            channel(color.b);
+  SDL_Texture* tile = nullptr;
+  if (auto* hit = tiles_.find(rgb)) {
+    tile = *hit;
+  } else {
+    tile = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kTileSide, kTileSide);
+    if (!tile) return;
+    const std::vector<Uint32> pixels(kTileSide * kTileSide, 0xff000000u | rgb);
+    SDL_UpdateTexture(tile, nullptr, pixels.data(), kTileSide * 4);
+    SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+    tiles_.insert(rgb, tile, 1);
+  }
+  SDL_SetTextureAlphaMod(tile, channel(color.a));
+  // dst is on whole pixels here (unturned items are snapped).
+  const int left = static_cast<int>(dst.x), top = static_cast<int>(dst.y);
+  const int right = left + static_cast<int>(dst.w), bottom = top + static_cast<int>(dst.h);
+  for (int y = top; y < bottom; y += kTileSide)
+    for (int x = left; x < right; x += kTileSide) {
+      const int w = std::min(kTileSide, right - x), h = std::min(kTileSide, bottom - y);
+      const SDL_Rect src{0, 0, w, h}, to{x, y, w, h};
+      SDL_RenderCopy(renderer_, tile, &src, &to);
+    }
 }
 
 void Painter::drawSprite(const DrawItem& item, const Letterbox& box) {
@@ -152,7 +209,8 @@ void Painter::drawText(const DrawItem& item, const Letterbox& box) {
   const float boxW = boxed ? std::min(item.w * box.scale, kMaxExtent) : 0;
   const float boxH = boxed ? std::min(item.h * box.scale, kMaxExtent) : 0;
   const int wrap = boxed ? std::max(1, static_cast<int>(std::ceil(boxW))) : 0;
-  const auto t = texts_.get(item.text, item.bold, px, wrap, item.halign);
+  const TextColor colour{channel(item.color.r), channel(item.color.g), channel(item.color.b)};
+  const auto t = texts_.get(item.text, item.bold, px, wrap, item.halign, colour);
   if (!t) return;
 
   // Place the text in its box (or centred on the point), then turn it about the box centre.
@@ -167,7 +225,7 @@ void Painter::drawText(const DrawItem& item, const Letterbox& box) {
   }
   // Whole pixels keep glyphs sharp when they are not turned.
   const SDL_FRect dst{std::round(x), std::round(y), tw, th};
-  tint(t->texture, item.color);
+  SDL_SetTextureAlphaMod(t->texture, channel(item.color.a));
   const int flip = flipFlags(item);
   if (item.angle == 0 && flip == 0) {
     SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);

@@ -2,6 +2,7 @@
 // Draws a draw list into the window through an SDL renderer: the logical screen letterboxed,
 // rectangles, pictures and text with tint, alpha, fill share, rotation and flips.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/backend.h"
@@ -9,6 +10,7 @@
 #include "engine/sdl/sprite_cache.h"
 #include "engine/sdl/text_cache.h"
 
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -16,7 +18,8 @@ namespace engine::sdl {
 
 class Painter {
 public:
-  Painter(SDL_Renderer* renderer, const std::string& assetRoot);
+  // `software`: the renderer is SDL's software one, which blends some ways much faster than others.
+  Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -29,17 +32,23 @@ public:
   TextCache& texts() { return texts_; }
 
 private:
+  bool coversViewport(const DrawItem& item, const Letterbox& box);
   void drawRect(const DrawItem& item, const Letterbox& box);
   void drawSprite(const DrawItem& item, const Letterbox& box);
   void drawText(const DrawItem& item, const Letterbox& box);
   void copy(SDL_Texture* texture, int texWidth, int texHeight, bool opaque, const DrawItem& item,
             const Letterbox& box);
   SDL_Texture* white();
+  void fillTranslucent(const SDL_FRect& dst, const Color& color);
 
   SDL_Renderer* renderer_;
   SpriteCache sprites_;
   TextCache texts_;
   SDL_Texture* white_ = nullptr;
+  bool software_;
+  // Tiles of one colour without alpha, per colour, for see-through rectangles on the software
+  // renderer: a constant-alpha copy of such a tile runs about 2.5 times as fast as a blended fill.
+  LruCache<std::uint32_t, SDL_Texture*> tiles_;
 };
 
 }  // namespace engine::sdl

@@ -60,7 +60,7 @@ struct SdlBackend::Impl {
     reason = choice.reason;
     engine::log("Renderer: " + reason);
 
-    painter = std::make_unique<sdl::Painter>(renderer, options.assetRoot);
+    painter = std::make_unique<sdl::Painter>(renderer, options.assetRoot, kind == SdlRendererKind::Software);
     audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);
     SDL_StartTextInput();
   }

@@ -51,7 +51,8 @@ std::string normalizeLineBreaks(const std::string& text) {
 
 std::size_t TextCache::KeyHash::operator()(const Key& k) const {
   std::size_t h = std::hash<std::string>{}(k.text);
-  const std::size_t rest = (static_cast<std::size_t>(k.pixelSize) << 32) ^
+  const std::size_t colour = (std::size_t{k.color.r} << 16) | (std::size_t{k.color.g} << 8) | k.color.b;
+  const std::size_t rest = (static_cast<std::size_t>(k.pixelSize) << 32) ^ (colour << 40) ^
                            (static_cast<std::size_t>(k.wrapWidth) << 4) ^
                            (static_cast<std::size_t>(k.align) << 1) ^ (k.bold ? 1u : 0u);
   return h ^ (rest * 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
@@ -95,23 +96,23 @@ _TTF_Font* TextCache::font(bool bold, int pixelSize) {
 }
 
 SDL_Surface* TextCache::renderSurface(const std::string& text, bool bold, int pixelSize, int wrapWidth,
-                                      HAlign align) {
+                                      HAlign align, TextColor color) {
   const std::string lines = normalizeLineBreaks(text);
   if (lines.empty() || pixelSize <= 0) return nullptr;
   _TTF_Font* f = font(bold, std::min(pixelSize, kMaxPixelSize));
   if (!f) return nullptr;
   TTF_SetFontWrappedAlign(f, wrappedAlign(align));
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{255, 255, 255, 255},
+  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{color.r, color.g, color.b, 255},
                                                   static_cast<Uint32>(std::max(wrapWidth, 0)));
   if (!s) SDL_ClearError();  // e.g. text of only line breaks: nothing to draw
   return s;
 }
 
 std::optional<TextTexture> TextCache::get(const std::string& text, bool bold, int pixelSize, int wrapWidth,
-                                          HAlign align) {
-  Key key{text, pixelSize, wrapWidth, bold, align};
+                                          HAlign align, TextColor color) {
+  Key key{text, pixelSize, wrapWidth, bold, align, color};
   if (auto* hit = texts_.find(key)) return *hit;
-  SDL_Surface* s = renderSurface(text, bold, pixelSize, wrapWidth, align);
+  SDL_Surface* s = renderSurface(text, bold, pixelSize, wrapWidth, align, color);
   if (!s) return std::nullopt;
   TextTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
   SDL_FreeSurface(s);

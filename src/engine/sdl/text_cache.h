@@ -1,9 +1,11 @@
 #pragma once
 // Text as textures: DejaVu Sans (regular and bold) through SDL2_ttf, shaped with HarfBuzz so
-// that combining accents sit on their letters. Text is rendered white (the draw tints it), fonts
-// are opened on first use per pixel size, and both fonts and texts are kept with LRU bounds.
+// that combining accents sit on their letters. Text is rendered in its colour (a colour-modulated
+// copy is several times slower on the software renderer than a plain blend); fonts are opened on
+// first use per pixel size, and both fonts and texts are kept with LRU bounds.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,6 +23,11 @@ struct FontFiles {
   std::string regular, bold;
   // The fonts in the asset folder's "fonts/" when present, else the system's DejaVu Sans.
   static FontFiles find(const std::string& assetRoot);
+};
+
+struct TextColor {
+  std::uint8_t r = 255, g = 255, b = 255;
+  bool operator==(const TextColor&) const = default;
 };
 
 struct TextTexture {
@@ -43,13 +50,13 @@ public:
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // White text at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks), its lines
+  // Text at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks), its lines
   // aligned by `align`. Empty when there is nothing to draw or the font cannot be opened.
   std::optional<TextTexture> get(const std::string& text, bool bold, int pixelSize, int wrapWidth,
-                                 HAlign align);
+                                 HAlign align, TextColor color = {});
   // The same as a surface (the caller frees it); for callers that want the pixels.
   SDL_Surface* renderSurface(const std::string& text, bool bold, int pixelSize, int wrapWidth,
-                             HAlign align);
+                             HAlign align, TextColor color = {});
   void clear();
 
 private:
@@ -58,6 +65,7 @@ private:
     int pixelSize, wrapWidth;
     bool bold;
     HAlign align;
+    TextColor color;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {

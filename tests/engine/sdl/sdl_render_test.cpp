@@ -1,6 +1,8 @@
 // Drawing through the SDL back-end on the dummy video driver, checked on captures.
 
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "sdl_fixture.h"
 
@@ -116,6 +118,39 @@ TEST_F(SdlRenderTest, AlphaBlendsOverWhatIsBelow) {
   open();
   const auto img = draw({rect(270, 480, 100, 100, engine::colors::white), rect(270, 480, 100, 100, {1, 0, 0, 0.5f})});
   EXPECT_TRUE(near(pixel(img, 270, 480), {255, 127, 127}, 3));
+}
+
+TEST_F(SdlRenderTest, LargeSeeThroughRectBlendsEverywhere) {
+  open();
+  // Bigger than any tile the renderer may copy it from, on odd edges.
+  const auto img = draw({rect(270, 480, 540, 960, engine::colors::white), rect(271.5f, 480.5f, 521, 701, {0, 0, 1, 0.25f})});
+  const Rgb tinted{191, 191, 255};
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{11, 130}, {531, 130}, {11, 830}, {531, 830}, {270, 480}, {267, 386}})
+    EXPECT_TRUE(near(pixel(img, x, y), tinted, 3)) << x << "," << y;
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{9, 480}, {534, 480}, {270, 128}, {270, 832}})
+    EXPECT_TRUE(near(pixel(img, x, y), {255, 255, 255})) << x << "," << y;
+}
+
+TEST_F(SdlRenderTest, EachFrameStartsFromBlackUnlessAnOpaqueBackgroundHidesAll) {
+  assets_.write("images/veil.svg",
+                "<svg xmlns='http://www.w3.org/2000/svg' width='54' height='96'>"
+                "<rect width='54' height='96' fill='#ffffff' fill-opacity='0.5'/></svg>");
+  assets_.write("images/wall.svg", solidSvg("#0000ff", 54, 96));
+  auto& backend = open(1080, 960);
+  backend.render({rect(270, 480, 540, 960, engine::colors::red)});
+  // A see-through picture over the whole screen: what was drawn before must not shine through.
+  const auto veiled = draw({sprite("images/veil.svg", 270, 480, 540, 960)});
+  EXPECT_TRUE(near(pixel(veiled, 540, 480), {128, 128, 128}, 4));
+  // An opaque one covers everything; the bars stay black.
+  const auto walled = draw({sprite("images/wall.svg", 270, 480, 540, 960)});
+  EXPECT_TRUE(near(pixel(walled, 540, 480), kBlue));
+  EXPECT_TRUE(near(pixel(walled, 270, 5), kBlue));
+  EXPECT_TRUE(near(pixel(walled, 809, 955), kBlue));
+  EXPECT_TRUE(near(pixel(walled, 269, 480), kBlack));
+  EXPECT_TRUE(near(pixel(walled, 810, 480), kBlack));
+  // An opaque rect smaller than the screen does not count as a background.
+  const auto partial = draw({rect(270, 480, 540, 900, engine::colors::green)});
+  EXPECT_TRUE(near(pixel(partial, 540, 10), kBlack));
 }
 
 TEST_F(SdlRenderTest, RotatedRectTurnsAboutItsCentre) {
