@@ -102,6 +102,12 @@ bool Painter::coversViewport(const DrawItem& item, const Letterbox& box) {
 }
 
 void Painter::paint(const DrawList& list, const Letterbox& box) {
+  std::vector<SpriteRequest> wanted;
+  for (const DrawItem& item : list)
+    if (item.kind == DrawItem::Kind::Sprite && drawable(item) && item.w > 0 && item.h > 0)
+      wanted.push_back({item.sprite, item.w * box.scale, item.h * box.scale});
+  sprites_.prefetch(wanted);
+
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <string_view>
@@ -65,18 +66,51 @@ int SpriteCache::rasterSize(float pixels, int max) {
   return static_cast<int>(std::ceil(pixels / kSizeStep)) * kSizeStep;
 }
 
-SpriteTexture SpriteCache::get(const std::string& name, float pixelWidth, float pixelHeight) {
-  if (failed_.count(name)) return placeholder();
+SpriteCache::Key SpriteCache::keyFor(const std::string& name, float pixelWidth, float pixelHeight) const {
   Key key{name, 0, 0};
   if (isSvg(name)) {
     key.width = rasterSize(pixelWidth, maxTextureSize_);
     key.height = rasterSize(pixelHeight, maxTextureSize_);
   }
+  return key;
+}
+
+SpriteTexture SpriteCache::get(const std::string& name, float pixelWidth, float pixelHeight) {
+  if (failed_.count(name)) return placeholder();
+  const Key key = keyFor(name, pixelWidth, pixelHeight);
   if (SpriteTexture* hit = textures_.find(key)) return *hit;
-  SpriteTexture loaded = load(name, key.width, key.height);
-  if (!loaded.texture) return placeholder();
-  const std::size_t bytes = static_cast<std::size_t>(loaded.width) * loaded.height * 4;
-  return textures_.insert(key, loaded, bytes);
+  return store(key, rasterize(key));
+}
+
+void SpriteCache::prefetch(const std::vector<SpriteRequest>& requests) {
+  std::vector<Key> missing;
+  for (const SpriteRequest& r : requests) {
+    if (failed_.count(r.name)) continue;
+    Key key = keyFor(r.name, r.pixelWidth, r.pixelHeight);
+    if (textures_.find(key) || std::find(missing.begin(), missing.end(), key) != missing.end()) continue;
+    missing.push_back(std::move(key));
+  }
+  if (missing.size() < 2) return;
+  // Rasterizing is the slow part of a new screen and needs no renderer: spread it over cores.
+  struct Batch {
+    const SpriteCache* cache;
+    const std::vector<Key>* keys;
+    std::vector<Raster> rasters;
+    std::atomic<std::size_t> next{0};
+    static int work(void* data) {
+      auto* b = static_cast<Batch*>(data);
+      for (std::size_t i; (i = b->next++) < b->keys->size();) b->rasters[i] = b->cache->rasterize((*b->keys)[i]);
+      return 0;
+    }
+  } batch{this, &missing, std::vector<Raster>(missing.size())};
+  // SDL threads, not std::thread: SDL frees its per-thread error text only for its own threads.
+  const int helpers = std::min({static_cast<int>(missing.size()) - 1, SDL_GetCPUCount() - 1, 7});
+  std::vector<SDL_Thread*> threads;
+  for (int i = 0; i < helpers; ++i)
+    if (SDL_Thread* t = SDL_CreateThread(&Batch::work, "fw-raster", &batch)) threads.push_back(t);
+  Batch::work(&batch);
+  for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
+  for (std::size_t i = 0; i < missing.size(); ++i) store(missing[i], std::move(batch.rasters[i]));
 }
 
 void SpriteCache::fail(const std::string& name, const std::string& path, const std::string& reason) {
@@ -84,43 +118,55 @@ void SpriteCache::fail(const std::string& name, const std::string& path, const s
   engine::log("Sprite \"" + name + "\" not loaded from " + path + ": " + reason);
 }
 
-SpriteTexture SpriteCache::load(const std::string& name, int width, int height) {
-  const auto path = assetPath(assetRoot_, name);
+SpriteCache::Raster SpriteCache::rasterize(const Key& key) const {
+  Raster out;
+  const auto path = assetPath(assetRoot_, key.name);
   if (!path) {
-    fail(name, assetRoot_, "the name leaves the asset folder");
-    return {};
+    out.path = assetRoot_;
+    out.error = "the name leaves the asset folder";
+    return out;
   }
+  out.path = *path;
   SDL_RWops* file = SDL_RWFromFile(path->c_str(), "rb");
   if (!file) {
-    fail(name, *path, SDL_GetError());
-    return {};
+    out.error = SDL_GetError();
+    return out;
   }
-  SDL_Surface* raw = width > 0 ? IMG_LoadSizedSVG_RW(file, width, height) : IMG_Load_RW(file, 0);
+  SDL_Surface* raw = key.width > 0 ? IMG_LoadSizedSVG_RW(file, key.width, key.height) : IMG_Load_RW(file, 0);
   SDL_RWclose(file);
   if (!raw || raw->w <= 0 || raw->h <= 0) {
-    fail(name, *path, raw ? "empty picture" : IMG_GetError());
+    out.error = raw ? "empty picture" : IMG_GetError();
     SDL_FreeSurface(raw);
-    return {};
+    return out;
   }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  out.surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(raw);
-  if (!argb) {
-    fail(name, *path, SDL_GetError());
-    return {};
+  if (!out.surface) {
+    out.error = SDL_GetError();
+    return out;
+  }
+  out.opaque = fullyOpaque(out.surface);
+  return out;
+}
+
+SpriteTexture SpriteCache::store(const Key& key, Raster raster) {
+  if (!raster.surface) {
+    fail(key.name, raster.path, raster.error);
+    return placeholder();
   }
   SpriteTexture out;
-  out.width = argb->w;
-  out.height = argb->h;
-  out.opaque = fullyOpaque(argb);
-  out.texture = SDL_CreateTextureFromSurface(renderer_, argb);
-  SDL_FreeSurface(argb);
+  out.width = raster.surface->w;
+  out.height = raster.surface->h;
+  out.opaque = raster.opaque;
+  out.texture = SDL_CreateTextureFromSurface(renderer_, raster.surface);
+  SDL_FreeSurface(raster.surface);
   if (!out.texture) {
     // Not remembered as failed: the renderer may be short of memory for a moment.
-    engine::log("Sprite \"" + name + "\" has no texture: " + SDL_GetError());
-    return {};
+    engine::log("Sprite \"" + key.name + "\" has no texture: " + SDL_GetError());
+    return placeholder();
   }
   SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
-  return out;
+  return textures_.insert(key, out, static_cast<std::size_t>(out.width) * out.height * 4);
 }
 
 SpriteTexture SpriteCache::placeholder() {

@@ -7,13 +7,20 @@
 #include <cstddef>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/sdl/lru_cache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::sdl {
+
+struct SpriteRequest {
+  std::string name;
+  float pixelWidth, pixelHeight;
+};
 
 struct SpriteTexture {
   SDL_Texture* texture = nullptr;
@@ -35,6 +42,8 @@ public:
 
   // The picture `name` (below the asset root) for an on-screen size in window pixels.
   SpriteTexture get(const std::string& name, float pixelWidth, float pixelHeight);
+  // Makes the pictures of a coming frame that are not cached yet, several at once.
+  void prefetch(const std::vector<SpriteRequest>& requests);
   // Forgets every texture (after the renderer lost them); failures stay remembered.
   void clear();
 
@@ -51,7 +60,17 @@ private:
     std::size_t operator()(const Key& k) const;
   };
 
-  SpriteTexture load(const std::string& name, int width, int height);
+  // A picture rasterized off the renderer (safe on any thread): a surface, or why there is none.
+  struct Raster {
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+    std::string path, error;
+  };
+
+  Key keyFor(const std::string& name, float pixelWidth, float pixelHeight) const;
+  Raster rasterize(const Key& key) const;
+  // Makes the texture (renderer thread only) and caches it; the placeholder on failure.
+  SpriteTexture store(const Key& key, Raster raster);
   SpriteTexture placeholder();
   void fail(const std::string& name, const std::string& path, const std::string& reason);
 

@@ -246,6 +246,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenSprite{"EscapingName", "../outside.svg", nullptr}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(SdlRenderTest, ManyNewPicturesInOneFrameAreAllMade) {
+  const char* colours[] = {"#ff0000", "#00ff00", "#0000ff", "#ffff00"};
+  for (int i = 0; i < 4; ++i) assets_.write("images/c" + std::to_string(i) + ".svg", solidSvg(colours[i]));
+  assets_.write("images/bad.svg", "<<<");
+  open();
+  DrawList list;
+  for (int i = 0; i < 4; ++i) list.push_back(sprite("images/c" + std::to_string(i) + ".svg", 60 + i * 120, 100, 40.0f + i * 10, 60));
+  list.push_back(sprite("images/c0.svg", 60, 300, 40, 60));  // the same picture again
+  list.push_back(sprite("images/bad.svg", 100, 500, 64, 64));
+  list.push_back(sprite("images/gone.svg", 300, 500, 64, 64));
+  const auto img = draw(list);
+  const Rgb expected[] = {kRed, kGreen, kBlue, {255, 255, 0}};
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(near(pixel(img, 60 + i * 120, 100), expected[i])) << i;
+  EXPECT_TRUE(near(pixel(img, 60, 300), kRed));
+  EXPECT_EQ(engine::platformLog().count("images/bad.svg"), 1u);
+  EXPECT_EQ(engine::platformLog().count("images/gone.svg"), 1u);
+  EXPECT_EQ(engine::platformLog().count("Sprite"), 2u);
+  EXPECT_FALSE(near(pixel(img, 100, 500), kBlack));
+  EXPECT_FALSE(near(pixel(img, 300, 500), kBlack));
+}
+
 TEST_F(SdlRenderTest, SpriteNameLeavingTheAssetFolderIsRefused) {
   assets_.write("secret.svg", solidSvg("#ff0000"));
   assets_.write("images/ok.svg", solidSvg("#ff0000"));
