@@ -32,6 +32,23 @@ void BM_ResultsScreenCreditLevel10(benchmark::State& state) {
 }
 BENCHMARK(BM_ResultsScreenCreditLevel10)->Unit(benchmark::kMillisecond);
 
+// The same with a level-up: score 499 at level 10 reaches 529 > T(10) = 500, one level step.
+void BM_ResultsScreenCreditLevelUp(benchmark::State& state) {
+  BenchFolder folder;
+  muatien::writeFile("1000000", "0", "0");
+  for (auto _ : state) {
+    state.PauseTiming();
+    ThongTin::writeFile("10", "499", "0");
+    setvetpham::writeFile("2", "0");
+    state.ResumeTiming();
+    const int points = tinhdiem::Tongdiemtrencau(10);
+    const int coins = tinhdiem::TongTienChuaBaoGomVatPham(10) + tinhdiem::TienBonus(10);
+    tinhdiem::themdiem(points);
+    tinhdiem::themtien(coins);
+  }
+}
+BENCHMARK(BM_ResultsScreenCreditLevelUp)->Unit(benchmark::kMillisecond);
+
 // The largest gain from level 1: 20 723 level steps, each one rewrite, to level 20 724.
 void BM_ThemdiemMaxFromLevel1(benchmark::State& state) {
   BenchFolder folder;

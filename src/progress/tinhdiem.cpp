@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "progress/record_files.h"
 #include "progress/setvatphamkhichoi.h"
+#include "storage/thao_tac_file.h"
 
 namespace economy {
 
@@ -66,11 +67,16 @@ void addScore(int diem, bool alsoCoins) {
   // The threshold is computed from the level just read: nothing writes between that read and
   // the threshold, so one read gives what re-reading it for every term would. The loop ends
   // because thresholds saturate at INT32_MAX, which `total` cannot exceed.
-  while (total > loggedThreshold(level)) {
-    // Every level up to 0 has the threshold 0: such levels go straight to 1 in one step.
-    const int next = level < 1 ? 1 : level + 1;
-    ThongTin::writeFile(std::to_string(next), newScore, newCoins);
-    level = currentLevel();
+  {
+    // The level steps are interim rewrites: the final one below replaces them at once, so only
+    // it waits for the disk (20 723 steps at most, each still atomic against a kill).
+    const storage::InterimRewrites interim;
+    while (total > loggedThreshold(level)) {
+      // Every level up to 0 has the threshold 0: such levels go straight to 1 in one step.
+      const int next = level < 1 ? 1 : level + 1;
+      ThongTin::writeFile(std::to_string(next), newScore, newCoins);
+      level = currentLevel();
+    }
   }
   ThongTin::writeFile(std::to_string(std::max(level, 1)), newScore, newCoins);
 }

@@ -2,12 +2,31 @@
 // The one small text-file writer: every stored file is written line by line through it.
 //
 // openFile() replaces the file as a whole, crash-safely: the lines go to a temporary file in the
-// same folder, which close() flushes to disk and renames over the file. Readers, a failure or a
-// kill at any moment therefore see the old content or the new, never an empty or partial file.
-// openFileOverWrite() appends in place. Each write() ends its line with "\n" and hands it to the
-// operating system before returning.
+// same folder, which close() flushes to disk (fdatasync) and then puts in the file's place with
+// one atomic rename. Readers, a failure or a kill at any moment therefore see the old content or
+// the new, never an empty or partial file. Inside a storage::InterimRewrites scope the flush is
+// skipped (the rename stays atomic). openFileOverWrite() appends in place. Each write() ends its
+// line with "\n" and hands it to the operating system before returning.
 
 #include <string>
+
+namespace storage {
+
+// While one of these lives, the whole-file rewrites made on this thread are interim: a later
+// rewrite of the same file, made after the scope ends, replaces their content a moment later
+// (the level steps of one score update). They skip the flush to disk, which is most of the cost
+// of a rewrite, and they stay atomic against a kill. Scopes nest.
+class InterimRewrites {
+public:
+  InterimRewrites();
+  ~InterimRewrites();
+  InterimRewrites(const InterimRewrites&) = delete;
+  InterimRewrites& operator=(const InterimRewrites&) = delete;
+  // Whether the calling thread is inside such a scope.
+  static bool active();
+};
+
+}  // namespace storage
 
 class ThaoTacFile {
 public:
@@ -44,8 +63,9 @@ public:
   // Writes content + "\n". Throws std::runtime_error when no writer is open or the write fails;
   // after a failed write a rewrite can no longer be committed.
   void write(const std::string& content);
-  // Closes the writer, committing a rewrite. Throws std::runtime_error when no writer is open or
-  // the commit fails (the old file then stays as it was).
+  // Closes the writer, committing a rewrite: flushed unless the rewrite is interim (see above).
+  // Throws std::runtime_error when no writer is open or the commit fails (the old file then
+  // stays as it was).
   void close();
 
 private:
@@ -56,6 +76,7 @@ private:
   std::string fileName_;
   int fd_ = -1;
   bool rewriting_ = false;
+  bool interim_ = false;  // opened inside an InterimRewrites scope
   bool writeFailed_ = false;
   int uncaughtAtOpen_ = 0;
   std::string targetPath_;  // fixed when the writer opens
