@@ -102,7 +102,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, SdlPointerMappingTest,
                                            MappingCase{540, 1160, 270, 100, 270, 0},   // top bar edge
                                            MappingCase{1080, 1920, 540, 960, 270, 480},
                                            MappingCase{1080, 1920, 20, 40, 10, 20},
-                                           MappingCase{1080, 960, 100, 480, -170, 480}));  // in a bar
+                                           MappingCase{1080, 960, 100, 480, -170, 480}),  // in a bar
+                         [](const auto& info) {
+                           const MappingCase& c = info.param;
+                           return std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight) + "_at_" +
+                                  std::to_string(c.pixelX) + "_" + std::to_string(c.pixelY);
+                         });
 
 TEST_F(SdlInputTest, OnlyTheFirstFingerDrivesThePointer) {
   open();

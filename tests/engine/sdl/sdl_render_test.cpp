@@ -59,7 +59,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, SdlLetterboxTest,
                                            WindowCase{1080, 960, {270, 0, 809, 959}},     // bars left and right
                                            WindowCase{540, 1160, {0, 100, 539, 1059}},    // bars top and bottom
                                            WindowCase{1080, 1920, {0, 0, 1079, 1919}},    // twice the size
-                                           WindowCase{1920, 1080, {656, 0, 1263, 1079}})); // landscape screen
+                                           WindowCase{1920, 1080, {656, 0, 1263, 1079}}),  // landscape screen
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(SdlRenderTest, ItemsOutsideTheLogicalScreenStayOutOfTheBars) {
   open(1080, 960);
