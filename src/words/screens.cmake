@@ -1,0 +1,8 @@
+# The screens of the word database: the companion dictionary link ("aa").
+add_library(fw_words_screens
+  companion_link.cpp
+  companion_scene.cpp
+)
+target_include_directories(fw_words_screens PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_compile_definitions(fw_words_screens PRIVATE FERNWICK_COMPANION_PACKAGE="${FERNWICK_COMPANION_PACKAGE}")
+target_link_libraries(fw_words_screens PUBLIC fw_words fw_shell)
