@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/log.h"
@@ -48,8 +49,16 @@ struct SdlBackend::Impl {
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              std::max(options.windowWidth, 1), std::max(options.windowHeight, 1), flags);
+    int width = std::max(options.windowWidth, 1), height = std::max(options.windowHeight, 1);
+    SDL_Rect usable;
+    if (!options.hidden && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+      // A portrait window taller than a laptop screen would hide its bottom: shrink it to fit.
+      const double fit = std::min({1.0, 0.95 * usable.w / width, 0.95 * usable.h / height});
+      width = std::max(1, static_cast<int>(width * fit));
+      height = std::max(1, static_cast<int>(height * fit));
+    }
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, flags);
     if (!window) throw std::runtime_error(std::string("No window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, kScreenWidth / 4, kScreenHeight / 4);
 

@@ -22,7 +22,7 @@ struct SdlBackendOptions {
   // The app package's "assets/" folder: sprite and clip names are relative to it.
   std::string assetRoot;
   std::string title = "Fernwick";
-  // Initial window size in window coordinates; the window can be resized.
+  // Initial window size in window coordinates, shrunk to fit the screen; the window can be resized.
   int windowWidth = kScreenWidth;
   int windowHeight = kScreenHeight;
   // 0: beginFrame() reports the measured real frame time; > 0: every frame reports this.

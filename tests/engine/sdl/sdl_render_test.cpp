@@ -191,6 +191,15 @@ TEST_F(SdlRenderTest, SpriteIsRasterizedAndTinted) {
   EXPECT_EQ(engine::platformLog().count("Sprite"), 0u);
 }
 
+TEST_F(SdlRenderTest, FadedOpaqueSpriteStillBlends) {
+  assets_.write("images/blue.svg", solidSvg("#0000ff"));
+  open();
+  DrawItem faded = sprite("images/blue.svg", 270, 480, 100, 100);
+  faded.color.a = 0.5f;
+  const auto img = draw({rect(270, 480, 540, 960, engine::colors::white), faded});
+  EXPECT_TRUE(near(pixel(img, 270, 480), {127, 127, 255}, 3));
+}
+
 TEST_F(SdlRenderTest, MirroredSpriteShowsThePictureTurnedOver) {
   assets_.write("images/halves.svg",
                 "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'>"
