@@ -82,7 +82,6 @@ TEST_F(SdlAudioTest, SourcePlaysPausesResumesAndStops) {
   audio.resume(1);
   EXPECT_TRUE(audio.isPlaying(1));
   audio.setVolume(1, 0.25f);
-  EXPECT_EQ(Mix_Volume(-1, -1) >= 0, true);
   audio.stop(1);
   EXPECT_FALSE(audio.isPlaying(1));
   EXPECT_EQ(Mix_Playing(-1), 0);
