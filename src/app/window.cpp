@@ -1,15 +1,26 @@
 #include "app/window.h"
 
+#include <cstdlib>
 #include <iostream>
 
 #include "engine/sdl/sdl_backend.h"
 
 namespace app {
 
+namespace {
+// $XDG_CACHE_HOME/fernwick/pictures, or ~/.cache/fernwick/pictures.
+std::string pictureCacheFolder() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/fernwick/pictures";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/fernwick/pictures";
+  return {};
+}
+}  // namespace
+
 std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot, double frameSeconds) {
   engine::SdlBackendOptions o;
   o.assetRoot = assetRoot;
   o.fixedFrameSeconds = frameSeconds;
+  o.rasterCacheFolder = pictureCacheFolder();
   if (frameSeconds > 0) o.targetFps = static_cast<int>(1.0 / frameSeconds + 0.5);
   try {
     return std::make_unique<engine::SdlBackend>(o);

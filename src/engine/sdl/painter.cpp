@@ -64,8 +64,10 @@ Placed place(const DrawItem& item, const Letterbox& box, float share) {
 constexpr int kTileSide = 256;
 constexpr std::size_t kMaxTiles = 32;
 
-Painter::Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software)
-    : renderer_(renderer), sprites_(renderer, assetRoot), texts_(renderer, FontFiles::find(assetRoot)),
+Painter::Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software,
+                 const std::string& rasterCacheFolder)
+    : renderer_(renderer), sprites_(renderer, assetRoot, rasterCacheFolder),
+      texts_(renderer, FontFiles::find(assetRoot)),
       software_(software), tiles_(kMaxTiles, kMaxTiles, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {}
 
 Painter::~Painter() {

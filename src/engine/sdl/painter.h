@@ -19,7 +19,8 @@ namespace engine::sdl {
 class Painter {
 public:
   // `software`: the renderer is SDL's software one, which blends some ways much faster than others.
-  Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software);
+  Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software,
+          const std::string& rasterCacheFolder = {});
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;

@@ -69,7 +69,8 @@ struct SdlBackend::Impl {
     reason = choice.reason;
     engine::log("Renderer: " + reason);
 
-    painter = std::make_unique<sdl::Painter>(renderer, options.assetRoot, kind == SdlRendererKind::Software);
+    painter = std::make_unique<sdl::Painter>(renderer, options.assetRoot, kind == SdlRendererKind::Software,
+                                             options.rasterCacheFolder);
     audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);
     SDL_StartTextInput();
   }

@@ -32,6 +32,8 @@ struct SdlBackendOptions {
   // No visible window, for tests and tools: SDL's dummy video driver (unless SDL_VIDEODRIVER
   // names another) and the software renderer.
   bool hidden = false;
+  // Where rasterized pictures are kept between runs (empty: rasterize at every start).
+  std::string rasterCacheFolder;
 };
 
 enum class SdlRendererKind { Software, Accelerated };

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "engine/log.h"
@@ -42,8 +43,8 @@ std::size_t SpriteCache::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string assetRoot)
-    : renderer_(renderer), assetRoot_(std::move(assetRoot)),
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string assetRoot, std::string rasterCacheFolder)
+    : renderer_(renderer), assetRoot_(std::move(assetRoot)), rasterCache_(std::move(rasterCacheFolder)),
       textures_(kMaxTextures, kMaxBytes, [](SpriteTexture& t) { SDL_DestroyTexture(t.texture); }) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer_, &info) == 0) {
@@ -127,6 +128,19 @@ SpriteCache::Raster SpriteCache::rasterize(const Key& key) const {
     return out;
   }
   out.path = *path;
+  if (key.width > 0) {
+    if (auto cached = rasterCache_.load(key.name, *path, key.width, key.height)) {
+      out.surface = SDL_CreateRGBSurfaceWithFormat(0, cached->width, cached->height, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (out.surface) {
+        for (int y = 0; y < cached->height; ++y)
+          std::memcpy(static_cast<Uint8*>(out.surface->pixels) + y * out.surface->pitch,
+                      cached->argb.data() + static_cast<std::size_t>(y) * cached->width,
+                      static_cast<std::size_t>(cached->width) * 4);
+        out.opaque = cached->opaque;
+        return out;
+      }
+    }
+  }
   SDL_RWops* file = SDL_RWFromFile(path->c_str(), "rb");
   if (!file) {
     out.error = SDL_GetError();
@@ -146,6 +160,18 @@ SpriteCache::Raster SpriteCache::rasterize(const Key& key) const {
     return out;
   }
   out.opaque = fullyOpaque(out.surface);
+  if (key.width > 0 && rasterCache_.enabled()) {
+    CachedRaster keep;
+    keep.width = out.surface->w;
+    keep.height = out.surface->h;
+    keep.opaque = out.opaque;
+    keep.argb.resize(static_cast<std::size_t>(keep.width) * keep.height);
+    for (int y = 0; y < keep.height; ++y)
+      std::memcpy(keep.argb.data() + static_cast<std::size_t>(y) * keep.width,
+                  static_cast<const Uint8*>(out.surface->pixels) + y * out.surface->pitch,
+                  static_cast<std::size_t>(keep.width) * 4);
+    rasterCache_.store(key.name, *path, keep);
+  }
   return out;
 }
 

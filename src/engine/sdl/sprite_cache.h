@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/sdl/lru_cache.h"
+#include "engine/sdl/raster_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -35,7 +36,8 @@ public:
   static constexpr std::size_t kMaxBytes = 96u << 20;
   static constexpr int kSizeStep = 4;
 
-  SpriteCache(SDL_Renderer* renderer, std::string assetRoot);
+  // rasterCacheFolder: where rasterized pictures are kept between runs; empty: nowhere.
+  SpriteCache(SDL_Renderer* renderer, std::string assetRoot, std::string rasterCacheFolder = {});
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
@@ -76,6 +78,7 @@ private:
 
   SDL_Renderer* renderer_;
   std::string assetRoot_;
+  RasterCache rasterCache_;
   int maxTextureSize_ = 4096;
   LruCache<Key, SpriteTexture, KeyHash> textures_;
   std::unordered_set<std::string> failed_;

@@ -1,0 +1,37 @@
+#pragma once
+// Rasterized pictures kept on disk between runs, so that a start does not rasterize every SVG
+// again. An entry is keyed by the picture's name, its raster size and the source file's size and
+// modification time: an edited picture is rasterized afresh. Entries are written whole (a
+// temporary file renamed into place) and a damaged or foreign entry is simply a miss.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::sdl {
+
+struct CachedRaster {
+  int width = 0, height = 0;
+  bool opaque = false;
+  std::vector<std::uint32_t> argb;  // width * height pixels, rows top to bottom
+};
+
+class RasterCache {
+public:
+  // An empty folder turns the cache off.
+  explicit RasterCache(std::string folder) : folder_(std::move(folder)) {}
+  bool enabled() const { return !folder_.empty(); }
+
+  // Safe to call from several threads at once.
+  std::optional<CachedRaster> load(const std::string& name, const std::string& sourcePath, int width,
+                                   int height) const;
+  void store(const std::string& name, const std::string& sourcePath, const CachedRaster& raster) const;
+
+private:
+  std::string keyOf(const std::string& name, const std::string& sourcePath, int width, int height) const;
+  std::string fileFor(const std::string& key) const;
+  std::string folder_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/sdl/raster_cache.h"
+
+namespace fs = std::filesystem;
+using engine::sdl::CachedRaster;
+using engine::sdl::RasterCache;
+
+namespace {
+struct RasterCacheTest : ::testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    std::random_device rd;
+    dir = fs::temp_directory_path() / ("fw-raster-" + std::to_string(rd()));
+    fs::create_directories(dir / "assets");
+    std::ofstream(dir / "assets/a.svg") << "<svg/>";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string source() const { return (dir / "assets/a.svg").string(); }
+  static CachedRaster picture() { return {2, 1, true, {0xff112233u, 0xff445566u}}; }
+};
+}  // namespace
+
+TEST_F(RasterCacheTest, KeepsAPictureBetweenRunsUntilItsSourceChanges) {
+  RasterCache cache((dir / "cache").string());
+  EXPECT_FALSE(cache.load("images/a.svg", source(), 2, 1));
+  cache.store("images/a.svg", source(), picture());
+  auto hit = RasterCache((dir / "cache").string()).load("images/a.svg", source(), 2, 1);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->argb, picture().argb);
+  EXPECT_TRUE(hit->opaque);
+  EXPECT_FALSE(cache.load("images/a.svg", source(), 4, 2));  // another size
+  EXPECT_FALSE(cache.load("images/b.svg", source(), 2, 1));  // another name
+
+  fs::last_write_time(source(), fs::last_write_time(source()) + std::chrono::seconds(5));
+  EXPECT_FALSE(cache.load("images/a.svg", source(), 2, 1));  // an edited picture is rasterized again
+}
+
+TEST_F(RasterCacheTest, ADamagedEntryIsAMissAndAnOffCacheDoesNothing) {
+  RasterCache cache((dir / "cache").string());
+  cache.store("images/a.svg", source(), picture());
+  for (auto& e : fs::directory_iterator(dir / "cache")) fs::resize_file(e.path(), 20);
+  EXPECT_FALSE(cache.load("images/a.svg", source(), 2, 1));
+
+  RasterCache off("");
+  off.store("images/a.svg", source(), picture());
+  EXPECT_FALSE(off.load("images/a.svg", source(), 2, 1));
+}
