@@ -70,3 +70,28 @@ void BM_MenuFrameSoftwareRenderer(benchmark::State& state) {
 BENCHMARK(BM_MenuFrameSoftwareRenderer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+// The platform's share of a menu frame: update and building the draw list, nothing drawn.
+void BM_MenuFrameWithoutDrawing(benchmark::State& state) {
+  engine::platformLog().setEcho(false);
+  const auto data = std::filesystem::temp_directory_path() / "fernwick-bench-menu";
+  std::filesystem::create_directories(data);
+  auto host = std::make_unique<device::ScriptedHost>();
+  host->setPersistentDataPath(data.string());
+  host->setPackagePath(FERNWICK_PACKAGE_DIR);
+  device::setHost(std::move(host));
+  PathApp::reset();
+  engine::HeadlessBackend backend;
+  backend.keepDrawLists(true);
+  engine::SceneRegistry scenes;
+  app::registerScenes(scenes);
+  engine::Engine e(backend, scenes, 1);
+  app::registerTemplates(e);
+  e.loadSceneNow("Menu");
+  for (int i = 0; i < 5; ++i) e.step();
+  for (auto _ : state) e.step();
+  state.counters["items"] = static_cast<double>(backend.lastDrawList().size());
+}
+BENCHMARK(BM_MenuFrameWithoutDrawing)->Unit(benchmark::kMicrosecond);
+}  // namespace

@@ -191,11 +191,25 @@ void Painter::drawSprite(const DrawItem& item, const Letterbox& box) {
   copy(s.texture, s.width, s.height, s.opaque, item, box);
 }
 
+// A picture is rasterized a few pixels larger than it is drawn (its size is rounded up to the
+// cache's step). The software renderer copies a picture at its own size several times faster
+// than it scales one, so within that step the picture is drawn at its raster size, centred.
+void Painter::snapToRaster(SDL_FRect& dst, int texWidth, int texHeight, float share) {
+  const float rasterW = std::round(texWidth * share);
+  if (std::fabs(dst.w - rasterW) > SpriteCache::kSizeStep || std::fabs(dst.h - texHeight) > SpriteCache::kSizeStep)
+    return;
+  dst.x = std::round(dst.x + (share < 1 ? 0 : (dst.w - rasterW) / 2));
+  dst.y = std::round(dst.y + (dst.h - texHeight) / 2);
+  dst.w = rasterW;
+  dst.h = static_cast<float>(texHeight);
+}
+
 void Painter::copy(SDL_Texture* texture, int texWidth, int texHeight, bool opaque, const DrawItem& item,
                    const Letterbox& box) {
   const float share = std::clamp(item.fill, 0.0f, 1.0f);
   if (share <= 0) return;
-  const Placed p = place(item, box, share);
+  Placed p = place(item, box, share);
+  if (software_ && item.angle == 0) snapToRaster(p.dst, texWidth, texHeight, share);
   // The kept share is the item's left part; mirrored, that shows the picture's right part.
   const int srcWidth = std::max(1, static_cast<int>(std::lround(texWidth * share)));
   const SDL_Rect src{item.flipX ? texWidth - srcWidth : 0, 0, srcWidth, texHeight};

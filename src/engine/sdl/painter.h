@@ -33,6 +33,7 @@ public:
   TextCache& texts() { return texts_; }
 
 private:
+  static void snapToRaster(SDL_FRect& dst, int texWidth, int texHeight, float share);
   bool coversViewport(const DrawItem& item, const Letterbox& box);
   void drawRect(const DrawItem& item, const Letterbox& box);
   void drawSprite(const DrawItem& item, const Letterbox& box);
