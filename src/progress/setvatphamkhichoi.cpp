@@ -22,7 +22,113 @@ std::string counts(int x2, int x3, int x4) {
          std::to_string(x4);
 }
 
+void setShown(const engine::Ref<engine::GameObject>& marker, bool on) {
+  if (marker) marker->setActive(on);
+}
+
 }  // namespace
+
+setvatphamkhichoi::setvatphamkhichoi() {
+  expose("chontimer5", &setvatphamkhichoi::chontimer5);
+  expose("chontimer10", &setvatphamkhichoi::chontimer10);
+  expose("chontimer15", &setvatphamkhichoi::chontimer15);
+  expose("chontienx2", &setvatphamkhichoi::chontienx2);
+  expose("chontienx3", &setvatphamkhichoi::chontienx3);
+  expose("chontienx4", &setvatphamkhichoi::chontienx4);
+  expose("thongbao", &setvatphamkhichoi::thongbao);
+  expose("tatthongbao", &setvatphamkhichoi::tatthongbao);
+  expose("playClick", &setvatphamkhichoi::playClick);
+  expose("playnotClick", &setvatphamkhichoi::playnotClick);
+}
+
+void setvatphamkhichoi::start() {
+  source = gameObject().getComponent<engine::AudioSource>();
+  showMarkers();
+}
+
+void setvatphamkhichoi::update() { showMarkers(); }
+
+void setvatphamkhichoi::showMarkers() {
+  const int seconds = setvetpham::layra(VatPhamDaChon::ThoiGian);
+  setShown(thoigian5, seconds == 5);
+  setShown(thoigian10, seconds == 10);
+  setShown(thoigian15, seconds == 15);
+  const int multiplier = setvetpham::layra(VatPhamDaChon::Tien);
+  setShown(tienx2, multiplier == 2);
+  setShown(tienx3, multiplier == 3);
+  setShown(tienx4, multiplier == 4);
+}
+
+void setvatphamkhichoi::chontimer5() { pickTime(5, ViTriThoiGian::_5s); }
+void setvatphamkhichoi::chontimer10() { pickTime(10, ViTriThoiGian::_10s); }
+void setvatphamkhichoi::chontimer15() { pickTime(15, ViTriThoiGian::_15s); }
+void setvatphamkhichoi::chontienx2() { pickMultiplier(2, ViTriTien::x2); }
+void setvatphamkhichoi::chontienx3() { pickMultiplier(3, ViTriTien::x3); }
+void setvatphamkhichoi::chontienx4() { pickMultiplier(4, ViTriTien::x4); }
+
+void setvatphamkhichoi::pickTime(int seconds, ViTriThoiGian owned) {
+  thoigianset = seconds;
+  if (muatimer::layra(owned) <= 0) {
+    engine::log("mua di roi ha chon ma oi ");
+    thongbao();
+    playnotClick();
+    return;
+  }
+  playClick();
+  const int multiplier = setvetpham::layra(VatPhamDaChon::Tien);
+  setvetpham::writeFile(std::to_string(multiplier), std::to_string(seconds));
+  setShown(thoigian5, seconds == 5);
+  setShown(thoigian10, seconds == 10);
+  setShown(thoigian15, seconds == 15);
+  engine::log(std::to_string(thoigianset) + "tienx" + std::to_string(tienxset));
+}
+
+void setvatphamkhichoi::pickMultiplier(int multiplier, ViTriTien owned) {
+  tienxset = multiplier;
+  if (muatien::layra(owned) <= 0) {
+    engine::log("mua di roi ha chon ma oi ");
+    thongbao();
+    playnotClick();
+    return;
+  }
+  playClick();
+  const int seconds = setvetpham::layra(VatPhamDaChon::ThoiGian);
+  setvetpham::writeFile(std::to_string(multiplier), std::to_string(seconds));
+  setShown(tienx2, multiplier == 2);
+  setShown(tienx3, multiplier == 3);
+  setShown(tienx4, multiplier == 4);
+  engine::log(std::to_string(thoigianset) + "tienx" + std::to_string(tienxset));
+}
+
+void setvatphamkhichoi::thongbao() {
+  if (panelthongbao) panelthongbao->setActive(true);
+  // The accent of "u" is a combining mark after it, as the text is kept.
+  if (textthongbao) textthongbao->text = "Chú chưa mua vật phẩm này!";
+}
+
+void setvatphamkhichoi::tatthongbao() {
+  if (panelthongbao) panelthongbao->setActive(false);
+}
+
+void setvatphamkhichoi::playClick() {
+  if (source) source->playOneShot(click);
+}
+
+void setvatphamkhichoi::playnotClick() {
+  if (source) source->playOneShot(cannotclick);
+}
+
+void setvatphamkhichoi::remap(const engine::CloneMap& m) {
+  m.remap(tienx2);
+  m.remap(tienx3);
+  m.remap(tienx4);
+  m.remap(thoigian5);
+  m.remap(thoigian10);
+  m.remap(thoigian15);
+  m.remap(panelthongbao);
+  m.remap(textthongbao);
+  m.remap(source);
+}
 
 void setvatphamkhichoi::truxtiensaukhix(BonusTien a) {
   int x2 = muatien::layra(ViTriTien::x2);

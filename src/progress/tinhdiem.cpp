@@ -83,6 +83,16 @@ void addScore(int diem, bool alsoCoins) {
 
 }  // namespace
 
+namespace {
+void logStep() {
+  engine::log("a");
+  engine::log(std::to_string(tinhdiem::DiemMoiCauDung()));
+}
+}  // namespace
+
+void tinhdiem::start() { logStep(); }
+void tinhdiem::update() { logStep(); }
+
 int tinhdiem::DiemMoiCauDung() { return economy::levelStep(currentLevel()); }
 int tinhdiem::TienMoiCauDung() { return economy::levelStep(currentLevel()); }
 

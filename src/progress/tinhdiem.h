@@ -15,6 +15,8 @@
 
 #include <cstdint>
 
+#include "engine/component.h"
+
 namespace economy {
 
 // The same rules for a given level, without any file access.
@@ -31,8 +33,13 @@ int saturate(std::int64_t value);
 
 }  // namespace economy
 
-class tinhdiem {
+// Placed on a scene object, it also logs "a" and the current level step k when its scene starts
+// and on every frame.
+class tinhdiem : public engine::Behaviour<tinhdiem> {
 public:
+  void start() override;
+  void update() override;
+
   // k for the current level.
   static int DiemMoiCauDung();
   static int TienMoiCauDung();

@@ -1,18 +1,91 @@
 #include "progress/screens/level_display.h"
 
+#include "engine/animator.h"
+#include "engine/audio_source.h"
 #include "progress/record_files.h"
+#include "progress/screens/level_compare.h"
+#include "progress/screens/timed_removal.h"
 #include "shell/kit.h"
 
 using namespace kit;
 
-void SetTien::start() {
+void SetTien::hienTien() {
   if (textien) textien->text = std::to_string(ThongTin::layra(ThongTinDau::TongTien));
 }
 
+void SetCapDo::start() {
+  if (textcap) textcap->text = "Cấp " + std::to_string(ThongTin::layra(ThongTinDau::CapDo));
+}
+
+namespace {
+
+constexpr Color kBadgeTint{1, 1, 1, 0.9f};
+// Where the burst sits, and its ribbon (the band across the picture, below its middle).
+constexpr float kBurstY = 200;
+constexpr float kRibbonY = kBurstY - 84;
+
+// The burst pops in, settles, glows a moment and fades; RemoveAfter takes it away after 2.5 s.
+engine::AnimState burstState() {
+  using P = engine::AnimTrack::Property;
+  engine::AnimState s;
+  s.name = "lencap";
+  s.tracks.push_back({P::Scale, "", {{0, {0.2f, 0.2f, 1}}, {0.35f, {1.15f, 1.15f, 1}}, {0.6f, {1, 1, 1}},
+                                     {1.6f, {1.05f, 1.05f, 1}}, {2.4f, {1.2f, 1.2f, 1}}}});
+  s.tracks.push_back({P::Rotation, "", {{0, {0, 0, -12}}, {0.35f, {0, 0, 4}}, {0.6f, {0, 0, 0}}}});
+  s.tracks.push_back({P::Alpha, "", {{0, {0, 0, 0}}, {0.2f, {1, 0, 0}}, {1.8f, {1, 0, 0}}, {2.4f, {0, 0, 0}}}});
+  return s;
+}
+
+// The text grows in, drifts up over the ribbon and fades out with the burst.
+engine::AnimState textState() {
+  using P = engine::AnimTrack::Property;
+  engine::AnimState s;
+  s.name = "lencapchu";
+  s.tracks.push_back({P::Scale, "", {{0, {0.4f, 0.4f, 1}}, {0.3f, {1.2f, 1.2f, 1}}, {0.5f, {1, 1, 1}}}});
+  s.tracks.push_back({P::Position, "", {{0, {0, kRibbonY, 0}}, {2.4f, {0, kRibbonY + 70, 0}}}});
+  s.tracks.push_back({P::Alpha, "", {{0, {1, 0, 0}}, {1.8f, {1, 0, 0}}, {2.4f, {0, 0, 0}}}});
+  return s;
+}
+
+void addLevelUpCelebration(Engine& e) {
+  // A canvas of its own, drawn over the whole screen; nothing on it takes presses.
+  auto& layer = kit::canvas(e, 20, "LevelUpCanvas");
+  auto& compare = layer.addComponent<LevelCompare>();
+
+  auto& burst = image(e, &layer, {"anilencap", "images/levelup.svg", {0, kBurstY, 0}, {900, 600}}).gameObject();
+  auto& anim = burst.addComponent<engine::Animator>();
+  anim.addState(burstState());
+  anim.defaultState = "lencap";
+  auto& sound = burst.addComponent<engine::AudioSource>();
+  sound.clip = "sounds/levelup.wav";
+  sound.playOnAwake = true;
+  burst.addComponent<RemoveAfter>().seconds = 2.5f;
+  burst.setActive(false);
+  compare.anilencap = &burst;
+
+  // The text sits on the burst's ribbon, drifts up a little and fades; it goes with the burst.
+  auto& text = label(e, &layer, {"textcapdo", "Lên cấp!", {0, kRibbonY, 0}, {800, 140}, 96, engine::colors::white, true})
+                   .gameObject();
+  auto& textAnim = text.addComponent<engine::Animator>();
+  textAnim.addState(textState());
+  textAnim.defaultState = "lencapchu";
+  text.addComponent<RemoveAfter>().seconds = 2.4f;
+  text.setActive(false);
+  compare.textcapdo = &text;
+}
+
+}  // namespace
+
 void addProgressBadges(engine::Engine& e, engine::GameObject& canvas) {
-  auto& pill = image(e, &canvas, {"CoinBadge", "", {0, 870, 0}, {300, 100}, {1, 1, 1, 0.85f}}).gameObject();
+  auto& level = image(e, &canvas, {"LevelBadge", "", {-165, 870, 0}, {300, 100}, kBadgeTint}).gameObject();
+  image(e, &level, {"StarIcon", "images/star.svg", {-100, 0, 0}, {80, 80}});
+  auto& levelText = label(e, &level, {"textcap", "Cấp 0", {40, 0, 0}, {200, 90}, 48, palette::ink, true, engine::HAlign::Left});
+  level.addComponent<SetCapDo>().textcap = &levelText;
+
+  auto& pill = image(e, &canvas, {"CoinBadge", "", {165, 870, 0}, {300, 100}, kBadgeTint}).gameObject();
   image(e, &pill, {"CoinIcon", "images/coin.svg", {-100, 0, 0}, {80, 80}});
   auto& coins = label(e, &pill, {"textien", "0", {40, 0, 0}, {200, 90}, 52, palette::ink, true, engine::HAlign::Left});
   pill.addComponent<SetTien>().textien = &coins;
-}
 
+  addLevelUpCelebration(e);
+}

@@ -1,5 +1,5 @@
 #pragma once
-// Progress shown outside the games: the total coins.
+// Progress shown outside the games: the total coins and the level, and the level-up celebration.
 
 #include "engine/engine.h"
 #include "engine/ui.h"
@@ -8,9 +8,22 @@
 class SetTien : public engine::Behaviour<SetTien> {
 public:
   engine::Ref<engine::Text> textien;
-  void start() override;
+  SetTien() { expose("hienTien", &SetTien::hienTien); }
+  void start() override { hienTien(); }
+  // Sets the label from thongtin.txt now (a screen that changes the coins calls it again).
+  void hienTien();
   void remap(const engine::CloneMap& m) override { m.remap(textien); }
 };
 
-// Level and coin displays at the top of a screen (the home screen and the menu carry them).
+// Shows "Cấp N", the player's level, in a label when its scene starts.
+class SetCapDo : public engine::Behaviour<SetCapDo> {
+public:
+  engine::Ref<engine::Text> textcap;
+  void start() override;
+  void remap(const engine::CloneMap& m) override { m.remap(textcap); }
+};
+
+// The level and coin badges at the top of a screen ("textcap", "textien"), and the level-up
+// celebration (LevelCompare with its hidden templates "anilencap" and "textcapdo", on a canvas of
+// its own that draws over the screen). The home screen and the menu carry them.
 void addProgressBadges(engine::Engine& e, engine::GameObject& canvas);
