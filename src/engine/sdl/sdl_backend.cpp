@@ -9,6 +9,7 @@
 #include "engine/sdl/input_translator.h"
 #include "engine/sdl/painter.h"
 #include "engine/sdl/renderer_choice.h"
+#include "engine/sdl/deferred_audio.h"
 #include "engine/sdl/sdl_audio.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ struct SdlBackend::Impl {
   std::string reason;
   std::unique_ptr<sdl::Painter> painter;
   std::unique_ptr<sdl::SdlAudio> audio;
+  std::unique_ptr<sdl::DeferredAudio> sound;  // holds requests until the first frame is shown
   sdl::InputTranslator input;
 
   DrawList last;
@@ -32,6 +34,7 @@ struct SdlBackend::Impl {
   explicit Impl(SdlBackendOptions o) : options(std::move(o)) {}
 
   ~Impl() {
+    sound.reset();
     audio.reset();
     painter.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -72,6 +75,7 @@ struct SdlBackend::Impl {
     painter = std::make_unique<sdl::Painter>(renderer, options.assetRoot, kind == SdlRendererKind::Software,
                                              options.rasterCacheFolder);
     audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);
+    sound = std::make_unique<sdl::DeferredAudio>(*audio);
     SDL_StartTextInput();
   }
 
@@ -167,10 +171,11 @@ int SdlBackend::screenHeight() const {
   return h;
 }
 
-AudioOut& SdlBackend::audio() { return *impl_->audio; }
+AudioOut& SdlBackend::audio() { return *impl_->sound; }
 
 void SdlBackend::endFrame() {
   Impl& m = *impl_;
+  if (m.drawn > 0) m.sound->release();
   if (m.options.targetFps <= 0) return;
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const Uint64 period = freq / static_cast<Uint64>(m.options.targetFps);
