@@ -79,13 +79,16 @@ TEST(MenuButtons, StarOpensTheCheckScreenAtOnceAndManagerButtonsLoadDirectly) {
   h.load("Menu");
   h.step();
   h.click("BtnSao");
-  EXPECT_FALSE(h.visible("ProgressBar"));
-  h.click("ButtonKTSB");
+  EXPECT_FALSE(h.visible("ProgressBar"));  // at once, no loading panel
   h.step();
-  // Until the check screens exist, the requests are logged and the menu stays.
-  EXPECT_EQ(h.currentScene(), "Menu");
-  EXPECT_TRUE(h.logged("\"KTSB\""));
-  EXPECT_TRUE(h.logged("\"aa\""));
+  EXPECT_EQ(h.currentScene(), "KTSB");
+
+  SceneHarness k;
+  k.load("Menu");
+  k.step();
+  k.click("ButtonKTSB");
+  k.step();
+  EXPECT_EQ(k.currentScene(), "aa");
 }
 
 TEST(MenuButtons, SpeechBubbleShowsForTwoSecondsAtStartAndOnRelease) {
