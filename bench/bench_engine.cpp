@@ -15,6 +15,17 @@
 
 namespace {
 
+// The game's folders: the build's app package and a data folder of the benchmark's own.
+void useTemporaryDataFolder() {
+  const auto data = std::filesystem::temp_directory_path() / "fernwick-bench-menu";
+  std::filesystem::create_directories(data);
+  auto host = std::make_unique<device::ScriptedHost>();
+  host->setPersistentDataPath(data.string());
+  host->setPackagePath(FERNWICK_PACKAGE_DIR);
+  device::setHost(std::move(host));
+  PathApp::reset();
+}
+
 struct Spinner : engine::Behaviour<Spinner> {
   void update() override {
     engine::Vec3 e = transform().localEulerAngles();
@@ -41,13 +52,7 @@ void BM_MenuFrameSoftwareRenderer(benchmark::State& state) {
   engine::platformLog().setEcho(false);
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const auto data = std::filesystem::temp_directory_path() / "fernwick-bench-menu";
-  std::filesystem::create_directories(data);
-  auto host = std::make_unique<device::ScriptedHost>();
-  host->setPersistentDataPath(data.string());
-  host->setPackagePath(FERNWICK_PACKAGE_DIR);
-  device::setHost(std::move(host));
-  PathApp::reset();
+  useTemporaryDataFolder();
 
   engine::SdlBackendOptions o;
   o.assetRoot = std::string(FERNWICK_PACKAGE_DIR) + "/assets";
@@ -75,13 +80,7 @@ namespace {
 // The platform's share of a menu frame: update and building the draw list, nothing drawn.
 void BM_MenuFrameWithoutDrawing(benchmark::State& state) {
   engine::platformLog().setEcho(false);
-  const auto data = std::filesystem::temp_directory_path() / "fernwick-bench-menu";
-  std::filesystem::create_directories(data);
-  auto host = std::make_unique<device::ScriptedHost>();
-  host->setPersistentDataPath(data.string());
-  host->setPackagePath(FERNWICK_PACKAGE_DIR);
-  device::setHost(std::move(host));
-  PathApp::reset();
+  useTemporaryDataFolder();
   engine::HeadlessBackend backend;
   backend.keepDrawLists(true);
   engine::SceneRegistry scenes;

@@ -255,10 +255,11 @@ std::shared_ptr<GameObject> Engine::takeOut(GameObject& object) {
   return self;
 }
 
-void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
+void Engine::walkObjects(bool activeOnly, const std::function<void(GameObject&)>& fn) const {
   std::function<void(GameObject&)> walk = [&](GameObject& o) {
-    if (o.destroyed_) return;
+    if (o.destroyed_ || (activeOnly && !o.active_)) return;
     fn(o);
+    // Copies: the callback may add or remove children.
     const auto children = o.children_;
     for (auto& c : children) walk(*c);
   };
@@ -268,18 +269,9 @@ void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const {
   }
 }
 
-void Engine::forEachActiveObject(const std::function<void(GameObject&)>& fn) const {
-  std::function<void(GameObject&)> walk = [&](GameObject& o) {
-    if (o.destroyed_ || !o.active_) return;
-    fn(o);
-    const auto children = o.children_;
-    for (auto& c : children) walk(*c);
-  };
-  for (Scene* s : loadedScenes()) {
-    const auto roots = s->roots_;
-    for (auto& r : roots) walk(*r);
-  }
-}
+void Engine::forEachObject(const std::function<void(GameObject&)>& fn) const { walkObjects(false, fn); }
+
+void Engine::forEachActiveObject(const std::function<void(GameObject&)>& fn) const { walkObjects(true, fn); }
 
 GameObject* Engine::find(std::string_view nameOrPath) const {
   GameObject* found = nullptr;

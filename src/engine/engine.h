@@ -154,7 +154,7 @@ private:
     std::shared_ptr<AsyncLoad> handle;  // null: an at-once load
   };
 
-  void buildScene(const std::string& name);
+  void walkObjects(bool activeOnly, const std::function<void(GameObject&)>& fn) const;
   void replaceScenes(const std::string& name);
   void runStarts();
   void runUpdates();
