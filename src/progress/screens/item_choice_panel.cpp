@@ -78,7 +78,7 @@ engine::GameObject& buildItemChoicePanel(engine::Engine& e, engine::GameObject& 
   counts.money4 = money[2].count;
 
   // The refusal message covers the card until it is closed.
-  auto& message = image(e, &card, {"panelthongbao", "", {}, {980, 700}, kShade, true}).gameObject();
+  auto& message = image(e, &card, {"panelthongbao", "", {}, {944, 664}, kShade, true}).gameObject();
   auto& box = image(e, &message, {"Box", "images/panel.svg", {0, 0, 0}, {760, 400}, engine::colors::white, true}).gameObject();
   script.textthongbao = &label(e, &box, {"textthongbao", "", {0, 60, 0}, {660, 130}, 46, palette::ink, true});
   boundButton(e, &box, {"tatthongbao", "images/button_orange.svg", "Đã hiểu", {0, -100, 0}, {340, 120}, 46,
