@@ -41,9 +41,10 @@ engine::AnimState textState() {
   using P = engine::AnimTrack::Property;
   engine::AnimState s;
   s.name = "lencapchu";
-  s.tracks.push_back({P::Scale, "", {{0, {0.4f, 0.4f, 1}}, {0.3f, {1.2f, 1.2f, 1}}, {0.5f, {1, 1, 1}}}});
+  // It waits for the ribbon to open under it: white on the bare screen would not read.
+  s.tracks.push_back({P::Scale, "", {{0.15f, {0.4f, 0.4f, 1}}, {0.4f, {1.2f, 1.2f, 1}}, {0.55f, {1, 1, 1}}}});
   s.tracks.push_back({P::Position, "", {{0, {0, kRibbonY, 0}}, {2.4f, {0, kRibbonY + 70, 0}}}});
-  s.tracks.push_back({P::Alpha, "", {{0, {1, 0, 0}}, {1.8f, {1, 0, 0}}, {2.4f, {0, 0, 0}}}});
+  s.tracks.push_back({P::Alpha, "", {{0.15f, {0, 0, 0}}, {0.35f, {1, 0, 0}}, {1.8f, {1, 0, 0}}, {2.4f, {0, 0, 0}}}});
   return s;
 }
 
