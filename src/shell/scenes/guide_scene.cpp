@@ -68,12 +68,12 @@ void buildGuide(engine::Engine& e) {
   guide.heading = &label(e, &card, {"PageTitle", "", {0, 300, 0}, {860, 110}, 66, palette::ink, true});
   guide.body = &label(e, &card, {"PageText", "", {0, -200, 0}, {840, 860}, 44, palette::ink, false,
                                  engine::HAlign::Left, engine::VAlign::Top});
-  guide.counter = &label(e, &ui, {"PageNumber", "", {0, -740, 0}, {300, 90}, 50, palette::ink, true});
+  guide.counter = &label(e, &ui, {"PageNumber", "", {0, -740, 0}, {200, 90}, 50, palette::ink, true});
 
-  boundButton(e, &ui, {"Previous", "images/button_blue.svg", "Trước", {-330, -740, 0}, {320, 140}, 52,
+  boundButton(e, &ui, {"Previous", "images/button_blue.svg", "Trước", {-330, -740, 0}, {380, 140}, 48,
                        engine::colors::white, "images/icon_prev.svg"},
               guide, "Previous");
-  boundButton(e, &ui, {"Next", "images/button_green.svg", "Tiếp", {330, -740, 0}, {320, 140}, 52,
+  boundButton(e, &ui, {"Next", "images/button_green.svg", "Tiếp", {330, -740, 0}, {380, 140}, 48,
                        engine::colors::white, "images/icon_next.svg"},
               guide, "Next");
   boundButton(e, &ui, {"LoadSceneInfo", "images/button_orange.svg", "Trang chủ", {0, -880, 0}, {440, 130}, 50,

@@ -45,26 +45,26 @@ void buildStartMain(engine::Engine& e) {
   auto& card = image(e, &ui, {"Card", "images/panel.svg", {0, 60, 0}, {940, 1300}}).gameObject();
 
   auto row = [&](const char* caption, const char* icon, float y, engine::Ref<engine::Text>& out, const char* name) {
-    image(e, &card, {std::string(name) + "Icon", icon, {-360, y, 0}, {110, 110}});
+    image(e, &card, {std::string(name) + "Icon", icon, {-360, y, 0}, {96, 96}});
     label(e, &card, {std::string(name) + "Caption", caption, {-60, y, 0}, {480, 100}, 52, palette::ink, false,
                      engine::HAlign::Left});
     out = &label(e, &card, {name, "0", {300, y, 0}, {260, 100}, 60, palette::ink, true, engine::HAlign::Right});
   };
-  row("Cấp độ", "images/star.svg", 500, profile.capdo, "capdo");
-  row("Tổng điểm", "images/tick.svg", 360, profile.diem, "diem");
-  row("Tổng xu", "images/coin.svg", 220, profile.tien, "tien");
-  label(e, &card, {"ItemsCaption", "Vật phẩm đã mua", {0, 70, 0}, {800, 90}, 52, palette::ink, true});
-  row("Thêm 5 giây", "images/item_time5.svg", -60, profile.time5, "time5");
-  row("Thêm 10 giây", "images/item_time10.svg", -180, profile.time10, "time10");
-  row("Thêm 15 giây", "images/item_time15.svg", -300, profile.time15, "time15");
-  row("Nhân xu x2", "images/item_x2.svg", -420, profile.x2, "x2");
-  row("Nhân xu x3", "images/item_x3.svg", -520, profile.x3, "x3");
-  row("Nhân xu x4", "images/item_x4.svg", -610, profile.x4, "x4");
+  row("Cấp độ", "images/star.svg", 540, profile.capdo, "capdo");
+  row("Tổng điểm", "images/tick.svg", 420, profile.diem, "diem");
+  row("Tổng xu", "images/coin.svg", 300, profile.tien, "tien");
+  label(e, &card, {"ItemsCaption", "Vật phẩm đã mua", {0, 180, 0}, {800, 90}, 52, palette::ink, true});
+  row("Thêm 5 giây", "images/item_time5.svg", 60, profile.time5, "time5");
+  row("Thêm 10 giây", "images/item_time10.svg", -50, profile.time10, "time10");
+  row("Thêm 15 giây", "images/item_time15.svg", -160, profile.time15, "time15");
+  row("Nhân xu x2", "images/item_x2.svg", -270, profile.x2, "x2");
+  row("Nhân xu x3", "images/item_x3.svg", -380, profile.x3, "x3");
+  row("Nhân xu x4", "images/item_x4.svg", -490, profile.x4, "x4");
 
-  boundButton(e, &ui, {"MenuGame", "images/button_green.svg", "Chơi ngay", {-250, -760, 0}, {440, 150}, 54,
+  boundButton(e, &ui, {"MenuGame", "images/button_green.svg", "Chơi ngay", {-255, -760, 0}, {470, 150}, 46,
                        engine::colors::white, "images/icon_play.svg"},
               info, "MenuGame");
-  boundButton(e, &ui, {"LoadSceneInfo", "images/button_orange.svg", "Trang chủ", {250, -760, 0}, {440, 150}, 54,
+  boundButton(e, &ui, {"LoadSceneInfo", "images/button_orange.svg", "Trang chủ", {255, -760, 0}, {470, 150}, 46,
                        engine::colors::white, "images/icon_home.svg"},
               info, "LoadSceneInfo");
   info.ProgressBar = &buildLoadingPanel(e, ui);
