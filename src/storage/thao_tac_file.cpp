@@ -44,14 +44,15 @@ thread_local int interimScopes = 0;
 thread_local unsigned unflushedReplacements = 0;
 
 // Puts the finished temporary file in the target's place, atomically: the name shows the old
-// file or the new one, never neither. When the target is a regular file the two names are
-// exchanged and the old file removed: on ext4 a rename over an existing file costs about 0.2 ms
-// even when the new data is already on disk, an exchange about 0.02 ms. A folder holding the name
-// takes the plain rename, which fails as it should; so does a file system without exchange.
+// file or the new one, never neither. A flushed rewrite renames over the target. An interim one
+// exchanges the two names and removes the old file: on ext4 a rename over an existing file starts
+// writing the unflushed new data out at once (about 0.2 ms a rewrite), an exchange does not
+// (0.03 ms). Only a regular file is exchanged (a folder holding the name must make the commit
+// fail, as the rename does); a file system without exchange takes the rename.
 // Returns 0 or the errno of the failed step.
-int replaceTarget(const std::string& temp, const std::string& target) {
+int replaceTarget(const std::string& temp, const std::string& target, bool interim) {
   struct stat st {};
-  if (::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+  if (interim && ::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
     if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
       // The temporary name now holds the old content; a kill before this line leaves only a
       // hidden leftover, which later rewrites step around.
@@ -231,7 +232,7 @@ void ThaoTacFile::close() {
     ::unlink(tempPath_.c_str());
     throw failure("Cannot close", targetPath_, err);
   }
-  if (const int err = replaceTarget(tempPath_, targetPath_); err != 0) {
+  if (const int err = replaceTarget(tempPath_, targetPath_, interim_); err != 0) {
     ::unlink(tempPath_.c_str());
     throw failure("Cannot replace", targetPath_, err);
   }

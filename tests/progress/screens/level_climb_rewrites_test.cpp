@@ -77,3 +77,26 @@ TEST_F(LevelClimbRewrites, KillDuringAnInterimRewriteKeepsTheOldRecord) {
   tinhdiem::themdiem(40);
   EXPECT_EQ(get("thongtin.txt"), lines({5, 100, 9}));
 }
+
+TEST_F(LevelClimbRewrites, InterimRewriteCreatesAMissingFileAndFailsOnAFolder) {
+  const std::string folder = (appFolder() / "thongtin").string() + "/";
+  std::filesystem::create_directories(folder);
+  const storage::InterimRewrites interim;
+  ThaoTacFile created;
+  created.setPathFile(folder);
+  created.setFileName("new.txt");
+  created.openFile();
+  created.write("1");
+  created.close();
+  EXPECT_EQ(get("new.txt"), "1\n");
+
+  ThaoTacFile blocked;
+  blocked.setPathFile(folder);
+  blocked.setFileName("held.txt");
+  blocked.openFile();
+  blocked.write("2");
+  fwtest::writeAll(appFolder() / "thongtin/held.txt/inner", "x");  // a folder takes the name meanwhile
+  EXPECT_THROW(blocked.close(), std::runtime_error);
+  EXPECT_EQ(fwtest::entries(appFolder() / "thongtin"), (std::vector<std::string>{"held.txt", "new.txt"}));
+  EXPECT_EQ(fwtest::readAll(appFolder() / "thongtin/held.txt/inner"), "x");
+}
