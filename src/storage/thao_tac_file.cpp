@@ -45,23 +45,34 @@ thread_local unsigned unflushedReplacements = 0;
 
 // Puts the finished temporary file in the target's place, atomically: the name shows the old
 // file or the new one, never neither. A flushed rewrite renames over the target. An interim one
-// exchanges the two names and removes the old file: on ext4 a rename over an existing file starts
-// writing the unflushed new data out at once (about 0.2 ms a rewrite), an exchange does not
-// (0.03 ms). Only a regular file is exchanged (a folder holding the name must make the commit
-// fail, as the rename does); a file system without exchange takes the rename.
+// over a regular file exchanges the two names and removes the old file: on ext4 a rename over an
+// existing file starts writing the unflushed new data out at once (about 0.2 ms a rewrite), an
+// exchange does not (0.03 ms). A file system without exchange takes the rename.
 // Returns 0 or the errno of the failed step.
-int replaceTarget(const std::string& temp, const std::string& target, bool interim) {
-  struct stat st {};
-  if (interim && ::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+int replaceTarget(const std::string& temp, const std::string& target, bool exchange) {
+  if (exchange) {
     if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
-      // The temporary name now holds the old content; a kill before this line leaves only a
-      // hidden leftover, which later rewrites step around.
-      ::unlink(temp.c_str());
-      return 0;
+      // The temporary name now holds the old file; a kill before it goes leaves only a hidden
+      // leftover, which later rewrites step around.
+      if (::unlink(temp.c_str()) == 0 || errno == ENOENT) return 0;
+      // Something other than a file took the name since the writer opened: put it back.
+      const int err = errno;
+      ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE);
+      return err;
     }
     if (errno != EINVAL && errno != ENOSYS && errno != ENOENT) return errno;
   }
   return ::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
+}
+
+// The permission bits of a newly created file (0666 less the process's umask).
+mode_t newFileMode() {
+  static const mode_t mode = [] {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+  }();
+  return mode;
 }
 
 // Commits the folder entry of the last replacement (and with it every earlier one).
@@ -168,11 +179,12 @@ void ThaoTacFile::openFile() {
     if (fd < 0 && (errno != EEXIST || attempt >= 1000)) throw failure("Cannot open", target, errno);
   }
   // The new file takes over the old one's permissions.
-  if (targetExists) (void)::fchmod(fd, st.st_mode & 07777);
+  if (targetExists && (st.st_mode & 07777) != newFileMode()) (void)::fchmod(fd, st.st_mode & 07777);
 
   fd_ = fd;
   rewriting_ = true;
   interim_ = storage::InterimRewrites::active();
+  targetIsFile_ = targetExists && S_ISREG(st.st_mode);
   writeFailed_ = false;
   uncaughtAtOpen_ = std::uncaught_exceptions();
   targetPath_ = target;
@@ -232,7 +244,7 @@ void ThaoTacFile::close() {
     ::unlink(tempPath_.c_str());
     throw failure("Cannot close", targetPath_, err);
   }
-  if (const int err = replaceTarget(tempPath_, targetPath_, interim_); err != 0) {
+  if (const int err = replaceTarget(tempPath_, targetPath_, interim_ && targetIsFile_); err != 0) {
     ::unlink(tempPath_.c_str());
     throw failure("Cannot replace", targetPath_, err);
   }

@@ -76,7 +76,8 @@ private:
   std::string fileName_;
   int fd_ = -1;
   bool rewriting_ = false;
-  bool interim_ = false;  // opened inside an InterimRewrites scope
+  bool interim_ = false;       // opened inside an InterimRewrites scope
+  bool targetIsFile_ = false;  // the target was a regular file when the writer opened
   bool writeFailed_ = false;
   int uncaughtAtOpen_ = 0;
   std::string targetPath_;  // fixed when the writer opens

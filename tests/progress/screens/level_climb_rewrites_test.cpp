@@ -90,13 +90,20 @@ TEST_F(LevelClimbRewrites, InterimRewriteCreatesAMissingFileAndFailsOnAFolder) {
   created.close();
   EXPECT_EQ(get("new.txt"), "1\n");
 
-  ThaoTacFile blocked;
-  blocked.setPathFile(folder);
-  blocked.setFileName("held.txt");
-  blocked.openFile();
-  blocked.write("2");
-  fwtest::writeAll(appFolder() / "thongtin/held.txt/inner", "x");  // a folder takes the name meanwhile
-  EXPECT_THROW(blocked.close(), std::runtime_error);
-  EXPECT_EQ(fwtest::entries(appFolder() / "thongtin"), (std::vector<std::string>{"held.txt", "new.txt"}));
-  EXPECT_EQ(fwtest::readAll(appFolder() / "thongtin/held.txt/inner"), "x");
+  // A folder takes the name while the writer is open: the commit fails and leaves the folder.
+  for (const bool fileAtOpen : {false, true}) {
+    SCOPED_TRACE(fileAtOpen ? "a file when opened" : "nothing when opened");
+    std::filesystem::remove_all(appFolder() / "thongtin/held.txt");
+    if (fileAtOpen) put("held.txt", "old\n");
+    ThaoTacFile blocked;
+    blocked.setPathFile(folder);
+    blocked.setFileName("held.txt");
+    blocked.openFile();
+    blocked.write("2");
+    std::filesystem::remove(appFolder() / "thongtin/held.txt");
+    fwtest::writeAll(appFolder() / "thongtin/held.txt/inner", "x");
+    EXPECT_THROW(blocked.close(), std::runtime_error);
+    EXPECT_EQ(fwtest::entries(appFolder() / "thongtin"), (std::vector<std::string>{"held.txt", "new.txt"}));
+    EXPECT_EQ(fwtest::readAll(appFolder() / "thongtin/held.txt/inner"), "x");
+  }
 }
