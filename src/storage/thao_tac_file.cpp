@@ -134,6 +134,23 @@ ThaoTacFile::~ThaoTacFile() {
   }
 }
 
+namespace {
+// Whether the file holds exactly these bytes.
+bool targetHolds(const std::string& path, const std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string content;
+  char buf[4096];
+  ssize_t n;
+  while ((n = ::read(fd, buf, sizeof buf)) > 0) {
+    content.append(buf, static_cast<std::size_t>(n));
+    if (content.size() > bytes.size()) break;
+  }
+  ::close(fd);
+  return n >= 0 && content == bytes;
+}
+}  // namespace
+
 void ThaoTacFile::setPathFile(std::string pathFile) { pathFile_ = std::move(pathFile); }
 void ThaoTacFile::setFileName(std::string fileName) { fileName_ = std::move(fileName); }
 
@@ -189,6 +206,8 @@ void ThaoTacFile::openFile() {
   uncaughtAtOpen_ = std::uncaught_exceptions();
   targetPath_ = target;
   tempPath_ = temp;
+  written_.clear();
+  trackWritten_ = targetIsFile_ && st.st_size <= kLargestComparedFile;
 }
 
 void ThaoTacFile::openFileOverWrite() {
@@ -213,6 +232,10 @@ void ThaoTacFile::write(const std::string& content) {
     writeFailed_ = true;
     throw failure("Cannot write to", targetPath_, errno);
   }
+  if (trackWritten_) {
+    written_ += line;
+    if (written_.size() > kLargestComparedFile) trackWritten_ = false;
+  }
 }
 
 void ThaoTacFile::close() {
@@ -227,6 +250,15 @@ void ThaoTacFile::close() {
     discardRewrite();
     throw std::runtime_error("Cannot replace " + targetPath_ +
                              ": a write failed, the old content is kept");
+  }
+  // A rewrite that leaves the file as it was (the sound file at each scene start, a count
+  // rewritten unchanged) has nothing to make durable: the old file stays, and so do its bytes.
+  if (!interim_ && unflushedReplacements == 0 && trackWritten_ && targetHolds(targetPath_, written_)) {
+    const int fd = fd_;
+    fd_ = -1;
+    ::close(fd);
+    ::unlink(tempPath_.c_str());
+    return;
   }
   // Data on disk before the new name points at it, so even a power cut leaves the old content
   // or the new. fdatasync is enough: it commits the size and blocks, which a new file always

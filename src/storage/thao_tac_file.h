@@ -70,6 +70,8 @@ public:
 
 private:
   std::string fullPath() const { return pathFile_ + fileName_; }
+  // Rewrites of files up to this size are compared with the file, to skip an unchanged one.
+  static constexpr long kLargestComparedFile = 64 * 1024;
   void discardRewrite() noexcept;
 
   std::string pathFile_;
@@ -82,4 +84,6 @@ private:
   int uncaughtAtOpen_ = 0;
   std::string targetPath_;  // fixed when the writer opens
   std::string tempPath_;    // the rewrite's temporary file
+  std::string written_;     // what a rewrite has written so far (to spot an unchanged file)
+  bool trackWritten_ = false;
 };

@@ -269,3 +269,31 @@ TEST_F(ThaoTacFileTest, FailingCommitKeepsOldContentAndThrows) {
   EXPECT_EQ(entries(root_ / "files"), (std::vector<std::string>{"a.txt", "b.txt"}));
   EXPECT_EQ(readAll(file()), "1\n");
 }
+
+TEST_F(ThaoTacFileTest, UnchangedRewriteKeepsTheFileAndAChangedOneReplacesIt) {
+  fs::create_directories(file().parent_path());
+  writeAll(file(), "1\n0\n");
+  struct stat before {};
+  ASSERT_EQ(::stat(file().c_str(), &before), 0);
+  struct Case {
+    std::vector<std::string> lines;
+    bool replaced;
+    std::string after;
+  };
+  const Case cases[] = {{{"1", "0"}, false, "1\n0\n"},   // the same bytes: nothing to do
+                        {{"1"}, true, "1\n"},            // a prefix is a change
+                        {{"1", "5"}, true, "1\n5\n"}};
+  for (const Case& c : cases) {
+    struct stat st {};
+    ASSERT_EQ(::stat(file().c_str(), &st), 0);
+    ThaoTacFile f(folder(), "a.txt");
+    f.openFile();
+    for (auto& l : c.lines) f.write(l);
+    f.close();
+    struct stat now {};
+    ASSERT_EQ(::stat(file().c_str(), &now), 0);
+    EXPECT_EQ(now.st_ino != st.st_ino, c.replaced) << c.after;
+    EXPECT_EQ(readAll(file()), c.after);
+    EXPECT_EQ(entries(root_ / "files").size(), 1u) << "no temporary file is left";
+  }
+}
