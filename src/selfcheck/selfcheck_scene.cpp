@@ -12,13 +12,6 @@ using namespace kit;
 
 namespace {
 
-// Opens the game menu at once (MenuManager has the way home but not this one).
-class CheckScreenLinks : public engine::Behaviour<CheckScreenLinks> {
-public:
-  CheckScreenLinks() { expose("ButtonMenu", &CheckScreenLinks::ButtonMenu); }
-  void ButtonMenu() { engine().loadScene("Menu"); }
-};
-
 struct Line {
   const char* caption;
   engine::Ref<engine::Text> csdlandfile::*label;
@@ -31,7 +24,7 @@ struct Line {
 void buildKTSB(engine::Engine& e) {
   auto& manager = e.createObject("Manager");
   auto& menu = manager.addComponent<MenuManager>();
-  auto& links = manager.addComponent<CheckScreenLinks>();
+  auto& links = manager.addComponent<MenuLink>();
   auto& check = manager.addComponent<csdlandfile>();
 
   auto& ui = canvas(e);

@@ -124,3 +124,10 @@ public:
   void ButtonKTSB() { engine().loadScene("aa"); }
   void ButtonHome() { engine().loadScene("Info"); }
 };
+
+// Opens the game menu at once, for screens that MenuManager's operations do not lead back from.
+class MenuLink : public engine::Behaviour<MenuLink> {
+public:
+  MenuLink() { expose("ButtonMenu", &MenuLink::ButtonMenu); }
+  void ButtonMenu() { engine().loadScene("Menu"); }
+};

@@ -11,13 +11,6 @@ using namespace kit;
 
 namespace {
 
-// Opens the game menu at once (MenuManager has the way home but not this one).
-class CompanionScreenLinks : public engine::Behaviour<CompanionScreenLinks> {
-public:
-  CompanionScreenLinks() { expose("ButtonMenu", &CompanionScreenLinks::ButtonMenu); }
-  void ButtonMenu() { engine().loadScene("Menu"); }
-};
-
 constexpr Color kCommandColor{0.16f, 0.33f, 0.62f, 1};
 
 // How to add words: one step per command, the text above and the command below it.
@@ -69,7 +62,7 @@ void buildAa(engine::Engine& e) {
   auto& manager = e.createObject("Manager");
   auto& db = manager.addComponent<init_db>();
   auto& menu = manager.addComponent<MenuManager>();
-  auto& links = manager.addComponent<CompanionScreenLinks>();
+  auto& links = manager.addComponent<MenuLink>();
   auto& count = manager.addComponent<OwnWordCount>();
 
   auto& ui = canvas(e);
