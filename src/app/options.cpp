@@ -17,7 +17,7 @@ bool parseNumber(const std::string& text, T& out, T min) {
 
 const char* usageText() {
   return "Usage: fernwick [options]\n"
-         "       fernwick words add WORD MEANING | import FILE.csv | list | remove ID\n"
+         "       fernwick [--data-dir DIR] words add WORD MEANING | import FILE.csv | list | remove ID\n"
          "Options:\n"
          "  --scene NAME        open this scene first (default: Info)\n"
          "  --data-dir DIR      folder for the player's data\n"
@@ -31,13 +31,14 @@ const char* usageText() {
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
   Options o;
-  if (!args.empty() && args[0] == "words") {
-    o.wordsCommand = true;
-    o.words.assign(args.begin() + 1, args.end());
-    return o;
-  }
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // "words ..." takes the rest of the line; options before it (--data-dir) still count.
+    if (a == "words") {
+      o.wordsCommand = true;
+      o.words.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      return o;
+    }
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
         error = a + " needs a value";

@@ -24,6 +24,10 @@ TEST(Options, ParsesFlagsAndRejectsBadValues) {
   auto words = app::parseOptions({"words", "add", "cat", "con mèo"}, err);
   ASSERT_TRUE(words && words->wordsCommand);
   EXPECT_EQ(words->words, (std::vector<std::string>{"add", "cat", "con mèo"}));
+  auto inFolder = app::parseOptions({"--data-dir", "/tmp/d", "words", "list"}, err);
+  ASSERT_TRUE(inFolder && inFolder->wordsCommand);
+  EXPECT_EQ(inFolder->dataDir, "/tmp/d");
+  EXPECT_EQ(inFolder->words, (std::vector<std::string>{"list"}));
 }
 
 TEST(InputScriptParsing, KeepsGoodLinesAndArgumentsWithSpaces) {
