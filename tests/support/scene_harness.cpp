@@ -10,6 +10,7 @@
 #include "engine/introspect.h"
 #include "engine/ui.h"
 #include "storage/path_app.h"
+#include "words/conn.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +26,9 @@ SceneHarness::SceneHarness(std::uint32_t seed, double fps) : fps_(fps), backend_
   host->setPackagePath(FERNWICK_PACKAGE_DIR);
   host_ = host.get();
   device::setHost(std::move(host));
+  // Process-wide state of an earlier harness points at its (now removed) folder.
   PathApp::reset();
+  Conn::reset();
   app::registerScenes(scenes_);
   engine_ = std::make_unique<engine::Engine>(backend_, scenes_, seed);
   app::registerTemplates(*engine_);
@@ -33,6 +36,7 @@ SceneHarness::SceneHarness(std::uint32_t seed, double fps) : fps_(fps), backend_
 
 SceneHarness::~SceneHarness() {
   engine_.reset();
+  Conn::reset();
   PathApp::reset();
   std::error_code ec;
   fs::remove_all(dataDir_, ec);
