@@ -15,13 +15,15 @@ void BM_LayraThreeLineRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_LayraThreeLineRecord)->Unit(benchmark::kMicrosecond);
 
-// What a results screen does with 10 right answers at level 10 and an x2 multiplier chosen.
+// What a results screen does with 10 right answers at level 10 and an x2 multiplier chosen,
+// from a starting score: 0 (no level step) or 499 (529 > T(10) = 500: one level step).
 void BM_ResultsScreenCreditLevel10(benchmark::State& state) {
   BenchFolder folder;
   muatien::writeFile("1000000", "0", "0");
+  const std::string startScore = std::to_string(state.range(0));
   for (auto _ : state) {
     state.PauseTiming();
-    ThongTin::writeFile("10", "0", "0");
+    ThongTin::writeFile("10", startScore, "0");
     setvetpham::writeFile("2", "0");
     state.ResumeTiming();
     const int points = tinhdiem::Tongdiemtrencau(10);
@@ -30,24 +32,7 @@ void BM_ResultsScreenCreditLevel10(benchmark::State& state) {
     tinhdiem::themtien(coins);
   }
 }
-BENCHMARK(BM_ResultsScreenCreditLevel10)->Unit(benchmark::kMillisecond);
-
-// The same with a level-up: score 499 at level 10 reaches 529 > T(10) = 500, one level step.
-void BM_ResultsScreenCreditLevelUp(benchmark::State& state) {
-  BenchFolder folder;
-  muatien::writeFile("1000000", "0", "0");
-  for (auto _ : state) {
-    state.PauseTiming();
-    ThongTin::writeFile("10", "499", "0");
-    setvetpham::writeFile("2", "0");
-    state.ResumeTiming();
-    const int points = tinhdiem::Tongdiemtrencau(10);
-    const int coins = tinhdiem::TongTienChuaBaoGomVatPham(10) + tinhdiem::TienBonus(10);
-    tinhdiem::themdiem(points);
-    tinhdiem::themtien(coins);
-  }
-}
-BENCHMARK(BM_ResultsScreenCreditLevelUp)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResultsScreenCreditLevel10)->Arg(0)->Arg(499)->Unit(benchmark::kMillisecond);
 
 // The largest gain from level 1: 20 723 level steps, each one rewrite, to level 20 724.
 void BM_ThemdiemMaxFromLevel1(benchmark::State& state) {
