@@ -14,6 +14,7 @@
 #include "device/sqlite_mapper.h"
 #include "words/conn.h"
 #include "words/get_data.h"
+#include "word_package.h"
 
 // Targets: first provisioning < 50 ms; getListLearnWord(15) over 100,000 user words < 30 ms,
 // over the shipped tables < 1 ms; getListArraySPDD(500) < 5 ms.
@@ -34,14 +35,8 @@ void makeWordDb(const fs::path& path, int userWords, int builtInWords) {
   fs::remove(path);
   device::SqliteConnection db(path.string(),
                               device::OpenFlags::ReadWrite | device::OpenFlags::Create);
-  db.execute(
-      "CREATE TABLE learnword (LEARNWORD_ID INTEGER PRIMARY KEY AUTOINCREMENT, LEARNWORD_NAME "
-      "TEXT NOT NULL, LEARNWORD_MEAN TEXT NOT NULL, LEARNWORD_TYPE TEXT NOT NULL DEFAULT '', "
-      "WORD_NAME TEXT NOT NULL DEFAULT '')");
-  db.execute(
-      "CREATE TABLE default_learnword (DEFAULT_LEARNWORD_ID INTEGER PRIMARY KEY, "
-      "DEFAULT_LEARNWORD_NAME TEXT NOT NULL, DEFAULT_LEARNWORD_TRANS TEXT NOT NULL, "
-      "DEFAULT_LEARNWORD_MEAN TEXT NOT NULL, DEFAULT_LEARNWORD_NOTE TEXT NOT NULL)");
+  db.execute(std::string(worddb::kLearnWordSchema));
+  db.execute(std::string(worddb::kDefaultLearnWordSchema));
   device::SqliteTransaction t(db);
   for (int i = 0; i < userWords; ++i)
     db.execute("insert into learnword (LEARNWORD_NAME, LEARNWORD_MEAN) values (?, ?)",

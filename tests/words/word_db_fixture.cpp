@@ -4,6 +4,7 @@
 
 #include "device/zip_test_archive.h"
 #include "words/conn.h"
+#include "word_package.h"
 
 namespace fs = std::filesystem;
 
@@ -14,14 +15,8 @@ void makeWordDb(const fs::path& path, const std::vector<UserRow>& users,
   fs::remove(path);
   device::SqliteConnection db(path.string(),
                               device::OpenFlags::ReadWrite | device::OpenFlags::Create);
-  db.execute(
-      "CREATE TABLE learnword (LEARNWORD_ID INTEGER PRIMARY KEY AUTOINCREMENT, LEARNWORD_NAME "
-      "TEXT NOT NULL, LEARNWORD_MEAN TEXT NOT NULL, LEARNWORD_TYPE TEXT NOT NULL DEFAULT '', "
-      "WORD_NAME TEXT NOT NULL DEFAULT '')");
-  db.execute(
-      "CREATE TABLE default_learnword (DEFAULT_LEARNWORD_ID INTEGER PRIMARY KEY, "
-      "DEFAULT_LEARNWORD_NAME TEXT NOT NULL, DEFAULT_LEARNWORD_TRANS TEXT NOT NULL, "
-      "DEFAULT_LEARNWORD_MEAN TEXT NOT NULL, DEFAULT_LEARNWORD_NOTE TEXT NOT NULL)");
+  db.execute(std::string(worddb::kLearnWordSchema));
+  db.execute(std::string(worddb::kDefaultLearnWordSchema));
   device::SqliteTransaction t(db);
   for (const auto& u : users)
     db.execute("insert into learnword (LEARNWORD_NAME, LEARNWORD_MEAN, LEARNWORD_TYPE, WORD_NAME) "
