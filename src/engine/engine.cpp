@@ -717,7 +717,6 @@ void Engine::applySceneChanges() {
 }
 
 bool Engine::step() {
-  inFrame_ = true;
   double dt = backend_.beginFrame();
   if (dt < 0) dt = 0;
   if (dt > 1.0 / 3.0) dt = 1.0 / 3.0;  // a stall (a debugger, a slow disk) is not a time jump
@@ -738,7 +737,6 @@ bool Engine::step() {
   flushRemovals();
   applySceneChanges();
   backend_.endFrame();
-  inFrame_ = false;
   return !quitRequested_;
 }
 

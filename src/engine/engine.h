@@ -205,7 +205,6 @@ private:
   std::uint64_t componentSeq_ = 0;
   RoutineId routineIds_ = 0;
   bool quitRequested_ = false;
-  bool inFrame_ = false;
 };
 
 template <class F>
