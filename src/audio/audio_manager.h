@@ -29,10 +29,7 @@ public:
   // The file's folder and name inside the app data folder.
   static constexpr const char* kFolder = "thongtin/";
   static constexpr const char* kFileName = "amthanhtronggame.txt";
-  void remap(const engine::CloneMap& m) override {
-    m.remap(source);
-    m.remap(VolumeBar);
-  }
+  void fields(engine::FieldVisitor& f) override { f("source", source)("VolumeBar", VolumeBar); }
 };
 
 // The text form of a volume in the sound file ("1", "0.25") and its reading.

@@ -31,25 +31,33 @@ GameObject& Component::gameObject() const {
 Transform& Component::transform() const { return gameObject().transform(); }
 Engine& Component::engine() const { return gameObject().engine(); }
 
-void Component::addMethod(std::string name, Method m) {
-  for (auto& [n, fn] : methods_)
-    if (n == name) {
-      fn = std::move(m);
+void Component::addMethod(std::string name, ArgKind kind, std::string key, Method m) {
+  for (auto& entry : methods_)
+    if (entry.name == name) {
+      entry = {std::move(name), kind, std::move(key), std::move(m)};
       return;
     }
-  methods_.emplace_back(std::move(name), std::move(m));
+  methods_.push_back({std::move(name), kind, std::move(key), std::move(m)});
 }
 
-bool Component::hasMethod(std::string_view name) const {
-  for (auto& [n, fn] : methods_)
-    if (n == name) return true;
-  return false;
+bool Component::hasMethod(std::string_view name) const { return methodArgKind(name).has_value(); }
+
+std::optional<ArgKind> Component::methodArgKind(std::string_view name) const {
+  for (auto& entry : methods_)
+    if (entry.name == name) return entry.kind;
+  return std::nullopt;
+}
+
+const std::string* Component::methodNameByKey(const std::string& key) const {
+  for (auto& entry : methods_)
+    if (entry.key == key) return &entry.name;
+  return nullptr;
 }
 
 bool Component::callMethod(std::string_view name, const MethodArg& arg) {
-  for (auto& [n, fn] : methods_)
-    if (n == name) {
-      auto call = fn;  // the table may change while the operation runs
+  for (auto& entry : methods_)
+    if (entry.name == name) {
+      auto call = entry.call;  // the table may change while the operation runs
       call(*this, arg);
       return true;
     }

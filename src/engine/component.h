@@ -4,6 +4,7 @@
 // so that delayed calls, scene bindings and messages can reach them by name.
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/ref.h"
 #include "engine/routine.h"
 
 namespace engine {
@@ -23,6 +25,9 @@ class Transform;
 class CloneMap;
 
 using MethodArg = std::variant<std::monostate, int, float, std::string>;
+// The argument an operation takes, in the order of MethodArg's alternatives.
+enum class ArgKind { None, Int, Float, String };
+inline ArgKind argKindOf(const MethodArg& a) { return static_cast<ArgKind>(a.index()); }
 
 struct PointerEvent {
   float x = 0, y = 0;  // logical screen pixels
@@ -63,6 +68,13 @@ public:
 
   // Named operations.
   bool hasMethod(std::string_view name) const;
+  // The kind of argument the named operation takes (nullopt: no such operation).
+  std::optional<ArgKind> methodArgKind(std::string_view name) const;
+  // The name under which an operation was exposed (nullptr: it was not).
+  template <class C, class Fn>
+  const std::string* exposedName(Fn C::*fn) const {
+    return methodNameByKey(methodKey(fn));
+  }
   // Returns false when there is no operation of that name; errors inside it propagate.
   bool callMethod(std::string_view name, const MethodArg& arg = {});
 
@@ -79,30 +91,32 @@ public:
   void stopAllCoroutines();
 
   virtual std::unique_ptr<Component> clone() const = 0;
-  // After a copy of a whole object tree: re-point references into the copied tree.
-  virtual void remap(const CloneMap&) {}
+  // Declares the reference fields: a copy of the object tree re-points each into the copy, and
+  // the scene check reports the ones a scene left empty.
+  virtual void fields(FieldVisitor&) {}
   virtual std::string typeName() const { return demangledName(typeid(*this)); }
 
 protected:
   template <class T>
   void expose(std::string name, void (T::*fn)()) {
-    addMethod(std::move(name), [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); });
+    addMethod(std::move(name), ArgKind::None, methodKey(fn),
+              [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); });
   }
   template <class T>
   void expose(std::string name, void (T::*fn)(int)) {
-    addMethod(std::move(name), [fn](Component& c, const MethodArg& a) {
+    addMethod(std::move(name), ArgKind::Int, methodKey(fn), [fn](Component& c, const MethodArg& a) {
       (static_cast<T&>(c).*fn)(std::holds_alternative<int>(a) ? std::get<int>(a) : 0);
     });
   }
   template <class T>
   void expose(std::string name, void (T::*fn)(float)) {
-    addMethod(std::move(name), [fn](Component& c, const MethodArg& a) {
+    addMethod(std::move(name), ArgKind::Float, methodKey(fn), [fn](Component& c, const MethodArg& a) {
       (static_cast<T&>(c).*fn)(std::holds_alternative<float>(a) ? std::get<float>(a) : 0.0f);
     });
   }
   template <class T>
   void expose(std::string name, void (T::*fn)(const std::string&)) {
-    addMethod(std::move(name), [fn](Component& c, const MethodArg& a) {
+    addMethod(std::move(name), ArgKind::String, methodKey(fn), [fn](Component& c, const MethodArg& a) {
       static const std::string empty;
       (static_cast<T&>(c).*fn)(std::holds_alternative<std::string>(a) ? std::get<std::string>(a) : empty);
     });
@@ -112,14 +126,26 @@ private:
   friend class GameObject;
   friend class Engine;
   using Method = std::function<void(Component&, const MethodArg&)>;
-  void addMethod(std::string name, Method m);
+  struct MethodEntry {
+    std::string name;
+    ArgKind kind;
+    std::string key;  // the bytes of the member pointer, to find a typed binding's name
+    Method call;
+  };
+  // Member pointers of one class compare equal by their bytes.
+  template <class Fn>
+  static std::string methodKey(const Fn& fn) {
+    return std::string(reinterpret_cast<const char*>(&fn), sizeof(fn));
+  }
+  void addMethod(std::string name, ArgKind kind, std::string key, Method m);
+  const std::string* methodNameByKey(const std::string& key) const;
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   std::uint64_t seq_ = 0;
-  std::vector<std::pair<std::string, Method>> methods_;
+  std::vector<MethodEntry> methods_;
 };
 
 // Base of every script and built-in: gives it a copy operation for object copies.

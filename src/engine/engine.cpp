@@ -138,6 +138,14 @@ void Engine::replaceScenes(const std::string& name) {
   retired_.clear();
 }
 
+// --- Build problems
+
+void Engine::reportBuildProblem(std::string what) {
+  log("Scene \"" + (buildTarget_ ? buildTarget_->name() : active_ ? active_->name() : std::string()) +
+      "\": " + what);
+  buildProblems_.push_back(std::move(what));
+}
+
 // --- Objects
 
 GameObject& Engine::createObject(std::string name, GameObject* parent) {
@@ -184,11 +192,16 @@ void Engine::cloneInto(const GameObject& from, GameObject& to, CloneMap& map) {
 std::shared_ptr<GameObject> Engine::cloneTree(const GameObject& original, CloneMap& map) {
   auto copy = std::make_shared<GameObject>(*this, original.name_);
   cloneInto(original, *copy, map);
-  std::function<void(GameObject&)> remapAll = [&](GameObject& o) {
-    for (auto& c : o.components_) c->remap(map);
-    for (auto& ch : o.children_) remapAll(*ch);
+  struct Repoint : FieldVisitor {
+    const CloneMap& map;
+    explicit Repoint(const CloneMap& m) : map(m) {}
+    void visit(const char*, RefBase& ref, FieldUse) override { ref.repoint(map); }
+  } repoint{map};
+  std::function<void(GameObject&)> repointAll = [&](GameObject& o) {
+    for (auto& c : o.components_) c->fields(repoint);
+    for (auto& ch : o.children_) repointAll(*ch);
   };
-  remapAll(*copy);
+  repointAll(*copy);
   return copy;
 }
 

@@ -84,6 +84,11 @@ public:
   // object or operation is no error.
   void sendMessage(std::string_view objectName, std::string_view method, const MethodArg& arg = {});
 
+  // --- Problems found while building: bindings that do not resolve. Each is logged once and kept
+  // for the scene check.
+  void reportBuildProblem(std::string what);
+  const std::vector<std::string>& buildProblems() const { return buildProblems_; }
+
   // --- Templates loaded by resource name ("Pre/o97")
   void registerTemplate(std::string name, std::function<void(GameObject&)> builder);
   // The template object itself (built once): changes to it show in later copies. nullptr and a
@@ -205,6 +210,7 @@ private:
   std::uint64_t componentSeq_ = 0;
   RoutineId routineIds_ = 0;
   bool quitRequested_ = false;
+  std::vector<std::string> buildProblems_;
 };
 
 template <class F>

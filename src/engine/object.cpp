@@ -7,9 +7,38 @@
 
 namespace engine {
 
-namespace detail {
-bool alive(const std::shared_ptr<GameObject>& object) { return object && !object->destroyed(); }
-}  // namespace detail
+// --- References
+
+bool RefBase::live() const {
+  if (!assigned()) return false;
+  auto owner = owner_.lock();
+  return owner && !owner->destroyed();
+}
+
+GameObject* RefBase::targetObject() const {
+  if (object_) return object_;
+  return component_ && live() ? &component_->gameObject() : nullptr;
+}
+
+void RefBase::setObject(GameObject* o) {
+  object_ = o;
+  component_ = nullptr;
+  owner_ = o ? o->weak_from_this() : std::weak_ptr<GameObject>{};
+}
+
+void RefBase::setComponent(Component* c) {
+  object_ = nullptr;
+  component_ = c;
+  owner_ = c && c->attached() ? c->gameObject().weak_from_this() : std::weak_ptr<GameObject>{};
+}
+
+void RefBase::repoint(const CloneMap& map) {
+  if (object_) {
+    if (GameObject* copy = map.map(object_); copy != object_) setObject(copy);
+  } else if (component_) {
+    if (Component* copy = map.map(component_); copy != component_) setComponent(copy);
+  }
+}
 
 // --- Transform
 
@@ -162,15 +191,13 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 // --- CloneMap
 
 GameObject* CloneMap::map(GameObject* original) const {
-  for (auto& [from, to] : objects_)
-    if (from == original) return to;
-  return original;
+  auto it = objects_.find(original);
+  return it == objects_.end() ? original : it->second;
 }
 
 Component* CloneMap::map(Component* original) const {
-  for (auto& [from, to] : components_)
-    if (from == original) return to;
-  return original;
+  auto it = components_.find(original);
+  return it == components_.end() ? original : it->second;
 }
 
 }  // namespace engine

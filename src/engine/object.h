@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/component.h"
@@ -142,39 +143,19 @@ private:
   std::vector<std::unique_ptr<Component>> components_;
 };
 
-namespace detail {
-template <class T>
-std::weak_ptr<GameObject> ownerOf(T* component) {
-  if constexpr (std::is_base_of_v<GameObject, T>) {
-    return component->weak_from_this();
-  } else {
-    return component->attached() ? component->gameObject().weak_from_this()
-                                 : std::weak_ptr<GameObject>{};
-  }
-}
-}  // namespace detail
 
 // Maps the objects and components of an original tree to their copies.
 class CloneMap {
 public:
+  // The copy of an original, or the original itself when it is outside the copied tree.
   GameObject* map(GameObject* original) const;
   Component* map(Component* original) const;
-  template <class T>
-  void remap(Ref<T>& ref) const {
-    T* raw = ref.raw();
-    if (!raw) return;
-    if constexpr (std::is_base_of_v<GameObject, T>) {
-      ref = Ref<T>(static_cast<T*>(map(static_cast<GameObject*>(raw))));
-    } else {
-      ref = Ref<T>(static_cast<T*>(map(static_cast<Component*>(raw))));
-    }
-  }
-  void add(GameObject* from, GameObject* to) { objects_.push_back({from, to}); }
-  void add(Component* from, Component* to) { components_.push_back({from, to}); }
+  void add(GameObject* from, GameObject* to) { objects_[from] = to; }
+  void add(Component* from, Component* to) { components_[from] = to; }
 
 private:
-  std::vector<std::pair<GameObject*, GameObject*>> objects_;
-  std::vector<std::pair<Component*, Component*>> components_;
+  std::unordered_map<GameObject*, GameObject*> objects_;
+  std::unordered_map<Component*, Component*> components_;
 };
 
 }  // namespace engine

@@ -2,55 +2,102 @@
 // A reference from a script to an object or component that may be removed. It never dangles:
 // once its object is gone, get() answers nullptr and operator-> raises MissingReference, which the
 // frame loop catches and logs like any other script error.
+//
+// Scripts declare their reference fields once, in fields(): copies of an object tree re-point
+// every declared field into the copy, and the scene check finds fields a scene left empty.
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace engine {
 
 class GameObject;
+class Component;
+class CloneMap;
 
 struct MissingReference : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-namespace detail {
-template <class T>
-std::weak_ptr<GameObject> ownerOf(T* component);  // defined in object.h
-bool alive(const std::shared_ptr<GameObject>& object);
-}  // namespace detail
+// The part of a reference that needs no knowledge of its target's type.
+class RefBase {
+ public:
+  // Whether the reference was ever set (even if its target is gone now).
+  bool assigned() const { return object_ != nullptr || component_ != nullptr; }
+  // Whether it is set and its target's object is still alive.
+  bool live() const;
+  // The referenced object, or the object holding the referenced component (nullptr when unset).
+  GameObject* targetObject() const;
+  // Points the reference at the copy of its target, when the target was copied.
+  void repoint(const CloneMap& map);
+
+ protected:
+  void setObject(GameObject* o);
+  void setComponent(Component* c);
+  GameObject* object_ = nullptr;
+  Component* component_ = nullptr;
+  std::weak_ptr<GameObject> owner_;
+};
 
 template <class T>
-class Ref {
-public:
+class Ref : public RefBase {
+ public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : ptr_(target) {
-    if (target) owner_ = detail::ownerOf(target);
+  Ref(T* target) {
+    if constexpr (std::is_base_of_v<GameObject, T>) {
+      setObject(target);
+    } else {
+      setComponent(target);
+    }
   }
   Ref(T& target) : Ref(&target) {}
 
-  T* get() const {
-    if (!ptr_) return nullptr;
-    auto owner = owner_.lock();
-    return owner && detail::alive(owner) ? ptr_ : nullptr;
-  }
+  T* get() const { return live() ? raw() : nullptr; }
   T* operator->() const { return &deref(); }
   T& operator*() const { return deref(); }
-  explicit operator bool() const { return get() != nullptr; }
-  // Whether the reference was ever set (even if its target is gone now).
-  bool assigned() const { return ptr_ != nullptr; }
-  T* raw() const { return ptr_; }
+  explicit operator bool() const { return live(); }
+  T* raw() const {
+    if constexpr (std::is_base_of_v<GameObject, T>) {
+      return static_cast<T*>(object_);
+    } else {
+      return static_cast<T*>(component_);
+    }
+  }
 
-private:
+ private:
   T& deref() const {
     if (T* p = get()) return *p;
-    throw MissingReference(ptr_ ? "the object of this reference has been removed"
-                                : "a reference was used before it was set");
+    throw MissingReference(assigned() ? "the object of this reference has been removed"
+                                      : "a reference was used before it was set");
   }
-  T* ptr_ = nullptr;
-  std::weak_ptr<GameObject> owner_;
+};
+
+// Whether the scene must fill a field, or the script fills it itself (at start) or may leave it.
+enum class FieldUse { Filled, Optional };
+
+// Walks the reference fields that a script declares in Component::fields().
+class FieldVisitor {
+ public:
+  virtual ~FieldVisitor() = default;
+  virtual void visit(const char* name, RefBase& ref, FieldUse use) = 0;
+
+  FieldVisitor& operator()(const char* name, RefBase& ref) {
+    visit(name, ref, FieldUse::Filled);
+    return *this;
+  }
+  template <class T>
+  FieldVisitor& operator()(const char* name, std::vector<Ref<T>>& refs) {
+    for (auto& r : refs) visit(name, r, FieldUse::Filled);
+    return *this;
+  }
+  FieldVisitor& optional(const char* name, RefBase& ref) {
+    visit(name, ref, FieldUse::Optional);
+    return *this;
+  }
 };
 
 }  // namespace engine

@@ -11,10 +11,51 @@ void Canvas::awake() {
   transform().setLocalScale({s, s, s});
 }
 
+// --- Bindings
+
+namespace detail {
+
+void reportUnexposed(Component& control, Component& target) {
+  control.engine().reportBuildProblem("\"" + control.gameObject().path() + "\" is bound to an operation of " +
+                                      target.typeName() + " that has no name");
+}
+
+std::optional<Binding> namedBinding(Component& control, Component& target, std::string method, ArgKind kind) {
+  const auto takes = target.methodArgKind(method);
+  if (!takes || *takes != kind) {
+    control.engine().reportBuildProblem("\"" + control.gameObject().path() + "\" is bound to \"" + method +
+                                        "\", which " + target.typeName() +
+                                        (takes ? " has with another kind of argument" : " does not have"));
+    return std::nullopt;
+  }
+  Binding b;
+  b.target = Ref<Component>(&target);
+  b.method = method;
+  b.call = [method](Component& c, const MethodArg& arg) { c.callMethod(method, arg); };
+  return b;
+}
+
+void runBinding(Component& control, const Binding& b, const MethodArg& arg) {
+  Component* target = b.target.get();
+  if (!target) {
+    log("\"" + control.gameObject().name() + "\": the script of \"" + b.method + "\" has been removed");
+    return;
+  }
+  control.engine().guarded(*target, b.method.c_str(), [&] { b.call(*target, arg); });
+}
+
+}  // namespace detail
+
 // --- Button
 
+Button::Button(const Button& other)
+    : Behaviour(other), interactable(other.interactable), bindings_(other.bindings_) {}
+
 void Button::bind(Component& target, std::string method, MethodArg arg) {
-  bindings_.push_back({&target, std::move(method), std::move(arg)});
+  if (auto b = detail::namedBinding(*this, target, std::move(method), argKindOf(arg))) {
+    b->arg = std::move(arg);
+    bindings_.push_back(std::move(*b));
+  }
 }
 
 void Button::addListener(std::function<void()> handler) { listeners_.push_back(std::move(handler)); }
@@ -31,15 +72,7 @@ void Button::click() {
   // Handlers may add or remove handlers, or load a scene: run from copies.
   const auto bindings = bindings_;
   const auto listeners = listeners_;
-  for (auto& b : bindings) {
-    if (!b.target->attached() || b.target->gameObject().destroyed()) continue;
-    Component& target = *b.target;
-    engine().guarded(target, b.method.c_str(), [&] {
-      if (!target.callMethod(b.method, b.arg))
-        log("Button \"" + gameObject().name() + "\": no operation \"" + b.method + "\" on " +
-            target.typeName());
-    });
-  }
+  for (auto& b : bindings) detail::runBinding(*this, b, b.arg);
   for (auto& l : listeners) engine().guarded(*this, "onClick", [&] { l(); });
 }
 
@@ -53,27 +86,34 @@ void Button::onPointerUp(const PointerEvent& e) {
   if (wasPressed && interactable && e.overTarget) click();
 }
 
-void Button::remap(const CloneMap& map) {
-  for (auto& b : bindings_) b.target = map.map(b.target);
-  listeners_.clear();  // run-time handlers belong to the original
-  pressed_ = false;
+void Button::fields(FieldVisitor& f) {
+  for (auto& b : bindings_) f(b.method.c_str(), b.target);
 }
 
 // --- Slider
+
+Slider::Slider(const Slider& other)
+    : Behaviour(other),
+      minValue(other.minValue),
+      maxValue(other.maxValue),
+      fill(other.fill),
+      handle(other.handle),
+      value_(other.value_),
+      bindings_(other.bindings_) {}
 
 void Slider::setValue(float v) {
   value_ = std::clamp(v, minValue, maxValue);
   refresh();
   const auto bindings = bindings_;
   const auto listeners = listeners_;
-  for (auto& b : bindings) {
-    if (!b.target->attached() || b.target->gameObject().destroyed()) continue;
-    b.target->callMethod(b.method, MethodArg{value_});
-  }
+  for (auto& b : bindings) detail::runBinding(*this, b, MethodArg{value_});
   for (auto& l : listeners) l(value_);
 }
 
-void Slider::bind(Component& target, std::string method) { bindings_.push_back({&target, std::move(method)}); }
+void Slider::bind(Component& target, std::string method) {
+  if (auto b = detail::namedBinding(*this, target, std::move(method), ArgKind::Float))
+    bindings_.push_back(std::move(*b));
+}
 
 void Slider::addListener(std::function<void(float)> handler) { listeners_.push_back(std::move(handler)); }
 
@@ -100,11 +140,9 @@ void Slider::dragTo(const PointerEvent& e) {
   engine().guarded(*this, "onValueChanged", [&] { setValue(minValue + t * (maxValue - minValue)); });
 }
 
-void Slider::remap(const CloneMap& map) {
-  map.remap(fill);
-  map.remap(handle);
-  for (auto& b : bindings_) b.target = map.map(b.target);
-  listeners_.clear();
+void Slider::fields(FieldVisitor& f) {
+  f.optional("fill", fill).optional("handle", handle);
+  for (auto& b : bindings_) f(b.method.c_str(), b.target);
 }
 
 // --- InputField
@@ -141,11 +179,6 @@ void InputField::update() {
   }
   if (e.getKeyDown("return")) focused_ = false;
   if (next != text_) setText(std::move(next));
-}
-
-void InputField::remap(const CloneMap& map) {
-  map.remap(textLabel);
-  map.remap(placeholderLabel);
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // Built-in drawn and pressable components: pictures, labels, buttons, sliders and text inputs.
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/backend.h"
@@ -13,7 +15,7 @@ namespace engine {
 // Marks the root of a screen panel tree. Its children use panel units: kCanvasUnitsHigh from the
 // bottom to the top of the screen, drawn over the world.
 class Canvas : public Behaviour<Canvas> {
-public:
+ public:
   static constexpr float kCanvasUnitsHigh = 1920.0f;
   int sortingOrder = 0;
   // Sets the scale of the object so that its children are in panel units.
@@ -22,22 +24,22 @@ public:
 
 // Anything drawn with a colour: the colour's alpha is what fades touch.
 class Renderer : public Component {
-public:
+ public:
   Color color = colors::white;
   int sortingOrder = 0;  // for objects outside panels: higher draws later
 };
 
 // A picture (an SVG asset), or a plain rectangle of its colour when it has no sprite.
 class Image : public Behaviour<Image, Renderer> {
-public:
+ public:
   std::string sprite;
-  float fillAmount = 1;    // share of the width shown, from the left
+  float fillAmount = 1;       // share of the width shown, from the left
   bool raycastTarget = true;  // takes presses (and so blocks what is under it)
 };
 
 // A screen label, laid out in its object's rectangle.
 class Text : public Behaviour<Text, Renderer> {
-public:
+ public:
   std::string text;
   float fontSize = 40;  // in the object's local units
   bool bold = false;
@@ -47,18 +49,84 @@ public:
 
 // A label placed in the world (pig names, pop-ups, letter flowers).
 class Text3D : public Behaviour<Text3D, Renderer> {
-public:
+ public:
   std::string text;
   float fontSize = 0.4f;  // world units
   bool bold = true;
 };
 
+// A control's call of an operation of a script, made by the scene. It holds a reference that
+// knows when its target is gone, and the operation's name for tools and the scene check.
+struct Binding {
+  Ref<Component> target;
+  std::string method;  // "" when the operation was not exposed under a name
+  std::function<void(Component&, const MethodArg&)> call;
+  MethodArg arg;  // a button's fixed argument; a slider passes its value instead
+};
+
+namespace detail {
+// Builds a binding to a member operation, checked by the compiler; reports an operation that was
+// not exposed (tools and the scene check know bindings by name).
+template <class T, class C, class Fn>
+Binding bindingTarget(Component& control, T& target, Fn C::*fn) {
+  static_assert(std::is_base_of_v<C, T>, "the operation belongs to another script");
+  Binding b;
+  b.target = Ref<Component>(&static_cast<Component&>(target));
+  if (const std::string* name = target.exposedName(fn)) {
+    b.method = *name;
+  } else {
+    reportUnexposed(control, target);
+  }
+  return b;
+}
+template <class T, class C>
+Binding typedBinding(Component& control, T& target, void (C::*fn)()) {
+  Binding b = bindingTarget(control, target, fn);
+  b.call = [fn](Component& c, const MethodArg&) { (static_cast<C&>(static_cast<T&>(c)).*fn)(); };
+  return b;
+}
+template <class T, class C, class A>
+Binding typedBinding(Component& control, T& target, void (C::*fn)(A)) {
+  using Arg = std::decay_t<A>;
+  Binding b = bindingTarget(control, target, fn);
+  b.call = [fn](Component& c, const MethodArg& arg) {
+    // A slider passes its value; a button its fixed argument, of the operation's type by construction.
+    const Arg* value = std::get_if<Arg>(&arg);
+    (static_cast<C&>(static_cast<T&>(c)).*fn)(value ? *value : Arg{});
+  };
+  return b;
+}
+// A binding by operation name, resolved now: an unknown name or a wrong argument kind is reported
+// when the scene is built and leaves the binding out.
+std::optional<Binding> namedBinding(Component& control, Component& target, std::string method, ArgKind kind);
+void reportUnexposed(Component& control, Component& target);
+// Runs a binding; a removed target logs one line and nothing happens.
+void runBinding(Component& control, const Binding& b, const MethodArg& arg);
+}  // namespace detail
+
 class Button : public Behaviour<Button> {
-public:
+ public:
   bool interactable = true;
-  // Handlers bound by the scene: an operation of a component by name. They stay when run-time
-  // handlers are removed, and follow the copy when the object is copied.
+
+  Button() = default;
+  // A copy keeps the scene's bindings (re-pointed into the copy) and drops run-time handlers.
+  Button(const Button& other);
+
+  // Bindings made by the scene: they stay when run-time handlers are removed, and follow the copy
+  // when the object is copied.
+  template <class T, class C>
+  void bind(T& target, void (C::*fn)()) {
+    bindings_.push_back(detail::typedBinding(*this, target, fn));
+  }
+  template <class T, class C, class A>
+  void bind(T& target, void (C::*fn)(A), std::type_identity_t<std::decay_t<A>> arg) {
+    auto b = detail::typedBinding(*this, target, fn);
+    b.arg = MethodArg{std::move(arg)};
+    bindings_.push_back(std::move(b));
+  }
+  // By name, for operations chosen at run time or in data; checked now.
   void bind(Component& target, std::string method, MethodArg arg = {});
+
   void addListener(std::function<void()> handler);
   // Removes the handlers added at run time; the scene's bindings stay.
   void removeAllListeners();
@@ -69,58 +137,59 @@ public:
   bool pressed() const { return pressed_; }
   // "ActiveShop" etc.: the operations bound by the scene, for tools.
   std::vector<std::string> boundMethods() const;
+  const std::vector<Binding>& bindings() const { return bindings_; }
 
   bool handlesPointer() const override { return true; }
   void onPointerDown(const PointerEvent&) override;
   void onPointerUp(const PointerEvent& e) override;
-  void remap(const CloneMap& map) override;
+  void fields(FieldVisitor& f) override;
 
-private:
-  struct Binding {
-    Component* target;
-    std::string method;
-    MethodArg arg;
-  };
+ private:
   std::vector<Binding> bindings_;
   std::vector<std::function<void()>> listeners_;
   bool pressed_ = false;
 };
 
 class Slider : public Behaviour<Slider> {
-public:
+ public:
   float minValue = 0, maxValue = 1;
-  Ref<Image> fill;          // its fill amount shows the value
-  Ref<GameObject> handle;   // moved along the slider's width
+  Ref<Image> fill;         // its fill amount shows the value
+  Ref<GameObject> handle;  // moved along the slider's width
+
+  Slider() = default;
+  Slider(const Slider& other);
+
   float value() const { return value_; }
   // Sets the value (clamped) and notifies the listeners, also when it did not change.
   void setValue(float v);
+  template <class T, class C>
+  void bind(T& target, void (C::*fn)(float)) {
+    bindings_.push_back(detail::typedBinding(*this, target, fn));
+  }
   void bind(Component& target, std::string method);
   void addListener(std::function<void(float)> handler);
   void removeAllListeners() { listeners_.clear(); }
+  const std::vector<Binding>& bindings() const { return bindings_; }
 
   bool handlesPointer() const override { return true; }
   void onPointerDown(const PointerEvent& e) override { dragTo(e); }
   void onPointerDrag(const PointerEvent& e) override { dragTo(e); }
-  void remap(const CloneMap& map) override;
+  void fields(FieldVisitor& f) override;
   void start() override { refresh(); }
 
-private:
+ private:
   void dragTo(const PointerEvent& e);
   void refresh();
   float value_ = 1;
-  struct Binding {
-    Component* target;
-    std::string method;
-  };
   std::vector<Binding> bindings_;
   std::vector<std::function<void(float)>> listeners_;
 };
 
 // A one-line text input. A press gives it the keyboard; typed text is appended.
 class InputField : public Behaviour<InputField> {
-public:
-  Ref<Text> textLabel;         // shows the text
-  Ref<Text> placeholderLabel;  // shown while the text is empty
+ public:
+  Ref<Text> textLabel;             // shows the text
+  Ref<Text> placeholderLabel;      // shown while the text is empty
   std::size_t characterLimit = 0;  // 0: no limit
   bool digitsOnly = false;         // accepts digits and a leading minus sign
 
@@ -132,9 +201,11 @@ public:
   bool handlesPointer() const override { return true; }
   void onPointerUp(const PointerEvent&) override { focused_ = true; }
   void update() override;
-  void remap(const CloneMap& map) override;
+  void fields(FieldVisitor& f) override {
+    f("textLabel", textLabel).optional("placeholderLabel", placeholderLabel);
+  }
 
-private:
+ private:
   void refresh();
   std::string text_;
   bool focused_ = false;

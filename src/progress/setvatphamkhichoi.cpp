@@ -10,16 +10,18 @@ namespace {
 
 std::string multiplierName(BonusTien a) {
   switch (a) {
-    case BonusTien::x2: return "x2";
-    case BonusTien::x3: return "x3";
-    case BonusTien::x4: return "x4";
+    case BonusTien::x2:
+      return "x2";
+    case BonusTien::x3:
+      return "x3";
+    case BonusTien::x4:
+      return "x4";
   }
   return std::to_string(static_cast<std::int32_t>(a));
 }
 
 std::string counts(int x2, int x3, int x4) {
-  return "x2 =" + std::to_string(x2) + ", x3 =" + std::to_string(x3) + ", x4 = " +
-         std::to_string(x4);
+  return "x2 =" + std::to_string(x2) + ", x3 =" + std::to_string(x3) + ", x4 = " + std::to_string(x4);
 }
 
 void setShown(const engine::Ref<engine::GameObject>& marker, bool on) {
@@ -118,16 +120,10 @@ void setvatphamkhichoi::playnotClick() {
   if (source) source->playOneShot(cannotclick);
 }
 
-void setvatphamkhichoi::remap(const engine::CloneMap& m) {
-  m.remap(tienx2);
-  m.remap(tienx3);
-  m.remap(tienx4);
-  m.remap(thoigian5);
-  m.remap(thoigian10);
-  m.remap(thoigian15);
-  m.remap(panelthongbao);
-  m.remap(textthongbao);
-  m.remap(source);
+void setvatphamkhichoi::fields(engine::FieldVisitor& f) {
+  f("tienx2", tienx2)("tienx3", tienx3)("tienx4", tienx4)("thoigian5", thoigian5)("thoigian10", thoigian10)(
+      "thoigian15", thoigian15)("panelthongbao", panelthongbao)("textthongbao", textthongbao)("source",
+                                                                                              source);
 }
 
 void setvatphamkhichoi::truxtiensaukhix(BonusTien a) {
@@ -157,9 +153,15 @@ void setvatphamkhichoi::truxtimesaukhix(ThemThoiGian a) {
   // No floor at 0 (a count may go negative), but no wrap past INT32_MIN either.
   auto spend = [](int count) { return economy::saturate(std::int64_t{count} - 1); };
   switch (a) {
-    case ThemThoiGian::_5s: s5 = spend(s5); break;
-    case ThemThoiGian::_10s: s10 = spend(s10); break;
-    case ThemThoiGian::_15s: s15 = spend(s15); break;
+    case ThemThoiGian::_5s:
+      s5 = spend(s5);
+      break;
+    case ThemThoiGian::_10s:
+      s10 = spend(s10);
+      break;
+    case ThemThoiGian::_15s:
+      s15 = spend(s15);
+      break;
   }
   muatimer::writeFile(std::to_string(s5), std::to_string(s10), std::to_string(s15));
 }

@@ -45,7 +45,7 @@ public:
   void playClick();
   void playnotClick();
 
-  void remap(const engine::CloneMap& m) override;
+  void fields(engine::FieldVisitor& f) override;
 
   // Uses up one multiplier of value a: its owned count in muatien.txt drops by 1 if it is at
   // least 1; any other value changes nothing. muatien.txt is rewritten in every case.

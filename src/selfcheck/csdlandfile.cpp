@@ -107,13 +107,8 @@ void csdlandfile::NoiLai() {
   if (tts) tts->speak(kSpeechTestText);
 }
 
-void csdlandfile::remap(const engine::CloneMap& m) {
-  m.remap(ktdocthenho);
-  m.remap(ktdocfile);
-  m.remap(ktcsdl);
-  m.remap(kttexttospeed);
-  m.remap(marks.ktdocthenho);
-  m.remap(marks.ktdocfile);
-  m.remap(marks.ktcsdl);
-  m.remap(marks.kttexttospeed);
+void csdlandfile::fields(engine::FieldVisitor& f) {
+  f("ktdocthenho", ktdocthenho)("ktdocfile", ktdocfile)("ktcsdl", ktcsdl)("kttexttospeed", kttexttospeed)(
+      "marks.ktdocthenho", marks.ktdocthenho)("marks.ktdocfile", marks.ktdocfile)(
+      "marks.ktcsdl", marks.ktcsdl)("marks.kttexttospeed", marks.kttexttospeed);
 }

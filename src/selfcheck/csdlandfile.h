@@ -32,7 +32,7 @@ public:
   void start() override;
   // Speaks the speech test's text again (bound to a button).
   void NoiLai();
-  void remap(const engine::CloneMap& m) override;
+  void fields(engine::FieldVisitor& f) override;
 
 private:
   void kiemTraTheNho();

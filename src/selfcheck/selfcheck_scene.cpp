@@ -3,7 +3,7 @@
 
 #include "selfcheck/csdlandfile.h"
 #include "selfcheck/scenes.h"
-#include "shell/kit.h"
+#include "kit/kit.h"
 #include "shell/navigation.h"
 
 namespace selfcheck {

@@ -24,9 +24,6 @@ void GuidePages::show() {
   if (counter) counter->text = std::to_string(page_ + 1) + "/" + std::to_string(pages.size());
 }
 
-void GuidePages::remap(const engine::CloneMap& m) {
-  m.remap(picture);
-  m.remap(heading);
-  m.remap(body);
-  m.remap(counter);
+void GuidePages::fields(engine::FieldVisitor& f) {
+  f("picture", picture)("heading", heading)("body", body)("counter", counter);
 }

@@ -25,7 +25,7 @@ public:
   void Next();
   void Previous();
   int page() const { return page_; }
-  void remap(const engine::CloneMap& m) override;
+  void fields(engine::FieldVisitor& f) override;
 
 private:
   void show();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/kit.h"
+#include "kit/kit.h"
 
 void ProgressBar::update() {
   auto* indicator = TextIndicator ? TextIndicator->getComponent<engine::Text>() : nullptr;
@@ -18,18 +18,16 @@ void ProgressBar::update() {
     if (auto* img = LoadingBar->getComponent<engine::Image>()) img->fillAmount = currentAmount / 100;
 }
 
-void ProgressBar::remap(const engine::CloneMap& m) {
-  m.remap(LoadingBar);
-  m.remap(TextIndicator);
-  m.remap(TextLoading);
+void ProgressBar::fields(engine::FieldVisitor& f) {
+  f("LoadingBar", LoadingBar)("TextIndicator", TextIndicator)("TextLoading", TextLoading);
 }
 
 engine::Routine LevelCoroutine(engine::Component& caller, engine::Ref<engine::GameObject> loadingPanel,
                                std::string scene) {
   engine::Engine& e = caller.engine();
   if (!e.sceneRegistry().find(scene)) {
-    engine::log("Scene \"" + scene + "\" is not in this game yet; staying on \"" +
-                e.activeScene()->name() + "\"");
+    engine::log("Scene \"" + scene + "\" is not in this game yet; staying on \"" + e.activeScene()->name() +
+                "\"");
     co_return;
   }
   if (loadingPanel) loadingPanel->setActive(true);
@@ -44,12 +42,17 @@ void startLoading(engine::Component& caller, const engine::Ref<engine::GameObjec
 
 engine::GameObject& buildLoadingPanel(engine::Engine& e, engine::GameObject& canvas) {
   using namespace kit;
-  auto& panel = image(e, &canvas, {"ProgressBar", "images/bg_plain.svg", {}, {kPanelWidth, kPanelHeight},
-                                   engine::colors::white, true})
+  auto& panel = image(e, &canvas,
+                      {"ProgressBar",
+                       "images/bg_plain.svg",
+                       {},
+                       {kPanelWidth, kPanelHeight},
+                       engine::colors::white,
+                       true})
                     .gameObject();
   image(e, &panel, {"Logo", "images/logo.svg", {0, 380, 0}, {600, 300}});
-  auto& caption = label(e, &panel, {"TextLoading", "Đang tải...", {0, 130, 0}, {900, 100}, 60,
-                                    palette::ink, true});
+  auto& caption =
+      label(e, &panel, {"TextLoading", "Đang tải...", {0, 130, 0}, {900, 100}, 60, palette::ink, true});
   image(e, &panel, {"BarBack", "images/bar_bg.svg", {0, 0, 0}, {800, 80}});
   auto& fill = image(e, &panel, {"LoadingBar", "images/bar_fill.svg", {0, 0, 0}, {800, 80}});
   fill.fillAmount = 0;

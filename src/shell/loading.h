@@ -17,7 +17,7 @@ public:
   float speed = 1;
 
   void update() override;
-  void remap(const engine::CloneMap& m) override;
+  void fields(engine::FieldVisitor& f) override;
 };
 
 // The loading routine: shows the caller's loading panel, loads the scene in the background and

@@ -29,9 +29,8 @@ void MenuButtonBase::ButtonBai() {
 
 void MenuButtonBase::loadNextLevel(const std::string& scene) { startLoading(*this, ProgressBar, scene); }
 
-void MenuButtonBase::remap(const engine::CloneMap& m) {
-  m.remap(clicksound);
-  m.remap(ProgressBar);
+void MenuButtonBase::fields(engine::FieldVisitor& f) {
+  f("clicksound", clicksound)("ProgressBar", ProgressBar);
 }
 
 void BtnBinhBong::onPointerUp(const engine::PointerEvent&) {
@@ -40,10 +39,7 @@ void BtnBinhBong::onPointerUp(const engine::PointerEvent&) {
   if (anim) anim->play("binhbong");
 }
 
-void BtnBinhBong::remap(const engine::CloneMap& m) {
-  m.remap(clicksound);
-  m.remap(anim);
-}
+void BtnBinhBong::fields(engine::FieldVisitor& f) { f("clicksound", clicksound)("anim", anim); }
 
 void BtnDauInfo::onPointerUp(const engine::PointerEvent&) {
   if (button != ButtonType::btnFlower) return;
@@ -52,10 +48,8 @@ void BtnDauInfo::onPointerUp(const engine::PointerEvent&) {
   if (source) source->playOneShot(clip);
 }
 
-void BtnDauInfo::remap(const engine::CloneMap& m) {
-  m.remap(clicksound);
-  m.remap(anim);
-  m.remap(source);
+void BtnDauInfo::fields(engine::FieldVisitor& f) {
+  f("clicksound", clicksound)("anim", anim)("source", source);
 }
 
 void BtnDau::BtnKhung() { startCoroutine(bubble()); }
@@ -88,10 +82,7 @@ void ButtonInfo::ActiveShop() {
 void ButtonInfo::OffShop() {
   if (shop) shop->setActive(false);
 }
-void ButtonInfo::remap(const engine::CloneMap& m) {
-  m.remap(shop);
-  m.remap(ProgressBar);
-}
+void ButtonInfo::fields(engine::FieldVisitor& f) { f("shop", shop)("ProgressBar", ProgressBar); }
 
 MenuManager::MenuManager() {
   expose("ButtonVHTT", &MenuManager::ButtonVHTT);

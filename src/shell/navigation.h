@@ -22,7 +22,7 @@ public:
   // The member's action: click, then open its scene.
   virtual void ButtonBai();
   void loadNextLevel(const std::string& scene);
-  void remap(const engine::CloneMap& m) override;
+  void fields(engine::FieldVisitor& f) override;
 
 protected:
   MenuButtonBase();
@@ -66,7 +66,7 @@ public:
   engine::Ref<engine::Animator> anim;
   bool handlesPointer() const override { return true; }
   void onPointerUp(const engine::PointerEvent&) override;
-  void remap(const engine::CloneMap& m) override;
+  void fields(engine::FieldVisitor& f) override;
 };
 
 class BtnDauInfo : public engine::Behaviour<BtnDauInfo> {
@@ -78,7 +78,7 @@ public:
   engine::Ref<engine::AudioSource> source;
   bool handlesPointer() const override { return true; }
   void onPointerUp(const engine::PointerEvent&) override;
-  void remap(const engine::CloneMap& m) override;
+  void fields(engine::FieldVisitor& f) override;
 };
 
 // Shows its speech bubble for 2 s at start, on BtnKhung and on each release.
@@ -91,7 +91,7 @@ public:
   void BtnKhung();
   bool handlesPointer() const override { return true; }
   void onPointerUp(const engine::PointerEvent&) override;
-  void remap(const engine::CloneMap& m) override { m.remap(btnKhungNoi); }
+  void fields(engine::FieldVisitor& f) override { f("btnKhungNoi", btnKhungNoi); }
 
 private:
   engine::Routine bubble();
@@ -112,7 +112,7 @@ public:
   void loadNextLevel(const std::string& scene);
   void ActiveShop();
   void OffShop();
-  void remap(const engine::CloneMap& m) override;
+  void fields(engine::FieldVisitor& f) override;
 };
 
 // Operations that open scenes at once, with no loading panel and no click.

@@ -14,10 +14,7 @@ public:
   PauseButton() { expose("OnPauseButton", &PauseButton::OnPauseButton); }
   void start() override;
   void OnPauseButton();
-  void remap(const engine::CloneMap& m) override {
-    m.remap(pausePanel);
-    m.remap(audio);
-  }
+  void fields(engine::FieldVisitor& f) override { f("pausePanel", pausePanel)("audio", audio); }
 };
 
 class PanelExit : public engine::Behaviour<PanelExit> {
@@ -36,7 +33,7 @@ public:
   void Exit();
   // EndVHTT uses no field: the spelling round calls it without a scene object.
   static void EndVHTT(engine::Engine& e);
-  void remap(const engine::CloneMap& m) override { m.remap(panelExit); }
+  void fields(engine::FieldVisitor& f) override { f("panelExit", panelExit); }
 };
 
 class PanelSetting : public engine::Behaviour<PanelSetting> {
@@ -52,7 +49,7 @@ public:
   void StopPanel() {
     if (panelSetting) panelSetting->setActive(false);
   }
-  void remap(const engine::CloneMap& m) override { m.remap(panelSetting); }
+  void fields(engine::FieldVisitor& f) override { f("panelSetting", panelSetting); }
 };
 
 // Asks before quitting while the back key is held.
@@ -70,11 +67,7 @@ public:
   void update() override;
   void thoatGame();
   void closePanel();
-  void remap(const engine::CloneMap& m) override {
-    m.remap(modalPanel);
-    m.remap(CoBnt);
-    m.remap(KhongBnt);
-  }
+  void fields(engine::FieldVisitor& f) override { f("modalPanel", modalPanel)("CoBnt", CoBnt)("KhongBnt", KhongBnt); }
 };
 
 // Scripts of the scenes that have no behaviour of their own.

@@ -34,7 +34,7 @@ public:
   // Opens the companion app, or shows panelInfo when it cannot be started.
   void checkZuvovOvez();
   void closePanelInfo();
-  void remap(const engine::CloneMap& m) override { m.remap(panelInfo); }
+  void fields(engine::FieldVisitor& f) override { f("panelInfo", panelInfo); }
 };
 
 // Shows how many of the player's own words the database holds, read once at scene start.
@@ -42,7 +42,7 @@ class OwnWordCount : public engine::Behaviour<OwnWordCount> {
 public:
   engine::Ref<engine::Text> label;
   void start() override;
-  void remap(const engine::CloneMap& m) override { m.remap(label); }
+  void fields(engine::FieldVisitor& f) override { f("label", label); }
   // The label's text for a count.
   static std::string describe(long long count);
 };

@@ -1,7 +1,7 @@
 // The "my words" screen: the way to the companion dictionary, how many own words the player has,
 // and how to add words on the desktop, where there is no companion app.
 
-#include "shell/kit.h"
+#include "kit/kit.h"
 #include "shell/navigation.h"
 #include "words/companion_link.h"
 

@@ -220,10 +220,7 @@ namespace {
 struct Holder : engine::Behaviour<Holder> {
   engine::Ref<engine::Text3D> label;
   engine::Ref<GameObject> outside;
-  void remap(const engine::CloneMap& m) override {
-    m.remap(label);
-    m.remap(outside);
-  }
+  void fields(engine::FieldVisitor& f) override { f("label", label)("outside", outside); }
 };
 }  // namespace
 

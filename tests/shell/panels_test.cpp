@@ -3,7 +3,7 @@
 #include "engine/audio_source.h"
 #include "engine/headless/headless_backend.h"
 #include "scene_harness.h"
-#include "shell/kit.h"
+#include "kit/kit.h"
 #include "shell/panels.h"
 
 // A play screen with the pause button and the exit panel, as the games carry them.

@@ -3,7 +3,7 @@
 // owned coin multiplier for the next play.
 
 #include "engine/engine.h"
-#include "shell/kit.h"
+#include "kit/kit.h"
 
 // Builds the card ("ItemChoicePanel", scripted by setvatphamkhichoi) centred at `position` on
 // the canvas: a caption, the six choices (each a button named after its pick operation, e.g.

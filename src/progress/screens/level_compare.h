@@ -18,8 +18,5 @@ public:
   // The comparison. A first line of info.txt that is absent or not a decimal integer throws.
   void getCapdoInfo();
   void demo() {}
-  void remap(const engine::CloneMap& m) override {
-    m.remap(anilencap);
-    m.remap(textcapdo);
-  }
+  void fields(engine::FieldVisitor& f) override { f("anilencap", anilencap)("textcapdo", textcapdo); }
 };

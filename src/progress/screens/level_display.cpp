@@ -5,7 +5,7 @@
 #include "progress/record_files.h"
 #include "progress/screens/level_compare.h"
 #include "progress/screens/timed_removal.h"
-#include "shell/kit.h"
+#include "kit/kit.h"
 
 using namespace kit;
 

@@ -12,7 +12,7 @@ public:
   void start() override { hienTien(); }
   // Sets the label from thongtin.txt now (a screen that changes the coins calls it again).
   void hienTien();
-  void remap(const engine::CloneMap& m) override { m.remap(textien); }
+  void fields(engine::FieldVisitor& f) override { f("textien", textien); }
 };
 
 // Shows "Cấp N", the player's level, in a label when its scene starts.
@@ -20,7 +20,7 @@ class SetCapDo : public engine::Behaviour<SetCapDo> {
 public:
   engine::Ref<engine::Text> textcap;
   void start() override;
-  void remap(const engine::CloneMap& m) override { m.remap(textcap); }
+  void fields(engine::FieldVisitor& f) override { f("textcap", textcap); }
 };
 
 // The level and coin badges at the top of a screen ("textcap", "textien"), and the level-up

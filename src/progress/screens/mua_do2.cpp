@@ -156,33 +156,16 @@ void muaDo2::playnotClick() {
 void muaDo2::playTruTien(int tien) {
   if (!trutien) return;
   engine::GameObject& copy = copyInPlace(engine(), *trutien);
-  if (auto* text = copy.getComponentInChildren<engine::Text3D>()) text->text = " - " + std::to_string(tien) + " xu";
+  if (auto* text = copy.getComponentInChildren<engine::Text3D>())
+    text->text = " - " + std::to_string(tien) + " xu";
 }
 
-void muaDo2::remap(const engine::CloneMap& m) {
-  m.remap(muaxtienx2);
-  m.remap(muaxtienx3);
-  m.remap(muaxtienx4);
-  m.remap(muaxthoigian5);
-  m.remap(muaxthoigian10);
-  m.remap(muaxthoigian15);
-  m.remap(hientime5);
-  m.remap(hientime10);
-  m.remap(hientime15);
-  m.remap(hienMoney2);
-  m.remap(hienMoney3);
-  m.remap(hienMoney4);
-  m.remap(tongcap);
-  m.remap(tongtien1);
-  m.remap(tongdiem);
-  m.remap(tientime5);
-  m.remap(tientime10);
-  m.remap(tientime15);
-  m.remap(tienMoney2);
-  m.remap(tienMoney3);
-  m.remap(tienMoney4);
-  m.remap(panelthongbao);
-  m.remap(textthongbao);
-  m.remap(source);
-  m.remap(trutien);
+void muaDo2::fields(engine::FieldVisitor& f) {
+  f("muaxtienx2", muaxtienx2)("muaxtienx3", muaxtienx3)("muaxtienx4", muaxtienx4)(
+      "muaxthoigian5", muaxthoigian5)("muaxthoigian10", muaxthoigian10)("muaxthoigian15", muaxthoigian15)(
+      "hientime5", hientime5)("hientime10", hientime10)("hientime15", hientime15)("hienMoney2", hienMoney2)(
+      "hienMoney3", hienMoney3)("hienMoney4", hienMoney4)("tongcap", tongcap)("tongtien1", tongtien1)(
+      "tongdiem", tongdiem)("tientime5", tientime5)("tientime10", tientime10)("tientime15", tientime15)(
+      "tienMoney2", tienMoney2)("tienMoney3", tienMoney3)("tienMoney4", tienMoney4)(
+      "panelthongbao", panelthongbao)("textthongbao", textthongbao)("source", source)("trutien", trutien);
 }

@@ -59,7 +59,7 @@ public:
   // A copy of `trutien` beside it, reading " - <tien> xu".
   void playTruTien(int tien);
 
-  void remap(const engine::CloneMap& m) override;
+  void fields(engine::FieldVisitor& f) override;
 
 private:
   void buyTime(int sogiay);

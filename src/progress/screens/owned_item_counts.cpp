@@ -17,11 +17,6 @@ void OwnedItemCounts::start() {
   show(money4, muatien::layra(ViTriTien::x4));
 }
 
-void OwnedItemCounts::remap(const engine::CloneMap& m) {
-  m.remap(time5);
-  m.remap(time10);
-  m.remap(time15);
-  m.remap(money2);
-  m.remap(money3);
-  m.remap(money4);
+void OwnedItemCounts::fields(engine::FieldVisitor& f) {
+  f("time5", time5)("time10", time10)("time15", time15)("money2", money2)("money3", money3)("money4", money4);
 }

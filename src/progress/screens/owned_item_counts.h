@@ -9,5 +9,5 @@ public:
   engine::Ref<engine::Text> time5, time10, time15;
   engine::Ref<engine::Text> money2, money3, money4;
   void start() override;
-  void remap(const engine::CloneMap& m) override;
+  void fields(engine::FieldVisitor& f) override;
 };

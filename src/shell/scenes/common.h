@@ -4,7 +4,7 @@
 
 #include "audio/audio_manager.h"
 #include "engine/engine.h"
-#include "shell/kit.h"
+#include "kit/kit.h"
 #include "shell/panels.h"
 
 namespace shell {

@@ -1,6 +1,6 @@
 // The home screen: the way into the games, the shop, the story, the guide and the profile.
 
-#include "progress/screens/shop_panel.h"
+#include "shell/scenes/shop_panel.h"
 #include "progress/screens/level_display.h"
 #include "shell/loading.h"
 #include "shell/navigation.h"

@@ -2,7 +2,7 @@
 // The app shell's scenes.
 
 #include "engine/engine.h"
-#include "shell/kit.h"
+#include "kit/kit.h"
 
 namespace shell {
 

@@ -5,7 +5,7 @@
 #include "progress/screens/item_choice_panel.h"
 #include "progress/setvatphamkhichoi.h"
 #include "screen_helpers.h"
-#include "shell/kit.h"
+#include "kit/kit.h"
 
 namespace {
 

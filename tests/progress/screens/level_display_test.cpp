@@ -4,7 +4,7 @@
 
 #include "progress/tinhdiem.h"
 #include "screen_helpers.h"
-#include "shell/kit.h"
+#include "kit/kit.h"
 
 using fwtest::lines;
 using fwtest::shown;

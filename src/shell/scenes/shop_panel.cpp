@@ -1,9 +1,9 @@
-#include "progress/screens/shop_panel.h"
+#include "shell/scenes/shop_panel.h"
 
 #include "effects/tweens.h"
 #include "progress/screens/level_display.h"
 #include "progress/screens/mua_do2.h"
-#include "shell/kit.h"
+#include "kit/kit.h"
 #include "shell/navigation.h"
 
 using namespace kit;
