@@ -34,7 +34,7 @@ void installHost(const app::Options& o) {
 int runGame(const app::Options& o) {
   engine::SceneRegistry scenes;
   app::registerScenes(scenes);
-  const std::string first = o.scene.empty() ? app::kFirstScene : o.scene;
+  const std::string first = o.scene.empty() ? std::string(app::kFirstScene) : o.scene;
   if (!scenes.find(first)) {
     std::cerr << "fernwick: there is no scene \"" << first << "\". Known scenes: " << knownScenes(scenes) << "\n";
     return 2;

@@ -29,7 +29,7 @@ public:
   // The file's folder and name inside the app data folder.
   static constexpr const char* kFolder = "thongtin/";
   static constexpr const char* kFileName = "amthanhtronggame.txt";
-  void fields(engine::FieldVisitor& f) override { f("source", source)("VolumeBar", VolumeBar); }
+  void fields(engine::FieldVisitor& f) override { f("source", source).optional("VolumeBar", VolumeBar); }  // only scenes with a settings panel have a bar
 };
 
 // The text form of a volume in the sound file ("1", "0.25") and its reading.

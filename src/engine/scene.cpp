@@ -5,8 +5,8 @@
 
 namespace engine {
 
-void SceneRegistry::add(std::string name, SceneBuilder builder) {
-  builders_[std::move(name)] = std::move(builder);
+void SceneRegistry::add(std::string_view name, SceneBuilder builder) {
+  builders_[std::string(name)] = std::move(builder);
 }
 
 const SceneBuilder* SceneRegistry::find(std::string_view name, std::string* canonical) const {

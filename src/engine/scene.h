@@ -33,7 +33,7 @@ using SceneBuilder = std::function<void(Engine&)>;
 
 class SceneRegistry {
 public:
-  void add(std::string name, SceneBuilder builder);
+  void add(std::string_view name, SceneBuilder builder);
   // Exact name first, then a match that ignores letter case.
   const SceneBuilder* find(std::string_view name, std::string* canonicalName = nullptr) const;
   std::vector<std::string> names() const;

@@ -65,6 +65,7 @@ struct Binding {
 };
 
 namespace detail {
+void reportUnexposed(Component& control, Component& target);
 // Builds a binding to a member operation, checked by the compiler; reports an operation that was
 // not exposed (tools and the scene check know bindings by name).
 template <class T, class C, class Fn>
@@ -99,7 +100,6 @@ Binding typedBinding(Component& control, T& target, void (C::*fn)(A)) {
 // A binding by operation name, resolved now: an unknown name or a wrong argument kind is reported
 // when the scene is built and leaves the binding out.
 std::optional<Binding> namedBinding(Component& control, Component& target, std::string method, ArgKind kind);
-void reportUnexposed(Component& control, Component& target);
 // Runs a binding; a removed target logs one line and nothing happens.
 void runBinding(Component& control, const Binding& b, const MethodArg& arg);
 }  // namespace detail

@@ -23,7 +23,7 @@ inline constexpr float kPanelHeight = 1920;
 
 // Colours of the game's look.
 namespace palette {
-inline constexpr Color ink{0.23f, 0.18f, 0.29f, 1};      // dark violet text
+inline constexpr Color ink{0.23f, 0.18f, 0.29f, 1};  // dark violet text
 inline constexpr Color paper{1, 1, 1, 1};
 inline constexpr Color shade{0.1f, 0.08f, 0.15f, 0.55f};  // dims the screen behind a panel
 inline constexpr Color gold{1.0f, 0.85f, 0.3f, 1};
@@ -59,20 +59,33 @@ struct LabelDef {
 engine::Text& label(Engine& e, GameObject* parent, const LabelDef& def);
 
 struct ButtonDef {
-  std::string name;      // the operation it is bound to, or the field that refers to it
+  std::string name;  // the operation it is bound to, or the field that refers to it
   std::string sprite = "images/button_green.svg";
-  std::string text;      // empty: no label
+  std::string text;  // empty: no label
   Vec3 position{};
   Vec2 size{520, 170};
   float fontSize = 54;
   Color textColor = engine::colors::white;
-  std::string icon;      // a picture on the button's left, or centred when there is no text
+  std::string icon;  // a picture on the button's left, or centred when there is no text
 };
 engine::Button& button(Engine& e, GameObject* parent, const ButtonDef& def);
-// A button bound by the scene to an operation of a script.
-engine::Button& boundButton(Engine& e, GameObject* parent, const ButtonDef& def,
-                            engine::Component& target, const std::string& method,
-                            engine::MethodArg arg = {});
+// A button bound by the scene to an operation of a script, checked by the compiler.
+template <class T, class C>
+engine::Button& boundButton(Engine& e, GameObject* parent, const ButtonDef& def, T& target, void (C::*fn)()) {
+  auto& b = button(e, parent, def);
+  b.bind(target, fn);
+  return b;
+}
+template <class T, class C, class A>
+engine::Button& boundButton(Engine& e, GameObject* parent, const ButtonDef& def, T& target, void (C::*fn)(A),
+                            std::type_identity_t<std::decay_t<A>> arg) {
+  auto& b = button(e, parent, def);
+  b.bind(target, fn, std::move(arg));
+  return b;
+}
+// By operation name, for tables of controls; the name is checked when the scene is built.
+engine::Button& boundButton(Engine& e, GameObject* parent, const ButtonDef& def, engine::Component& target,
+                            const std::string& method, engine::MethodArg arg = {});
 
 // A dimmed full-screen layer with a card in the middle; hidden until a script shows it.
 struct PanelDef {

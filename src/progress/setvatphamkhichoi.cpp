@@ -121,9 +121,15 @@ void setvatphamkhichoi::playnotClick() {
 }
 
 void setvatphamkhichoi::fields(engine::FieldVisitor& f) {
-  f("tienx2", tienx2)("tienx3", tienx3)("tienx4", tienx4)("thoigian5", thoigian5)("thoigian10", thoigian10)(
-      "thoigian15", thoigian15)("panelthongbao", panelthongbao)("textthongbao", textthongbao)("source",
-                                                                                              source);
+  f("tienx2", tienx2);
+  f("tienx3", tienx3);
+  f("tienx4", tienx4);
+  f("thoigian5", thoigian5);
+  f("thoigian10", thoigian10);
+  f("thoigian15", thoigian15);
+  f("panelthongbao", panelthongbao);
+  f("textthongbao", textthongbao);
+  f.optional("source", source);  // looked up at start
 }
 
 void setvatphamkhichoi::truxtiensaukhix(BonusTien a) {

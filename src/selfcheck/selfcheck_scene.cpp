@@ -54,13 +54,13 @@ void buildKTSB(engine::Engine& e) {
 
   boundButton(e, &ui, {"NoiLai", "images/button_purple.svg", "Nghe lại giọng đọc", {0, -520, 0}, {780, 160}, 48,
                        engine::colors::white, "images/icon_speaker.svg"},
-              check, "NoiLai");
+              check, &csdlandfile::NoiLai);
   boundButton(e, &ui, {"ButtonMenu", "images/button_blue.svg", "Trò chơi", {-255, -770, 0}, {470, 150}, 46,
                        engine::colors::white, "images/icon_menu.svg"},
-              links, "ButtonMenu");
+              links, &MenuLink::ButtonMenu);
   boundButton(e, &ui, {"ButtonHome", "images/button_orange.svg", "Trang chủ", {255, -770, 0}, {470, 150}, 46,
                        engine::colors::white, "images/icon_home.svg"},
-              menu, "ButtonHome");
+              menu, &MenuManager::ButtonHome);
 }
 
 void registerSelfCheckScenes(engine::SceneRegistry& scenes) { scenes.add("KTSB", buildKTSB); }

@@ -82,7 +82,8 @@ void ButtonInfo::ActiveShop() {
 void ButtonInfo::OffShop() {
   if (shop) shop->setActive(false);
 }
-void ButtonInfo::fields(engine::FieldVisitor& f) { f("shop", shop)("ProgressBar", ProgressBar); }
+// Only the home screen has a shop panel.
+void ButtonInfo::fields(engine::FieldVisitor& f) { f.optional("shop", shop)("ProgressBar", ProgressBar); }
 
 MenuManager::MenuManager() {
   expose("ButtonVHTT", &MenuManager::ButtonVHTT);

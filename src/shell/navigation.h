@@ -6,6 +6,7 @@
 #include "engine/animator.h"
 #include "engine/audio_source.h"
 #include "engine/engine.h"
+#include "shell/scene_names.h"
 
 enum class ButtonType : std::int32_t { btnFlower = 0 };
 
@@ -38,23 +39,23 @@ template <class Self>
 class MenuButton : public engine::Behaviour<Self, MenuButtonBase> {};
 
 class BtnBai : public MenuButton<BtnBai> {
-  std::string sceneName() const override { return "start_spdd"; }
+  std::string sceneName() const override { return std::string(scenes::start_spdd); }
   float releaseScale() const override { return 1.0f; }
 };
 class BtnHeo : public MenuButton<BtnHeo> {
-  std::string sceneName() const override { return "start_CHRR"; }
+  std::string sceneName() const override { return std::string(scenes::start_CHRR); }
 };
 class BtnHoa : public MenuButton<BtnHoa> {
-  std::string sceneName() const override { return "vhtt"; }
+  std::string sceneName() const override { return std::string(scenes::vhtt); }
 };
 class BtnHome : public MenuButton<BtnHome> {
-  std::string sceneName() const override { return "Info"; }
+  std::string sceneName() const override { return std::string(scenes::Info); }
 };
 class BtnTim : public MenuButton<BtnTim> {
-  std::string sceneName() const override { return "KNTT"; }
+  std::string sceneName() const override { return std::string(scenes::KNTT); }
 };
 class BtnSao : public MenuButton<BtnSao> {
-  std::string sceneName() const override { return "KTSB"; }
+  std::string sceneName() const override { return std::string(scenes::KTSB); }
   bool throughLoadingPanel() const override { return false; }
 };
 
@@ -104,11 +105,11 @@ public:
   engine::Ref<engine::GameObject> ProgressBar;
 
   ButtonInfo();
-  void MenuGame() { loadNextLevel("Menu"); }
-  void LoadSceneStory() { loadNextLevel("Story"); }
-  void LoadSceneInfo() { loadNextLevel("Info"); }
-  void LoadSceneStartMain() { loadNextLevel("StartMain"); }
-  void LoadSceneGuide() { loadNextLevel("Guide"); }
+  void MenuGame() { loadNextLevel(std::string(scenes::Menu)); }
+  void LoadSceneStory() { loadNextLevel(std::string(scenes::Story)); }
+  void LoadSceneInfo() { loadNextLevel(std::string(scenes::Info)); }
+  void LoadSceneStartMain() { loadNextLevel(std::string(scenes::StartMain)); }
+  void LoadSceneGuide() { loadNextLevel(std::string(scenes::Guide)); }
   void loadNextLevel(const std::string& scene);
   void ActiveShop();
   void OffShop();
@@ -119,15 +120,15 @@ public:
 class MenuManager : public engine::Behaviour<MenuManager> {
 public:
   MenuManager();
-  void ButtonVHTT() { engine().loadScene("vhtt"); }
-  void ButtonCHRR() { engine().loadScene("start_CHRR"); }
-  void ButtonKTSB() { engine().loadScene("aa"); }
-  void ButtonHome() { engine().loadScene("Info"); }
+  void ButtonVHTT() { engine().loadScene(scenes::vhtt); }
+  void ButtonCHRR() { engine().loadScene(scenes::start_CHRR); }
+  void ButtonKTSB() { engine().loadScene(scenes::aa); }
+  void ButtonHome() { engine().loadScene(scenes::Info); }
 };
 
 // Opens the game menu at once, for screens that MenuManager's operations do not lead back from.
 class MenuLink : public engine::Behaviour<MenuLink> {
 public:
   MenuLink() { expose("ButtonMenu", &MenuLink::ButtonMenu); }
-  void ButtonMenu() { engine().loadScene("Menu"); }
+  void ButtonMenu() { engine().loadScene(scenes::Menu); }
 };

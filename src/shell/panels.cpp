@@ -1,6 +1,7 @@
 #include "shell/panels.h"
 
 #include "engine/error_text.h"
+#include "shell/scene_names.h"
 
 void PauseButton::start() {
   audio = gameObject().getComponent<engine::AudioSource>();
@@ -41,22 +42,22 @@ void PanelExit::Cancel() {
 void PanelExit::ScaleTime() { engine().setTimeScale(1); }
 void PanelExit::Home() {
   engine().setTimeScale(1);
-  engine().loadScene("Info");
+  engine().loadScene(scenes::Info);
 }
 void PanelExit::Menu() {
   engine().setTimeScale(1);
-  engine().loadScene("Menu");
+  engine().loadScene(scenes::Menu);
 }
 void PanelExit::playAgain() {
   engine().setTimeScale(1);
-  engine().loadScene("vhtt");
+  engine().loadScene(scenes::vhtt);
 }
 void PanelExit::EndVHTT() { EndVHTT(engine()); }
 void PanelExit::EndVHTT(engine::Engine& e) {
   e.setTimeScale(1);
-  e.loadScene("vhtt-end");
+  e.loadScene(scenes::vhtt_end);
 }
-void PanelExit::StartMain() { engine().loadScene("StartMain"); }
+void PanelExit::StartMain() { engine().loadScene(scenes::StartMain); }
 void PanelExit::Exit() { engine().quit(); }
 
 void xulythoatgame::start() {

@@ -54,7 +54,7 @@ engine::GameObject& buildPanelInfo(engine::Engine& e, engine::GameObject& ui, Bt
                    {0, -450, 0}, {880, 100}, 36, palette::ink, false, engine::HAlign::Left});
   boundButton(e, &card, {"closePanelInfo", "images/button_green.svg", "Đã hiểu", {0, -630, 0}, {420, 140}, 52,
                          engine::colors::white, "images/icon_close.svg"},
-              dict, "closePanelInfo");
+              dict, &BtnDict::closePanelInfo);
   return panel;
 }
 
@@ -79,18 +79,18 @@ void buildAa(engine::Engine& e) {
 
   boundButton(e, &ui, {"checkZuvovOvez", "images/button_green.svg", "Mở từ điển", {0, -260, 0}, {640, 170}, 56,
                        engine::colors::white, "images/icon_book.svg"},
-              db, "checkZuvovOvez");
+              db, &init_db::checkZuvovOvez);
   auto& dictButton = button(e, &ui, {"BtnDict", "images/button_purple.svg", "Cách thêm từ", {0, -470, 0},
                                      {640, 170}, 56, engine::colors::white, "images/icon_guide.svg"});
   auto& dict = dictButton.gameObject().addComponent<BtnDict>();
-  dictButton.bind(dict, "checkZuvovOvez");
+  dictButton.bind(dict, &BtnDict::checkZuvovOvez);
 
   boundButton(e, &ui, {"ButtonMenu", "images/button_blue.svg", "Trò chơi", {-255, -770, 0}, {470, 150}, 46,
                        engine::colors::white, "images/icon_menu.svg"},
-              links, "ButtonMenu");
+              links, &MenuLink::ButtonMenu);
   boundButton(e, &ui, {"ButtonHome", "images/button_orange.svg", "Trang chủ", {255, -770, 0}, {470, 150}, 46,
                        engine::colors::white, "images/icon_home.svg"},
-              menu, "ButtonHome");
+              menu, &MenuManager::ButtonHome);
 
   dict.panelInfo = &buildPanelInfo(e, ui, dict);
 }

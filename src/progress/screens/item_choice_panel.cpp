@@ -83,7 +83,7 @@ engine::GameObject& buildItemChoicePanel(engine::Engine& e, engine::GameObject& 
   script.textthongbao = &label(e, &box, {"textthongbao", "", {0, 60, 0}, {660, 130}, 46, palette::ink, true});
   boundButton(e, &box, {"tatthongbao", "images/button_orange.svg", "Đã hiểu", {0, -100, 0}, {340, 120}, 46,
                         engine::colors::white, ""},
-              script, "tatthongbao");
+              script, &setvatphamkhichoi::tatthongbao);
   message.setActive(false);
   script.panelthongbao = &message;
   return card;

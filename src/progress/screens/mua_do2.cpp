@@ -161,11 +161,29 @@ void muaDo2::playTruTien(int tien) {
 }
 
 void muaDo2::fields(engine::FieldVisitor& f) {
-  f("muaxtienx2", muaxtienx2)("muaxtienx3", muaxtienx3)("muaxtienx4", muaxtienx4)(
-      "muaxthoigian5", muaxthoigian5)("muaxthoigian10", muaxthoigian10)("muaxthoigian15", muaxthoigian15)(
-      "hientime5", hientime5)("hientime10", hientime10)("hientime15", hientime15)("hienMoney2", hienMoney2)(
-      "hienMoney3", hienMoney3)("hienMoney4", hienMoney4)("tongcap", tongcap)("tongtien1", tongtien1)(
-      "tongdiem", tongdiem)("tientime5", tientime5)("tientime10", tientime10)("tientime15", tientime15)(
-      "tienMoney2", tienMoney2)("tienMoney3", tienMoney3)("tienMoney4", tienMoney4)(
-      "panelthongbao", panelthongbao)("textthongbao", textthongbao)("source", source)("trutien", trutien);
+  f("muaxtienx2", muaxtienx2);
+  f("muaxtienx3", muaxtienx3);
+  f("muaxtienx4", muaxtienx4);
+  f("muaxthoigian5", muaxthoigian5);
+  f("muaxthoigian10", muaxthoigian10);
+  f("muaxthoigian15", muaxthoigian15);
+  f("hientime5", hientime5);
+  f("hientime10", hientime10);
+  f("hientime15", hientime15);
+  f("hienMoney2", hienMoney2);
+  f("hienMoney3", hienMoney3);
+  f("hienMoney4", hienMoney4);
+  f("tongcap", tongcap);
+  f("tongtien1", tongtien1);
+  f("tongdiem", tongdiem);
+  f("tientime5", tientime5);
+  f("tientime10", tientime10);
+  f("tientime15", tientime15);
+  f("tienMoney2", tienMoney2);
+  f("tienMoney3", tienMoney3);
+  f("tienMoney4", tienMoney4);
+  f("panelthongbao", panelthongbao);
+  f("textthongbao", textthongbao);
+  f.optional("source", source);  // looked up at start
+  f("trutien", trutien);
 }

@@ -45,13 +45,13 @@ engine::GameObject& buildSettingsPanel(engine::Engine& e, engine::GameObject& ca
   auto& slider = bar.addComponent<engine::Slider>();
   slider.fill = &fill;
   slider.handle = &handle.gameObject();
-  slider.bind(audio, "getVolume");
+  slider.bind(audio, &AudioManager::getVolume);
   audio.VolumeBar = &slider;
   auto& close = boundButton(e, &card, {"StopPanel", "images/button_green.svg", "Xong", {0, -250, 0},
                                        {420, 150}, 56},
-                            audio, "SetVolume");
-  close.bind(audio, "playClick");
-  close.bind(owner, "StopPanel");
+                            audio, &AudioManager::SetVolume);
+  close.bind(audio, &AudioManager::playClick);
+  close.bind(owner, &PanelSetting::StopPanel);
   owner.panelSetting = &panel;
   return panel;
 }

@@ -72,13 +72,13 @@ void buildGuide(engine::Engine& e) {
 
   boundButton(e, &ui, {"Previous", "images/button_blue.svg", "Trước", {-330, -740, 0}, {380, 140}, 48,
                        engine::colors::white, "images/icon_prev.svg"},
-              guide, "Previous");
+              guide, &GuidePages::Previous);
   boundButton(e, &ui, {"Next", "images/button_green.svg", "Tiếp", {330, -740, 0}, {380, 140}, 48,
                        engine::colors::white, "images/icon_next.svg"},
-              guide, "Next");
+              guide, &GuidePages::Next);
   boundButton(e, &ui, {"LoadSceneInfo", "images/button_orange.svg", "Trang chủ", {0, -880, 0}, {440, 130}, 50,
                        engine::colors::white, "images/icon_home.svg"},
-              info, "LoadSceneInfo");
+              info, &ButtonInfo::LoadSceneInfo);
   info.ProgressBar = &buildLoadingPanel(e, ui);
 }
 

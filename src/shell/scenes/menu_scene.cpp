@@ -48,7 +48,7 @@ void buildMenu(engine::Engine& e) {
 
   boundButton(e, &ui, {"ButtonKTSB", "images/button_blue.svg", "Từ của tôi", {-290, -650, 0}, {460, 130}, 44,
                        engine::colors::white, "images/icon_dict.svg"},
-              menu, "ButtonKTSB");
+              menu, &MenuManager::ButtonKTSB);
 
   // Decorations along the bottom.
   auto& vase = image(e, &ui, {"BtnBinhBong", "images/deco_vase.svg", {-390, -830, 0}, {170, 204},

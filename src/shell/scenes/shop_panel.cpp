@@ -120,7 +120,7 @@ engine::GameObject& buildShopPanel(engine::Engine& e, engine::GameObject& canvas
 
   auto& close = boundButton(e, &card, {"OffShop", "images/button_red.svg", "Đóng", {0, -680, 0}, {420, 140}, 54,
                                        engine::colors::white, ""},
-                            info, "OffShop");
+                            info, &ButtonInfo::OffShop);
   // The screen's own coin displays were filled when it started: bring them up to date.
   close.addListener([&e] {
     for (SetTien* coins : e.findObjectsOfType<SetTien>()) coins->hienTien();
@@ -132,7 +132,7 @@ engine::GameObject& buildShopPanel(engine::Engine& e, engine::GameObject& canvas
   image(e, &messageCard, {"Icon", "images/coin.svg", {0, 140, 0}, {120, 120}});
   shop.textthongbao = &label(e, &messageCard, {"textthongbao", "", {0, 10, 0}, {720, 120}, 50, palette::ink, true});
   boundButton(e, &messageCard, {"tatthongbao", "images/button_orange.svg", "Đã hiểu", {0, -150, 0}, {380, 130}, 50, engine::colors::white, ""},
-              shop, "tatthongbao");
+              shop, &muaDo2::tatthongbao);
   shop.panelthongbao = &message;
   return panel;
 }

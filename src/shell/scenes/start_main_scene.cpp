@@ -63,10 +63,10 @@ void buildStartMain(engine::Engine& e) {
 
   boundButton(e, &ui, {"MenuGame", "images/button_green.svg", "Chơi ngay", {-255, -760, 0}, {470, 150}, 46,
                        engine::colors::white, "images/icon_play.svg"},
-              info, "MenuGame");
+              info, &ButtonInfo::MenuGame);
   boundButton(e, &ui, {"LoadSceneInfo", "images/button_orange.svg", "Trang chủ", {255, -760, 0}, {470, 150}, 46,
                        engine::colors::white, "images/icon_home.svg"},
-              info, "LoadSceneInfo");
+              info, &ButtonInfo::LoadSceneInfo);
   info.ProgressBar = &buildLoadingPanel(e, ui);
 }
 
