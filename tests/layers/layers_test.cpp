@@ -1,0 +1,152 @@
+// Refuses an include that goes against the layers: every folder of src/ may include only the
+// folders listed for it below (and itself). Arrows point down only, so there is no cycle; a game
+// never includes another game; the platform knows nothing above it; the device layer includes no
+// platform header but the log; third-party headers stay in the layer that wraps them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSrc = fs::path(FERNWICK_SOURCE_DIR) / "src";
+
+const std::set<std::string> kBelowGames = {"engine", "device", "storage", "speech", "audio", "effects",
+                                           "kit",    "progress", "shell", "words",  "selfcheck"};
+
+// What each layer may include besides itself.
+const std::map<std::string, std::set<std::string>>& allowed() {
+  static const std::map<std::string, std::set<std::string>> table = [] {
+    std::map<std::string, std::set<std::string>> t = {
+        {"engine", {}},
+        {"engine/headless", {"engine"}},
+        {"engine/sdl", {"engine"}},
+        {"device", {}},  // and engine/log.h, checked apart
+        {"storage", {"engine", "device"}},
+        {"speech", {"engine", "device", "storage"}},
+        {"audio", {"engine", "storage"}},
+        {"effects", {"engine"}},
+        {"kit", {"engine", "effects"}},
+        {"progress", {"engine", "storage", "effects", "kit", "audio"}},
+        {"shell", {"engine", "storage", "effects", "kit", "audio", "progress"}},
+        {"words", {"engine", "device", "storage", "kit", "shell"}},
+        {"selfcheck", {"engine", "device", "storage", "speech", "kit", "shell", "words"}},
+    };
+    for (const char* game : {"games/meaning", "games/spelling", "games/pigquiz", "games/wordboard"})
+      t[game] = kBelowGames;
+    auto& app = t["app"];
+    app = kBelowGames;
+    for (auto& [layer, _] : t)
+      if (layer != "app") app.insert(layer);
+    return t;
+  }();
+  return table;
+}
+
+// The layer of a path below src/ ("engine/sdl/painter.h" -> "engine/sdl").
+std::string layerOf(const std::string& relative) {
+  const auto slash = relative.find('/');
+  if (slash == std::string::npos) return relative;
+  const std::string first = relative.substr(0, slash);
+  if (first == "engine" || first == "games") {
+    const auto next = relative.find('/', slash + 1);
+    const std::string second = relative.substr(slash + 1, next == std::string::npos ? 0 : next - slash - 1);
+    if (first == "games" || second == "sdl" || second == "headless") return first + "/" + second;
+  }
+  return first;
+}
+
+// Third-party headers and the only layer that may include each.
+const std::vector<std::pair<std::regex, std::string>>& wrappedLibraries() {
+  static const std::vector<std::pair<std::regex, std::string>> libs = {
+      {std::regex(R"(^SDL)"), "engine/sdl"},
+      {std::regex(R"(^espeak-ng/)"), "device"},
+      {std::regex(R"(^zip\.h$)"), "device"},
+      {std::regex(R"(^SQLiteCpp/)"), "device"},
+  };
+  return libs;
+}
+
+struct Include {
+  std::string file;  // relative to src/
+  int line;
+  std::string header;
+  bool quoted;
+};
+
+std::vector<Include> includesOf(const fs::path& file) {
+  static const std::regex directive(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  std::vector<Include> out;
+  std::ifstream in(file);
+  std::string text;
+  int line = 0;
+  while (std::getline(in, text)) {
+    ++line;
+    std::smatch m;
+    if (std::regex_search(text, m, directive))
+      out.push_back({fs::relative(file, kSrc).generic_string(), line, m[2], m[1] == "\""});
+  }
+  return out;
+}
+
+// Why the layers refuse this include ("" when they allow it).
+std::string refusal(const std::string& file, const std::string& header, bool quoted) {
+  const std::string from = layerOf(file);
+  if (!quoted) {
+    for (const auto& [pattern, owner] : wrappedLibraries())
+      if (std::regex_search(header, pattern) && from != owner) return "only " + owner + " includes this library";
+    return "";
+  }
+  const std::string to = layerOf(header);
+  if (to == from || (from == "device" && header == "engine/log.h")) return "";
+  const auto rule = allowed().find(from);
+  if (rule == allowed().end()) return "the folder " + from + " has no place in the layers yet";
+  return rule->second.count(to) ? "" : from + " may not include " + to;
+}
+
+}  // namespace
+
+TEST(Layers, NoIncludeGoesAgainstTheLayers) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(kSrc)) {
+    const auto ext = entry.path().extension();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    for (const auto& inc : includesOf(entry.path()))
+      if (auto why = refusal(inc.file, inc.header, inc.quoted); !why.empty())
+        found.push_back(inc.file + ":" + std::to_string(inc.line) + ": " + inc.header + " (" + why + ")");
+  }
+  EXPECT_EQ(found, std::vector<std::string>{});
+}
+
+TEST(Layers, TheRulesRefuseUpwardSidewaysAndWrappedIncludes) {
+  const struct {
+    const char* file;
+    const char* header;
+    bool quoted;
+    bool refused;
+  } cases[] = {
+      {"engine/object.cpp", "kit/kit.h", true, true},             // the platform knows nothing above it
+      {"engine/object.cpp", "engine/sdl/painter.h", true, true},  // nor its back-ends
+      {"engine/object.cpp", "SDL2/SDL.h", false, true},
+      {"engine/sdl/painter.cpp", "SDL2/SDL.h", false, false},
+      {"device/host.cpp", "engine/engine.h", true, true},  // the device layer: only the log
+      {"device/host.cpp", "engine/log.h", true, false},
+      {"words/conn.cpp", "SQLiteCpp/Database.h", false, true},
+      {"games/spelling/x.cpp", "games/meaning/y.h", true, true},  // no sideways include between games
+      {"games/spelling/x.cpp", "kit/kit.h", true, false},
+      {"progress/x.cpp", "shell/navigation.h", true, true},  // shell sits above progress
+      {"shell/x.cpp", "progress/record_files.h", true, false},
+      {"kit/kit.cpp", "progress/tinhdiem.h", true, true},  // the kit has no game knowledge
+      {"shell/x.cpp", "app/catalog.h", true, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(!refusal(c.file, c.header, c.quoted).empty(), c.refused) << c.file << " -> " << c.header;
+}
