@@ -22,11 +22,11 @@
 namespace engine {
 
 class AsyncLoad {
-public:
+ public:
   bool isDone() const { return done_; }
   const std::string& sceneName() const { return scene_; }
 
-private:
+ private:
   friend class Engine;
   std::string scene_;
   std::int64_t requestedFrame_ = 0;
@@ -34,7 +34,7 @@ private:
 };
 
 class Engine {
-public:
+ public:
   Engine(Backend& backend, const SceneRegistry& scenes, std::uint32_t seed = 0x5eed);
   ~Engine();
   Engine(const Engine&) = delete;
@@ -59,8 +59,7 @@ public:
   // under a parent.
   GameObject& instantiate(const GameObject& original);
   GameObject& instantiate(const GameObject& original, Vec3 position, Vec3 eulerAngles);
-  GameObject& instantiate(const GameObject& original, GameObject* parent,
-                          bool worldPositionStays = false);
+  GameObject& instantiate(const GameObject& original, GameObject* parent, bool worldPositionStays = false);
   // Removes the object and its children at the end of the frame.
   void destroy(GameObject& object);
 
@@ -118,7 +117,10 @@ public:
   void pointerMove(float x, float y);
   void pressObject(GameObject& object);    // down
   void releaseObject(GameObject& object);  // up over the same object
-  void clickObject(GameObject& object) { pressObject(object); releaseObject(object); }
+  void clickObject(GameObject& object) {
+    pressObject(object);
+    releaseObject(object);
+  }
   // The object that a press at this point reaches (nullptr: none).
   GameObject* hitTest(float x, float y) const;
   // Whether the object takes presses itself or through a parent.
@@ -135,23 +137,26 @@ public:
   int screenWidth() const { return backend_.screenWidth(); }
   int screenHeight() const { return backend_.screenHeight(); }
 
-  // --- Used by components
+  // Runs a callback of a component; an escaping error is logged and the frame goes on.
+  template <class F>
+  void guarded(Component& c, const char* what, F&& f);
+
+ private:
+  // What components and objects reach through their own operations (routines, delayed calls,
+  // joining the frame loop).
+  friend class Component;
+  friend class GameObject;
   RoutineId startRoutine(Component& owner, Routine routine);
   void stopRoutine(RoutineId id);
   void stopRoutines(const Component& owner);
   void scheduleInvoke(Component& owner, std::string name, double delay, double repeat);
   void cancelInvokes(const Component& owner, std::string_view name = {});
   bool hasInvokes(const Component& owner) const;
-  // Runs a callback of a component; an escaping error is logged and the frame goes on.
-  template <class F>
-  void guarded(Component& c, const char* what, F&& f);
   void logError(const Component* c, const char* what, const std::string& message);
   void registerComponent(Component& c);
   void wakeTree(GameObject& root);
   std::uint64_t nextObjectId() { return ++objectIds_; }
-  SourceId nextSourceId() { return ++sourceIds_; }
 
-private:
   struct RoutineEntry;
   struct InvokeEntry;
   struct PendingLoad {
@@ -206,7 +211,6 @@ private:
   std::vector<TemplateDef> templates_;
 
   std::uint64_t objectIds_ = 0;
-  std::uint64_t sourceIds_ = 0;
   std::uint64_t componentSeq_ = 0;
   RoutineId routineIds_ = 0;
   bool quitRequested_ = false;

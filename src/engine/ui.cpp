@@ -23,9 +23,10 @@ void reportUnexposed(Component& control, Component& target) {
 std::optional<Binding> namedBinding(Component& control, Component& target, std::string method, ArgKind kind) {
   const auto takes = target.methodArgKind(method);
   if (!takes || *takes != kind) {
-    control.engine().reportBuildProblem("\"" + control.gameObject().path() + "\" is bound to \"" + method +
-                                        "\", which " + target.typeName() +
-                                        (takes ? " has with another kind of argument" : " does not have"));
+    const std::string at = "\"" + control.gameObject().path() + "\" is bound to \"" + method + "\"";
+    control.engine().reportBuildProblem(takes ? at + " of " + target.typeName() +
+                                                    " with the wrong kind of argument"
+                                              : at + ", which " + target.typeName() + " does not have");
     return std::nullopt;
   }
   Binding b;
