@@ -12,7 +12,8 @@ GameObject& canvas(Engine& e, int sortingOrder, const std::string& name) {
 }
 
 GameObject& background(Engine& e, GameObject& canvas, const std::string& sprite) {
-  return image(e, &canvas, {"Background", sprite, {}, {kPanelWidth, kPanelHeight}}).gameObject();
+  return image(e, &canvas, {.name = "Background", .sprite = sprite,
+                            .size = {kPanelWidth, kPanelHeight}}).gameObject();
 }
 
 engine::Image& image(Engine& e, GameObject* parent, const ImageDef& def) {
@@ -41,18 +42,20 @@ engine::Text& label(Engine& e, GameObject* parent, const LabelDef& def) {
 }
 
 engine::Button& button(Engine& e, GameObject* parent, const ButtonDef& def) {
-  auto& img = image(e, parent, {def.name, def.sprite, def.position, def.size, engine::colors::white, true});
+  auto& img = image(e, parent, {.name = def.name, .sprite = def.sprite, .position = def.position,
+                                .size = def.size, .takesPresses = true});
   GameObject& o = img.gameObject();
   auto& btn = o.addComponent<engine::Button>();
   const float iconSize = def.size.y * 0.62f;
   if (!def.icon.empty()) {
     const float x = def.text.empty() ? 0 : -def.size.x / 2 + def.size.y * 0.55f;
-    image(e, &o, {"Icon", def.icon, {x, 6, 0}, {iconSize, iconSize}});
+    image(e, &o, {.name = "Icon", .sprite = def.icon, .position = {x, 6, 0}, .size = {iconSize, iconSize}});
   }
   if (!def.text.empty()) {
     const float inset = def.icon.empty() ? 0 : def.size.y * 0.45f;
-    label(e, &o, {"Text", def.text, {inset, 6, 0}, {def.size.x - 30 - 2 * inset, def.size.y - 20},
-                  def.fontSize, def.textColor, true});
+    label(e, &o, {.name = "Text", .text = def.text, .position = {inset, 6, 0},
+                  .size = {def.size.x - 30 - 2 * inset, def.size.y - 20}, .fontSize = def.fontSize,
+                  .color = def.textColor, .bold = true});
   }
   return btn;
 }
@@ -67,12 +70,14 @@ engine::Button& boundButton(Engine& e, GameObject* parent, const ButtonDef& def,
 
 GameObject& modal(Engine& e, GameObject& canvas, const PanelDef& def) {
   // The shade takes presses, so nothing behind an open panel can be pressed.
-  auto& shade = image(e, &canvas, {def.name, "", {}, {kPanelWidth, kPanelHeight}, palette::shade, true});
+  auto& shade = image(e, &canvas, {.name = def.name, .size = {kPanelWidth, kPanelHeight},
+                                   .tint = palette::shade, .takesPresses = true});
   auto& card = image(e, &shade.gameObject(),
                      {"Card", "images/panel.svg", {0, def.cardY, 0}, def.cardSize, engine::colors::white, true});
   if (!def.title.empty())
-    label(e, &card.gameObject(), {"Title", def.title, {0, def.cardSize.y / 2 - 110, 0},
-                                  {def.cardSize.x - 80, 120}, 64, palette::ink, true});
+    label(e, &card.gameObject(), {.name = "Title", .text = def.title,
+                                  .position = {0, def.cardSize.y / 2 - 110, 0},
+                                  .size = {def.cardSize.x - 80, 120}, .fontSize = 64, .bold = true});
   if (def.startHidden) shade.gameObject().setActive(false);
   return shade.gameObject();
 }

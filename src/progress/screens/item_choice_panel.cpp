@@ -33,20 +33,24 @@ struct ChoiceParts {
 };
 
 ChoiceParts choiceTile(Engine& e, GameObject& card, const Choice& c, Vec3 at, setvatphamkhichoi& script) {
-  auto& tile = boundButton(e, &card, {c.pick, "", "", at, {170, 170}, 40, engine::colors::white, ""}, script, c.pick);
+  auto& tile = boundButton(e, &card, {.name = c.pick, .sprite = "", .position = at, .size = {170, 170},
+                                      .fontSize = 40}, script, c.pick);
   tile.gameObject().getComponent<engine::Image>()->color = kTileTint;
-  image(e, &tile.gameObject(), {"Picture", c.picture, {0, 0, 0}, {140, 140}});
-  auto& marker = image(e, &tile.gameObject(), {c.marker, "images/marker_ring.svg", {0, 0, 0}, {200, 200}}).gameObject();
+  image(e, &tile.gameObject(), {.name = "Picture", .sprite = c.picture, .size = {140, 140}});
+  auto& marker = image(e, &tile.gameObject(), {.name = c.marker, .sprite = "images/marker_ring.svg",
+                                               .size = {200, 200}}).gameObject();
   marker.setActive(false);
-  auto& count = label(e, &card, {std::string(c.pick) + "Count", "Có: -", {at.x, at.y - 112, 0}, {200, 50}, 34,
-                                 palette::ink, true});
+  auto& count = label(e, &card, {.name = std::string(c.pick) + "Count", .text = "Có: -",
+                                 .position = {at.x, at.y - 112, 0}, .size = {200, 50}, .fontSize = 34,
+                                 .bold = true});
   return {&marker, &count};
 }
 
 }  // namespace
 
 engine::GameObject& buildItemChoicePanel(engine::Engine& e, engine::GameObject& canvas, kit::Vec3 position) {
-  auto& card = image(e, &canvas, {"ItemChoicePanel", "images/panel.svg", position, {980, 700}, engine::colors::white, true})
+  auto& card = image(e, &canvas, {.name = "ItemChoicePanel", .sprite = "images/panel.svg",
+                                  .position = position, .size = {980, 700}, .takesPresses = true})
                    .gameObject();
   card.addComponent<engine::AudioSource>();
   auto& script = card.addComponent<setvatphamkhichoi>();
@@ -54,9 +58,12 @@ engine::GameObject& buildItemChoicePanel(engine::Engine& e, engine::GameObject& 
   script.cannotclick = "sounds/cannot.wav";
   auto& counts = card.addComponent<OwnedItemCounts>();
 
-  label(e, &card, {"Caption", "Chọn vật phẩm cho lượt chơi", {0, 275, 0}, {880, 70}, 44, palette::ink, true});
-  label(e, &card, {"TimeRow", "Thêm giờ", {-355, 115, 0}, {180, 100}, 36, palette::ink, true});
-  label(e, &card, {"MultiplierRow", "Nhân xu", {-355, -150, 0}, {180, 100}, 36, palette::ink, true});
+  label(e, &card, {.name = "Caption", .text = "Chọn vật phẩm cho lượt chơi", .position = {0, 275, 0},
+                   .size = {880, 70}, .fontSize = 44, .bold = true});
+  label(e, &card, {.name = "TimeRow", .text = "Thêm giờ", .position = {-355, 115, 0}, .size = {180, 100},
+                   .fontSize = 36, .bold = true});
+  label(e, &card, {.name = "MultiplierRow", .text = "Nhân xu", .position = {-355, -150, 0},
+                   .size = {180, 100}, .fontSize = 36, .bold = true});
 
   const float xs[] = {-150, 75, 300};
   ChoiceParts time[3], money[3];
@@ -78,11 +85,14 @@ engine::GameObject& buildItemChoicePanel(engine::Engine& e, engine::GameObject& 
   counts.money4 = money[2].count;
 
   // The refusal message covers the card until it is closed.
-  auto& message = image(e, &card, {"panelthongbao", "", {}, {944, 664}, kShade, true}).gameObject();
-  auto& box = image(e, &message, {"Box", "images/panel.svg", {0, 0, 0}, {760, 400}, engine::colors::white, true}).gameObject();
-  script.textthongbao = &label(e, &box, {"textthongbao", "", {0, 60, 0}, {660, 130}, 46, palette::ink, true});
-  boundButton(e, &box, {"tatthongbao", "images/button_orange.svg", "Đã hiểu", {0, -100, 0}, {340, 120}, 46,
-                        engine::colors::white, ""},
+  auto& message = image(e, &card, {.name = "panelthongbao", .size = {944, 664}, .tint = kShade,
+                                   .takesPresses = true}).gameObject();
+  auto& box = image(e, &message, {.name = "Box", .sprite = "images/panel.svg", .size = {760, 400},
+                                  .takesPresses = true}).gameObject();
+  script.textthongbao = &label(e, &box, {.name = "textthongbao", .position = {0, 60, 0}, .size = {660, 130},
+                                         .fontSize = 46, .bold = true});
+  boundButton(e, &box, {.name = "tatthongbao", .sprite = "images/button_orange.svg", .text = "Đã hiểu",
+                        .position = {0, -100, 0}, .size = {340, 120}, .fontSize = 46},
               script, &setvatphamkhichoi::tatthongbao);
   message.setActive(false);
   script.panelthongbao = &message;

@@ -53,7 +53,8 @@ void addLevelUpCelebration(Engine& e) {
   auto& layer = kit::canvas(e, 20, "LevelUpCanvas");
   auto& compare = layer.addComponent<LevelCompare>();
 
-  auto& burst = image(e, &layer, {"anilencap", "images/levelup.svg", {0, kBurstY, 0}, {900, 600}}).gameObject();
+  auto& burst = image(e, &layer, {.name = "anilencap", .sprite = "images/levelup.svg",
+                                  .position = {0, kBurstY, 0}, .size = {900, 600}}).gameObject();
   auto& anim = burst.addComponent<engine::Animator>();
   anim.addState(burstState());
   anim.defaultState = "lencap";
@@ -65,7 +66,9 @@ void addLevelUpCelebration(Engine& e) {
   compare.anilencap = &burst;
 
   // The text sits on the burst's ribbon, drifts up a little and fades; it goes with the burst.
-  auto& text = label(e, &layer, {"textcapdo", "Lên cấp!", {0, kRibbonY, 0}, {800, 140}, 96, engine::colors::white, true})
+  auto& text = label(e, &layer, {.name = "textcapdo", .text = "Lên cấp!", .position = {0, kRibbonY, 0},
+                                 .size = {800, 140}, .fontSize = 96, .color = engine::colors::white,
+                                 .bold = true})
                    .gameObject();
   auto& textAnim = text.addComponent<engine::Animator>();
   textAnim.addState(textState());
@@ -78,14 +81,20 @@ void addLevelUpCelebration(Engine& e) {
 }  // namespace
 
 void addProgressBadges(engine::Engine& e, engine::GameObject& canvas) {
-  auto& level = image(e, &canvas, {"LevelBadge", "", {-165, 870, 0}, {300, 100}, kBadgeTint}).gameObject();
-  image(e, &level, {"StarIcon", "images/star.svg", {-100, 0, 0}, {80, 80}});
-  auto& levelText = label(e, &level, {"textcap", "Cấp 0", {40, 0, 0}, {200, 90}, 48, palette::ink, true, engine::HAlign::Left});
+  auto& level = image(e, &canvas, {.name = "LevelBadge", .position = {-165, 870, 0}, .size = {300, 100},
+                                   .tint = kBadgeTint}).gameObject();
+  image(e, &level, {.name = "StarIcon", .sprite = "images/star.svg", .position = {-100, 0, 0},
+                    .size = {80, 80}});
+  auto& levelText = label(e, &level, {.name = "textcap", .text = "Cấp 0", .position = {40, 0, 0},
+                                      .size = {200, 90}, .bold = true, .halign = engine::HAlign::Left});
   level.addComponent<SetCapDo>().textcap = &levelText;
 
-  auto& pill = image(e, &canvas, {"CoinBadge", "", {165, 870, 0}, {300, 100}, kBadgeTint}).gameObject();
-  image(e, &pill, {"CoinIcon", "images/coin.svg", {-100, 0, 0}, {80, 80}});
-  auto& coins = label(e, &pill, {"textien", "0", {40, 0, 0}, {200, 90}, 52, palette::ink, true, engine::HAlign::Left});
+  auto& pill = image(e, &canvas, {.name = "CoinBadge", .position = {165, 870, 0}, .size = {300, 100},
+                                  .tint = kBadgeTint}).gameObject();
+  image(e, &pill, {.name = "CoinIcon", .sprite = "images/coin.svg", .position = {-100, 0, 0},
+                   .size = {80, 80}});
+  auto& coins = label(e, &pill, {.name = "textien", .text = "0", .position = {40, 0, 0}, .size = {200, 90},
+                                 .fontSize = 52, .bold = true, .halign = engine::HAlign::Left});
   pill.addComponent<SetTien>().textien = &coins;
 
   addLevelUpCelebration(e);

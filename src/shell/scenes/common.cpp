@@ -30,25 +30,28 @@ AudioManager& addAudioManager(engine::Engine& e, const std::string& name, const 
 
 engine::GameObject& buildSettingsPanel(engine::Engine& e, engine::GameObject& canvas,
                                        PanelSetting& owner, AudioManager& audio) {
-  auto& panel = modal(e, canvas, {"panelSetting", "Cài đặt", {860, 720}, 0});
+  auto& panel = modal(e, canvas, {.name = "panelSetting", .title = "Cài đặt", .cardSize = {860, 720}});
   auto& card = cardOf(panel);
-  image(e, &card, {"SpeakerIcon", "images/icon_speaker.svg", {-300, 90, 0}, {110, 110}, palette::ink});
-  label(e, &card, {"VolumeCaption", "Âm lượng", {60, 90, 0}, {520, 100}, 56, palette::ink, true,
-                   engine::HAlign::Left});
+  image(e, &card, {.name = "SpeakerIcon", .sprite = "images/icon_speaker.svg", .position = {-300, 90, 0},
+                   .size = {110, 110}, .tint = palette::ink});
+  label(e, &card, {.name = "VolumeCaption", .text = "Âm lượng", .position = {60, 90, 0}, .size = {520, 100},
+                   .fontSize = 56, .bold = true, .halign = engine::HAlign::Left});
   auto& bar = e.createObject("VolumeBar", &card);
   bar.transform().setLocalPosition({0, -40, 0});
   bar.transform().setSize({620, 70});
-  auto& track = image(e, &bar, {"Track", "images/slider_track.svg", {}, {620, 60}, engine::colors::white, true});
-  auto& fill = image(e, &bar, {"Fill", "images/bar_fill.svg", {}, {620, 60}});
-  auto& handle = image(e, &bar, {"Handle", "images/slider_handle.svg", {310, 0, 0}, {100, 100}});
+  auto& track = image(e, &bar, {.name = "Track", .sprite = "images/slider_track.svg", .size = {620, 60},
+                                .takesPresses = true});
+  auto& fill = image(e, &bar, {.name = "Fill", .sprite = "images/bar_fill.svg", .size = {620, 60}});
+  auto& handle = image(e, &bar, {.name = "Handle", .sprite = "images/slider_handle.svg",
+                                 .position = {310, 0, 0}});
   (void)track;
   auto& slider = bar.addComponent<engine::Slider>();
   slider.fill = &fill;
   slider.handle = &handle.gameObject();
   slider.bind(audio, &AudioManager::getVolume);
   audio.VolumeBar = &slider;
-  auto& close = boundButton(e, &card, {"StopPanel", "images/button_green.svg", "Xong", {0, -250, 0},
-                                       {420, 150}, 56},
+  auto& close = boundButton(e, &card, {.name = "StopPanel", .text = "Xong", .position = {0, -250, 0},
+                                       .size = {420, 150}, .fontSize = 56},
                             audio, &AudioManager::SetVolume);
   close.bind(audio, &AudioManager::playClick);
   close.bind(owner, &PanelSetting::StopPanel);
@@ -59,12 +62,13 @@ engine::GameObject& buildSettingsPanel(engine::Engine& e, engine::GameObject& ca
 engine::GameObject& buildExitPanel(engine::Engine& e, engine::GameObject& canvas, PanelExit& owner,
                                    const std::string& question, const std::vector<ExitChoice>& choices) {
   const float height = 380 + 190.0f * static_cast<float>(choices.size());
-  auto& panel = modal(e, canvas, {"panelExit", question, {860, height}, 0});
+  auto& panel = modal(e, canvas, {.name = "panelExit", .title = question, .cardSize = {860, height}});
   auto& card = cardOf(panel);
   float y = height / 2 - 300;
   for (auto& c : choices) {
-    boundButton(e, &card, {c.method, c.sprite.empty() ? "images/button_blue.svg" : c.sprite, c.text,
-                           {0, y, 0}, {560, 160}, 54},
+    boundButton(e, &card, {.name = c.method,
+                           .sprite = c.sprite.empty() ? "images/button_blue.svg" : c.sprite, .text = c.text,
+                           .position = {0, y, 0}, .size = {560, 160}},
                 owner, c.method);
     y -= 190;
   }
@@ -73,11 +77,14 @@ engine::GameObject& buildExitPanel(engine::Engine& e, engine::GameObject& canvas
 }
 
 engine::GameObject& buildQuitConfirm(engine::Engine& e, engine::GameObject& canvas, xulythoatgame& owner) {
-  auto& panel = modal(e, canvas, {"modalPanel", "Thoát trò chơi?", {860, 640}, 0});
+  auto& panel = modal(e, canvas, {.name = "modalPanel", .title = "Thoát trò chơi?", .cardSize = {860, 640}});
   auto& card = cardOf(panel);
-  label(e, &card, {"Question", "Bạn có chắc muốn thoát không?", {0, 40, 0}, {760, 160}, 50});
-  auto& yes = button(e, &card, {"CoBnt", "images/button_red.svg", "Thoát", {-190, -180, 0}, {340, 150}, 54});
-  auto& no = button(e, &card, {"KhongBnt", "images/button_green.svg", "Ở lại", {190, -180, 0}, {340, 150}, 54});
+  label(e, &card, {.name = "Question", .text = "Bạn có chắc muốn thoát không?", .position = {0, 40, 0},
+                   .size = {760, 160}, .fontSize = 50});
+  auto& yes = button(e, &card, {.name = "CoBnt", .sprite = "images/button_red.svg", .text = "Thoát",
+                                .position = {-190, -180, 0}, .size = {340, 150}});
+  auto& no = button(e, &card, {.name = "KhongBnt", .text = "Ở lại", .position = {190, -180, 0},
+                               .size = {340, 150}});
   owner.modalPanel = &panel;
   owner.CoBnt = &yes;
   owner.KhongBnt = &no;
@@ -87,8 +94,8 @@ engine::GameObject& buildQuitConfirm(engine::Engine& e, engine::GameObject& canv
 engine::Button& cornerButton(engine::Engine& e, engine::GameObject& canvas, const std::string& name,
                              const std::string& icon, kit::Vec3 position, engine::Component& target,
                              const std::string& method) {
-  return boundButton(e, &canvas, {name, "images/button_round.svg", "", position, {150, 150}, 40,
-                                  engine::colors::white, icon},
+  return boundButton(e, &canvas, {.name = name, .sprite = "images/button_round.svg", .position = position,
+                                  .size = {150, 150}, .fontSize = 40, .icon = icon},
                      target, method);
 }
 

@@ -62,22 +62,29 @@ void buildGuide(engine::Engine& e) {
 
   auto& ui = canvas(e);
   background(e, ui, "images/bg_plain.svg");
-  label(e, &ui, {"Title", "Hướng dẫn", {0, 830, 0}, {900, 120}, 86, palette::ink, true});
-  auto& card = image(e, &ui, {"Page", "images/panel.svg", {0, 40, 0}, {960, 1380}}).gameObject();
-  guide.picture = &image(e, &card, {"PagePicture", "", {0, 500, 0}, {260, 260}});
-  guide.heading = &label(e, &card, {"PageTitle", "", {0, 300, 0}, {860, 110}, 66, palette::ink, true});
-  guide.body = &label(e, &card, {"PageText", "", {0, -200, 0}, {840, 860}, 44, palette::ink, false,
-                                 engine::HAlign::Left, engine::VAlign::Top});
-  guide.counter = &label(e, &ui, {"PageNumber", "", {0, -740, 0}, {200, 90}, 50, palette::ink, true});
+  label(e, &ui, {.name = "Title", .text = "Hướng dẫn", .position = {0, 830, 0}, .size = {900, 120},
+                 .fontSize = 86, .bold = true});
+  auto& card = image(e, &ui, {.name = "Page", .sprite = "images/panel.svg", .position = {0, 40, 0},
+                              .size = {960, 1380}}).gameObject();
+  guide.picture = &image(e, &card, {.name = "PagePicture", .position = {0, 500, 0}, .size = {260, 260}});
+  guide.heading = &label(e, &card, {.name = "PageTitle", .position = {0, 300, 0}, .size = {860, 110},
+                                    .fontSize = 66, .bold = true});
+  guide.body = &label(e, &card, {.name = "PageText", .position = {0, -200, 0}, .size = {840, 860},
+                                 .fontSize = 44, .halign = engine::HAlign::Left,
+                                 .valign = engine::VAlign::Top});
+  guide.counter = &label(e, &ui, {.name = "PageNumber", .position = {0, -740, 0}, .size = {200, 90},
+                                  .fontSize = 50, .bold = true});
 
-  boundButton(e, &ui, {"Previous", "images/button_blue.svg", "Trước", {-330, -740, 0}, {380, 140}, 48,
-                       engine::colors::white, "images/icon_prev.svg"},
+  boundButton(e, &ui, {.name = "Previous", .sprite = "images/button_blue.svg", .text = "Trước",
+                       .position = {-330, -740, 0}, .size = {380, 140}, .fontSize = 48,
+                       .icon = "images/icon_prev.svg"},
               guide, &GuidePages::Previous);
-  boundButton(e, &ui, {"Next", "images/button_green.svg", "Tiếp", {330, -740, 0}, {380, 140}, 48,
-                       engine::colors::white, "images/icon_next.svg"},
+  boundButton(e, &ui, {.name = "Next", .text = "Tiếp", .position = {330, -740, 0}, .size = {380, 140},
+                       .fontSize = 48, .icon = "images/icon_next.svg"},
               guide, &GuidePages::Next);
-  boundButton(e, &ui, {"LoadSceneInfo", "images/button_orange.svg", "Trang chủ", {0, -880, 0}, {440, 130}, 50,
-                       engine::colors::white, "images/icon_home.svg"},
+  boundButton(e, &ui, {.name = "LoadSceneInfo", .sprite = "images/button_orange.svg", .text = "Trang chủ",
+                       .position = {0, -880, 0}, .size = {440, 130}, .fontSize = 50,
+                       .icon = "images/icon_home.svg"},
               info, &ButtonInfo::LoadSceneInfo);
   info.ProgressBar = &buildLoadingPanel(e, ui);
 }

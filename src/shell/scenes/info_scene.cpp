@@ -21,9 +21,11 @@ void buildInfo(engine::Engine& e) {
 
   auto& ui = canvas(e);
   background(e, ui, "images/bg_home.svg");
-  image(e, &ui, {"Logo", "images/logo.svg", {0, 590, 0}, {620, 310}});
-  label(e, &ui, {"Title", "Vui học từ vựng", {0, 380, 0}, {1000, 130}, 92, palette::ink, true});
-  label(e, &ui, {"Subtitle", "Tiếng Anh cho người Việt", {0, 280, 0}, {1000, 80}, 50, palette::ink});
+  image(e, &ui, {.name = "Logo", .sprite = "images/logo.svg", .position = {0, 590, 0}, .size = {620, 310}});
+  label(e, &ui, {.name = "Title", .text = "Vui học từ vựng", .position = {0, 380, 0}, .size = {1000, 130},
+                 .fontSize = 92, .bold = true});
+  label(e, &ui, {.name = "Subtitle", .text = "Tiếng Anh cho người Việt", .position = {0, 280, 0},
+                 .size = {1000, 80}, .fontSize = 50});
 
   addProgressBadges(e, ui);
 
@@ -42,7 +44,8 @@ void buildInfo(engine::Engine& e) {
   };
   float y = 80;
   for (auto& en : entries) {
-    boundButton(e, &ui, {en.method, en.sprite, en.text, {0, y, 0}, {640, 190}, 62, engine::colors::white, en.icon},
+    boundButton(e, &ui, {.name = en.method, .sprite = en.sprite, .text = en.text, .position = {0, y, 0},
+                         .size = {640, 190}, .fontSize = 62, .icon = en.icon},
                 info, en.method);
     y -= 215;
   }

@@ -39,32 +39,39 @@ struct GoodParts {
 };
 
 GoodParts goodCard(Engine& e, GameObject& parent, const Good& g, Vec3 at, muaDo2& shop) {
-  auto& card = image(e, &parent, {std::string(g.buy) + "Card", "", at, {290, 400}, kGoodTint}).gameObject();
-  image(e, &card, {"Picture", g.picture, {0, 100, 0}, {150, 150}});
-  label(e, &card, {"Caption", g.caption, {0, -2, 0}, {280, 56}, 36, palette::ink, true});
-  label(e, &card, {"OwnedCaption", "Đang có:", {-45, -58, 0}, {170, 50}, 32, palette::ink, false,
-                   engine::HAlign::Right});
-  auto& owned = label(e, &card, {g.owned, "-", {95, -58, 0}, {90, 50}, 36, palette::ink, true,
-                                 engine::HAlign::Left});
-  auto& buy = boundButton(e, &card, {g.buy, "images/button_green.svg", "", {0, -140, 0}, {250, 100}, 40, engine::colors::white, ""}, shop, g.buy);
-  image(e, &buy.gameObject(), {"Coin", "images/coin.svg", {-78, 4, 0}, {58, 58}});
-  auto& price = label(e, &buy.gameObject(), {g.price, "-", {28, 4, 0}, {150, 80}, 40, engine::colors::white, true});
+  auto& card = image(e, &parent, {.name = std::string(g.buy) + "Card", .position = at, .size = {290, 400},
+                                  .tint = kGoodTint}).gameObject();
+  image(e, &card, {.name = "Picture", .sprite = g.picture, .position = {0, 100, 0}, .size = {150, 150}});
+  label(e, &card, {.name = "Caption", .text = g.caption, .position = {0, -2, 0}, .size = {280, 56},
+                   .fontSize = 36, .bold = true});
+  label(e, &card, {.name = "OwnedCaption", .text = "Đang có:", .position = {-45, -58, 0}, .size = {170, 50},
+                   .fontSize = 32, .halign = engine::HAlign::Right});
+  auto& owned = label(e, &card, {.name = g.owned, .text = "-", .position = {95, -58, 0}, .size = {90, 50},
+                                 .fontSize = 36, .bold = true, .halign = engine::HAlign::Left});
+  auto& buy = boundButton(e, &card, {.name = g.buy, .position = {0, -140, 0}, .size = {250, 100},
+                                     .fontSize = 40}, shop, g.buy);
+  image(e, &buy.gameObject(), {.name = "Coin", .sprite = "images/coin.svg", .position = {-78, 4, 0},
+                               .size = {58, 58}});
+  auto& price = label(e, &buy.gameObject(), {.name = g.price, .text = "-", .position = {28, 4, 0},
+                                             .size = {150, 80}, .fontSize = 40,
+                                             .color = engine::colors::white, .bold = true});
   return {&buy, &owned, &price};
 }
 
 // A caption and a plain number beside it, on the header band, around x.
 engine::Text& stat(Engine& e, GameObject& band, const std::string& caption, const std::string& name, float x) {
   if (!caption.empty())
-    label(e, &band, {name + "Caption", caption, {x - 80, -75, 0}, {150, 70}, 38, palette::gold, true,
-                     engine::HAlign::Right});
-  return label(e, &band, {name, "-", {x + 90, -75, 0}, {170, 70}, 48, engine::colors::white, true,
-                          engine::HAlign::Left});
+    label(e, &band, {.name = name + "Caption", .text = caption, .position = {x - 80, -75, 0},
+                     .size = {150, 70}, .fontSize = 38, .color = palette::gold, .bold = true,
+                     .halign = engine::HAlign::Right});
+  return label(e, &band, {.name = name, .text = "-", .position = {x + 90, -75, 0}, .size = {170, 70},
+                          .color = engine::colors::white, .bold = true, .halign = engine::HAlign::Left});
 }
 
 }  // namespace
 
 engine::GameObject& buildShopPanel(engine::Engine& e, engine::GameObject& canvas, ButtonInfo& info) {
-  auto& panel = modal(e, canvas, {"shop", "", {1000, 1620}, -40});
+  auto& panel = modal(e, canvas, {.name = "shop", .cardSize = {1000, 1620}, .cardY = -40});
   panel.addComponent<engine::AudioSource>();
   auto& shop = panel.addComponent<muaDo2>();
   shop.click = "sounds/coin.wav";
@@ -72,11 +79,14 @@ engine::GameObject& buildShopPanel(engine::Engine& e, engine::GameObject& canvas
   auto& card = cardOf(panel);
 
   // Header: title, then level, score and coins.
-  auto& band = image(e, &card, {"Header", "", {0, 600, 0}, {870, 290}, kHeaderTint}).gameObject();
-  label(e, &band, {"Title", "Cửa hàng", {0, 70, 0}, {800, 100}, 66, engine::colors::white, true});
+  auto& band = image(e, &card, {.name = "Header", .position = {0, 600, 0}, .size = {870, 290},
+                                .tint = kHeaderTint}).gameObject();
+  label(e, &band, {.name = "Title", .text = "Cửa hàng", .position = {0, 70, 0}, .size = {800, 100},
+                   .fontSize = 66, .color = engine::colors::white, .bold = true});
   shop.tongcap = &stat(e, band, "Cấp", "tongcap", -300);
   shop.tongdiem = &stat(e, band, "Điểm", "tongdiem", 0);
-  image(e, &band, {"CoinIcon", "images/coin.svg", {300 - 40, -75, 0}, {60, 60}});
+  image(e, &band, {.name = "CoinIcon", .sprite = "images/coin.svg", .position = {300 - 40, -75, 0},
+                   .size = {60, 60}});
   shop.tongtien1 = &stat(e, band, "", "tongtien1", 300);
 
   // The spent-coins pop-up starts above the coins, on the dark band where its white fade reads
@@ -91,8 +101,10 @@ engine::GameObject& buildShopPanel(engine::Engine& e, engine::GameObject& canvas
   pop.setActive(false);
   shop.trutien = &pop;
 
-  label(e, &card, {"TimeTitle", "Thêm thời gian cho lượt chơi", {0, 395, 0}, {900, 70}, 44, palette::ink, true});
-  label(e, &card, {"MultiplierTitle", "Nhân xu khi thắng", {0, -85, 0}, {900, 70}, 44, palette::ink, true});
+  label(e, &card, {.name = "TimeTitle", .text = "Thêm thời gian cho lượt chơi", .position = {0, 395, 0},
+                   .size = {900, 70}, .fontSize = 44, .bold = true});
+  label(e, &card, {.name = "MultiplierTitle", .text = "Nhân xu khi thắng", .position = {0, -85, 0},
+                   .size = {900, 70}, .fontSize = 44, .bold = true});
   const float xs[] = {-300, 0, 300};
   GoodParts time[3], multiplier[3];
   for (int i = 0; i < 3; ++i) {
@@ -118,8 +130,8 @@ engine::GameObject& buildShopPanel(engine::Engine& e, engine::GameObject& canvas
   shop.tienMoney3 = multiplier[1].price;
   shop.tienMoney4 = multiplier[2].price;
 
-  auto& close = boundButton(e, &card, {"OffShop", "images/button_red.svg", "Đóng", {0, -680, 0}, {420, 140}, 54,
-                                       engine::colors::white, ""},
+  auto& close = boundButton(e, &card, {.name = "OffShop", .sprite = "images/button_red.svg", .text = "Đóng",
+                                       .position = {0, -680, 0}, .size = {420, 140}},
                             info, &ButtonInfo::OffShop);
   // The screen's own coin displays were filled when it started: bring them up to date.
   close.addListener([&e] {
@@ -127,11 +139,15 @@ engine::GameObject& buildShopPanel(engine::Engine& e, engine::GameObject& canvas
   });
 
   // The refusal message, over the shop.
-  auto& message = modal(e, panel, {"panelthongbao", "", {820, 520}, 0});
+  auto& message = modal(e, panel, {.name = "panelthongbao", .cardSize = {820, 520}});
   auto& messageCard = cardOf(message);
-  image(e, &messageCard, {"Icon", "images/coin.svg", {0, 140, 0}, {120, 120}});
-  shop.textthongbao = &label(e, &messageCard, {"textthongbao", "", {0, 10, 0}, {720, 120}, 50, palette::ink, true});
-  boundButton(e, &messageCard, {"tatthongbao", "images/button_orange.svg", "Đã hiểu", {0, -150, 0}, {380, 130}, 50, engine::colors::white, ""},
+  image(e, &messageCard, {.name = "Icon", .sprite = "images/coin.svg", .position = {0, 140, 0},
+                          .size = {120, 120}});
+  shop.textthongbao = &label(e, &messageCard, {.name = "textthongbao", .position = {0, 10, 0},
+                                               .size = {720, 120}, .fontSize = 50, .bold = true});
+  boundButton(e, &messageCard, {.name = "tatthongbao", .sprite = "images/button_orange.svg",
+                                .text = "Đã hiểu", .position = {0, -150, 0}, .size = {380, 130},
+                                .fontSize = 50},
               shop, &muaDo2::tatthongbao);
   shop.panelthongbao = &message;
   return panel;

@@ -41,19 +41,24 @@ void buildStartMain(engine::Engine& e) {
 
   auto& ui = canvas(e);
   background(e, ui, "images/bg_plain.svg");
-  label(e, &ui, {"Title", "Hồ sơ của bạn", {0, 820, 0}, {1000, 120}, 86, palette::ink, true});
-  auto& card = image(e, &ui, {"Card", "images/panel.svg", {0, 60, 0}, {940, 1300}}).gameObject();
+  label(e, &ui, {.name = "Title", .text = "Hồ sơ của bạn", .position = {0, 820, 0}, .size = {1000, 120},
+                 .fontSize = 86, .bold = true});
+  auto& card = image(e, &ui, {.name = "Card", .sprite = "images/panel.svg", .position = {0, 60, 0},
+                              .size = {940, 1300}}).gameObject();
 
   auto row = [&](const char* caption, const char* icon, float y, engine::Ref<engine::Text>& out, const char* name) {
-    image(e, &card, {std::string(name) + "Icon", icon, {-360, y, 0}, {96, 96}});
-    label(e, &card, {std::string(name) + "Caption", caption, {-60, y, 0}, {480, 100}, 52, palette::ink, false,
-                     engine::HAlign::Left});
-    out = &label(e, &card, {name, "0", {300, y, 0}, {260, 100}, 60, palette::ink, true, engine::HAlign::Right});
+    image(e, &card, {.name = std::string(name) + "Icon", .sprite = icon, .position = {-360, y, 0},
+                     .size = {96, 96}});
+    label(e, &card, {.name = std::string(name) + "Caption", .text = caption, .position = {-60, y, 0},
+                     .size = {480, 100}, .fontSize = 52, .halign = engine::HAlign::Left});
+    out = &label(e, &card, {.name = name, .text = "0", .position = {300, y, 0}, .size = {260, 100},
+                            .fontSize = 60, .bold = true, .halign = engine::HAlign::Right});
   };
   row("Cấp độ", "images/star.svg", 540, profile.capdo, "capdo");
   row("Tổng điểm", "images/tick.svg", 420, profile.diem, "diem");
   row("Tổng xu", "images/coin.svg", 300, profile.tien, "tien");
-  label(e, &card, {"ItemsCaption", "Vật phẩm đã mua", {0, 180, 0}, {800, 90}, 52, palette::ink, true});
+  label(e, &card, {.name = "ItemsCaption", .text = "Vật phẩm đã mua", .position = {0, 180, 0},
+                   .size = {800, 90}, .fontSize = 52, .bold = true});
   row("Thêm 5 giây", "images/item_time5.svg", 60, profile.time5, "time5");
   row("Thêm 10 giây", "images/item_time10.svg", -50, profile.time10, "time10");
   row("Thêm 15 giây", "images/item_time15.svg", -160, profile.time15, "time15");
@@ -61,11 +66,12 @@ void buildStartMain(engine::Engine& e) {
   row("Nhân xu x3", "images/item_x3.svg", -380, profile.x3, "x3");
   row("Nhân xu x4", "images/item_x4.svg", -490, profile.x4, "x4");
 
-  boundButton(e, &ui, {"MenuGame", "images/button_green.svg", "Chơi ngay", {-255, -760, 0}, {470, 150}, 46,
-                       engine::colors::white, "images/icon_play.svg"},
+  boundButton(e, &ui, {.name = "MenuGame", .text = "Chơi ngay", .position = {-255, -760, 0},
+                       .size = {470, 150}, .fontSize = 46, .icon = "images/icon_play.svg"},
               info, &ButtonInfo::MenuGame);
-  boundButton(e, &ui, {"LoadSceneInfo", "images/button_orange.svg", "Trang chủ", {255, -760, 0}, {470, 150}, 46,
-                       engine::colors::white, "images/icon_home.svg"},
+  boundButton(e, &ui, {.name = "LoadSceneInfo", .sprite = "images/button_orange.svg", .text = "Trang chủ",
+                       .position = {255, -760, 0}, .size = {470, 150}, .fontSize = 46,
+                       .icon = "images/icon_home.svg"},
               info, &ButtonInfo::LoadSceneInfo);
   info.ProgressBar = &buildLoadingPanel(e, ui);
 }
