@@ -1,5 +1,6 @@
 #include "progress/screens/item_choice_panel.h"
 
+#include "kit/layout.h"
 #include "progress/screens/owned_item_counts.h"
 #include "progress/setvatphamkhichoi.h"
 
@@ -65,11 +66,12 @@ engine::GameObject& buildItemChoicePanel(engine::Engine& e, engine::GameObject& 
   label(e, &card, {.name = "MultiplierRow", .text = "Nhân xu", .position = {-355, -150, 0},
                    .size = {180, 100}, .fontSize = 36, .bold = true});
 
-  const float xs[] = {-150, 75, 300};
+  // Two rows of three tiles right of the row captions: time bonuses, then coin multipliers.
+  const GridDef tiles{.columns = 3, .cell = {170, 170}, .gap = {55, 95}, .centre = {75, -17.5f, 0}};
   ChoiceParts time[3], money[3];
   for (int i = 0; i < 3; ++i) {
-    time[i] = choiceTile(e, card, kTimeChoices[i], {xs[i], 115, 0}, script);
-    money[i] = choiceTile(e, card, kMultiplierChoices[i], {xs[i], -150, 0}, script);
+    time[i] = choiceTile(e, card, kTimeChoices[i], gridCell(tiles, i, 6), script);
+    money[i] = choiceTile(e, card, kMultiplierChoices[i], gridCell(tiles, 3 + i, 6), script);
   }
   script.thoigian5 = time[0].marker;
   script.thoigian10 = time[1].marker;

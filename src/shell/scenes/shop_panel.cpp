@@ -4,6 +4,7 @@
 #include "progress/screens/level_display.h"
 #include "progress/screens/mua_do2.h"
 #include "kit/kit.h"
+#include "kit/layout.h"
 #include "shell/navigation.h"
 
 using namespace kit;
@@ -105,11 +106,12 @@ engine::GameObject& buildShopPanel(engine::Engine& e, engine::GameObject& canvas
                    .size = {900, 70}, .fontSize = 44, .bold = true});
   label(e, &card, {.name = "MultiplierTitle", .text = "Nhân xu khi thắng", .position = {0, -85, 0},
                    .size = {900, 70}, .fontSize = 44, .bold = true});
-  const float xs[] = {-300, 0, 300};
+  // Two rows of three goods: time bonuses, then coin multipliers.
+  const GridDef goods{.columns = 3, .cell = {290, 400}, .gap = {10, 80}, .centre = {0, -75, 0}};
   GoodParts time[3], multiplier[3];
   for (int i = 0; i < 3; ++i) {
-    time[i] = goodCard(e, card, kTimeGoods[i], {xs[i], 165, 0}, shop);
-    multiplier[i] = goodCard(e, card, kMultiplierGoods[i], {xs[i], -315, 0}, shop);
+    time[i] = goodCard(e, card, kTimeGoods[i], gridCell(goods, i, 6), shop);
+    multiplier[i] = goodCard(e, card, kMultiplierGoods[i], gridCell(goods, 3 + i, 6), shop);
   }
   shop.muaxthoigian5 = time[0].buy;
   shop.muaxthoigian10 = time[1].buy;
