@@ -45,7 +45,7 @@ DesktopHost::DesktopHost() : DesktopHost(DesktopHostOptions{}) {}
 
 DesktopHost::DesktopHost(DesktopHostOptions options)
     : dataDir_(withoutTrailingSlash(options.dataDir.empty() ? defaultDataDir() : options.dataDir)),
-      packageDir_(withoutTrailingSlash(options.packageDir.empty() ? executableDir()
+      packageDir_(withoutTrailingSlash(options.packageDir.empty() ? defaultPackageDir()
                                                                   : options.packageDir)),
       opener_(std::move(options.opener)),
       waitForOpener_(options.waitForOpener) {}
@@ -69,6 +69,17 @@ std::string DesktopHost::executableDir() {
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (ec) return fs::current_path(ec).string();
   return exe.parent_path().string();
+}
+
+std::string DesktopHost::defaultPackageDir() {
+  // The build tree lays assets/ beside the program; an installed program finds them in
+  // <prefix>/share/fernwick, whatever the working folder.
+  const fs::path exe = executableDir();
+  std::error_code ec;
+  if (fs::is_directory(exe / "assets", ec)) return exe.string();
+  const fs::path installed = exe.parent_path() / "share" / "fernwick";
+  if (fs::is_directory(installed / "assets", ec)) return installed.lexically_normal().string();
+  return exe.string();
 }
 
 std::string DesktopHost::externalFilesDir() {

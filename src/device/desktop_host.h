@@ -46,6 +46,9 @@ public:
   static std::string defaultDataDir();
   // The folder of the running executable.
   static std::string executableDir();
+  // The app package folder (the one holding assets/): beside the executable in the build tree,
+  // <prefix>/share/fernwick once installed.
+  static std::string defaultPackageDir();
 
 private:
   void runOpener(const std::string& argument);
