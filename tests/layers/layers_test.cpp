@@ -19,8 +19,8 @@ namespace {
 
 const fs::path kSrc = fs::path(FERNWICK_SOURCE_DIR) / "src";
 
-const std::set<std::string> kBelowGames = {"engine", "device", "storage", "speech", "audio", "effects",
-                                           "kit",    "progress", "shell", "words",  "selfcheck"};
+const std::set<std::string> kBelowGames = {"engine", "device", "storage",  "speech",    "audio",   "effects",
+                                           "kit",    "progress", "shell", "words", "selfcheck", "learning"};
 
 // What each layer may include besides itself.
 const std::map<std::string, std::set<std::string>>& allowed() {
@@ -39,6 +39,7 @@ const std::map<std::string, std::set<std::string>>& allowed() {
         {"shell", {"engine", "storage", "effects", "kit", "audio", "progress"}},
         {"words", {"engine", "device", "storage", "kit", "shell"}},
         {"selfcheck", {"engine", "device", "storage", "speech", "kit", "shell", "words"}},
+        {"learning", {"engine", "device", "storage", "speech", "kit", "shell"}},
     };
     for (const char* game : {"games/meaning", "games/spelling", "games/pigquiz", "games/wordboard"})
       t[game] = kBelowGames;

@@ -1,0 +1,197 @@
+#include "learning/learning_record.h"
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "device/sqlite_mapper.h"
+#include "engine/log.h"
+#include "storage/path_app.h"
+
+namespace learning {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct IntValue {
+  std::int64_t value = 0;
+  static constexpr auto columns() { return std::tuple{device::column("value", &IntValue::value)}; }
+};
+
+struct TextValue {
+  std::string value;
+  static constexpr auto columns() { return std::tuple{device::column("value", &TextValue::value)}; }
+};
+
+// Step i takes the schema from version i to i + 1, one statement at a time.
+const std::vector<std::vector<const char*>> kMigrations = {
+    {
+        "CREATE TABLE answers ("
+        "  id INTEGER PRIMARY KEY,"
+        "  at INTEGER NOT NULL,"
+        "  game TEXT NOT NULL,"
+        "  word TEXT NOT NULL,"
+        "  meaning TEXT NOT NULL,"
+        "  correct INTEGER NOT NULL CHECK (correct IN (0, 1)),"
+        "  letters TEXT NOT NULL DEFAULT '')",
+        "CREATE INDEX answers_by_word ON answers (word, id)",
+        "CREATE INDEX answers_by_time ON answers (at)",
+    },
+};
+
+std::int64_t nowSeconds() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string dated(const std::string& path) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return path + ".hong-" + stamp;
+}
+
+int userVersion(device::SqliteConnection& db) {
+  auto rows = db.query<IntValue>("SELECT user_version AS value FROM pragma_user_version");
+  return rows.empty() ? 0 : static_cast<int>(rows.front().value);
+}
+
+}  // namespace
+
+LearningRecord::LearningRecord(std::string path) : path_(std::move(path)) { open(); }
+
+LearningRecord::~LearningRecord() = default;
+
+void LearningRecord::open() {
+  if (path_.empty()) {
+    engine::log("Learning record: off, there is no app data folder");
+    return;
+  }
+  for (int attempt = 0; attempt < 2 && !db_; ++attempt) {
+    try {
+      db_ = std::make_unique<device::SqliteConnection>(
+          path_, device::OpenFlags::ReadWrite | device::OpenFlags::Create);
+    } catch (const std::exception& e) {
+      engine::log(std::string("Learning record: off, ") + path_ + " cannot be opened: " + e.what());
+      return;
+    }
+    int version = 0;
+    try {
+      version = userVersion(*db_);  // the first read: a file that is no database fails here
+    } catch (const std::exception& e) {
+      setAside(std::string("it is not a database (") + e.what() + ")");
+      continue;
+    }
+    try {
+      // WAL: an answer is one small append; a kill loses at most the answer being written.
+      db_->query<TextValue>("PRAGMA journal_mode = WAL");
+      db_->execute("PRAGMA synchronous = NORMAL");
+      db_->query<IntValue>("PRAGMA busy_timeout = 200");
+      if (!migrate(version)) continue;  // set aside: start a new file
+    } catch (const std::exception& e) {
+      engine::log(std::string("Learning record: off, ") + path_ + ": " + e.what());
+      db_.reset();
+      return;
+    }
+  }
+}
+
+bool LearningRecord::migrate(int version) {
+  if (version > kSchemaVersion) {
+    setAside("its schema version " + std::to_string(version) + " is newer than this program's " +
+             std::to_string(kSchemaVersion));
+    return false;
+  }
+  if (version == 0) {
+    // A new file has no tables; anything else without our version is foreign.
+    auto tables = db_->query<IntValue>("SELECT count(*) AS value FROM sqlite_master");
+    if (!tables.empty() && tables.front().value != 0) {
+      setAside("it holds tables of another program");
+      return false;
+    }
+  } else {
+    // Our version: the table must have the columns we write.
+    auto columns = db_->query<IntValue>(
+        "SELECT count(*) AS value FROM pragma_table_info('answers') "
+        "WHERE name IN ('id', 'at', 'game', 'word', 'meaning', 'correct', 'letters')");
+    if (columns.empty() || columns.front().value != 7) {
+      setAside("its answers table is not the one this program writes");
+      return false;
+    }
+  }
+  for (int v = version; v < kSchemaVersion; ++v) {
+    device::SqliteTransaction step(*db_);
+    for (const char* statement : kMigrations.at(v)) db_->execute(statement);
+    db_->execute("PRAGMA user_version = " + std::to_string(v + 1));
+    step.commit();
+  }
+  return true;
+}
+
+void LearningRecord::setAside(const std::string& why) {
+  db_.reset();
+  std::error_code ec;
+  if (!fs::exists(path_, ec)) return;
+  const std::string aside = dated(path_);
+  fs::rename(path_, aside, ec);
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::error_code ignored;
+    fs::remove(path_ + suffix, ignored);
+  }
+  if (ec) {
+    engine::log("Learning record: " + path_ + " is unusable (" + why +
+                ") and cannot be set aside: " + ec.message());
+  } else {
+    engine::log("Learning record: " + path_ + " set aside as " + aside + " because " + why +
+                "; a new record is started");
+  }
+}
+
+bool LearningRecord::record(const Answer& a) {
+  if (!db_) return false;
+  try {
+    db_->execute("INSERT INTO answers (at, game, word, meaning, correct, letters) VALUES (?, ?, ?, ?, ?, ?)",
+                 a.at != 0 ? a.at : nowSeconds(), a.game, a.word, a.meaning, a.right, a.letters);
+    return true;
+  } catch (const std::exception& e) {
+    engine::log(std::string("Learning record: an answer was not stored: ") + e.what());
+    return false;
+  }
+}
+
+namespace {
+std::unique_ptr<LearningRecord>& sharedRecord() {
+  static std::unique_ptr<LearningRecord> record;
+  return record;
+}
+}  // namespace
+
+LearningRecord& LearningRecord::shared() {
+  auto& record = sharedRecord();
+  if (!record) {
+    std::string folder;
+    try {
+      folder = PathApp::getPathFolder();
+    } catch (const std::exception& e) {
+      engine::log(std::string("Learning record: no app data folder: ") + e.what());
+    }
+    record = std::make_unique<LearningRecord>(folder.empty() ? std::string() : folder + kFileName);
+  }
+  return *record;
+}
+
+void LearningRecord::reset() { sharedRecord().reset(); }
+
+void recordAnswer(const Answer& answer) {
+  try {
+    LearningRecord::shared().record(answer);
+  } catch (const std::exception& e) {
+    engine::log(std::string("Learning record: ") + e.what());
+  }
+}
+
+}  // namespace learning
