@@ -47,18 +47,15 @@ std::string mapped(std::string_view text, int options) {
   return std::string(reinterpret_cast<const char*>(out), static_cast<std::size_t>(length));
 }
 
-std::string composed(std::string_view text) {
-  return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE);
-}
-
-std::string trimmedSpaces(std::string_view text) {
+// Drops spaces and invisible marks from both ends: nobody can see, type or spell them.
+std::string trimmedBlanks(std::string_view text) {
   std::size_t begin = 0;
   std::size_t end = begin;
   bool seenText = false;
   for (std::size_t at = 0; at < text.size();) {
     utf8proc_int32_t cp = 0;
     const auto n = decodeAt(text, at, cp);
-    if (!isSpace(cp)) {
+    if (!isBlank(cp)) {
       if (!seenText) begin = at;
       seenText = true;
       end = at + n;
@@ -92,11 +89,13 @@ std::optional<UserTextProblem> prepareUserText(std::string& text, std::string_vi
   }
   if (!visible) return UserTextProblem{field + " bị trống hoặc chỉ có khoảng trắng"};
 
-  text = trimmedSpaces(composed(text));
+  text = trimmedBlanks(composedText(text));
   return std::nullopt;
 }
 
-std::string composedText(std::string_view text) { return composed(text); }
+std::string composedText(std::string_view text) {
+  return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE);
+}
 
 std::string caseFolded(std::string_view text) {
   return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD);

@@ -8,17 +8,17 @@
 
 namespace words {
 
-// Why a field cannot be stored, in words for the player (Vietnamese). `what` names the field,
-// e.g. "từ (word)".
+// Why a field cannot be stored, in words for the player (Vietnamese).
 struct UserTextProblem {
   std::string message;
 };
 
-// Checks valid UTF-8 `text`, trims Unicode spaces from both ends and composes it (NFC), so that
-// text typed with decomposed accents is stored, measured and compared like precomposed text.
-// Refuses control characters (NUL, escape sequences, tabs and line breaks inside the text) and
-// text with nothing visible in it (empty, only spaces such as U+00A0, or only invisible marks).
-// On success `text` holds the stored form.
+// Checks `text`, trims spaces and invisible marks (U+00A0, U+200B, ...) from both ends and
+// composes it (NFC), so that text typed with decomposed accents is stored, measured and compared
+// like precomposed text. Refuses text that is not UTF-8, control characters (NUL, escape
+// sequences, tabs and line breaks inside the text) and text with nothing visible in it (empty,
+// only spaces such as U+00A0, or only invisible marks). `what` names the field in the message,
+// e.g. "từ (word)". On success `text` holds the stored form.
 std::optional<UserTextProblem> prepareUserText(std::string& text, std::string_view what);
 
 // Valid UTF-8 `text` composed (NFC).

@@ -244,17 +244,18 @@ TEST_F(WordsCliTest, ExactRepeatsAreSkippedAndCounted) {
       "pear,quả lê\n"
       "pear,quả lê\n"
       " pear ,quả lê\n"
+      "\u00A0pear\u200B,quả lê\u3000\n"  // invisible ends are not part of the word
       "apple,quả táo\n"
       "Apple,quả táo\n"      // another letter case is another word
       "apple,táo tây\n");    // and another meaning another sense
   ASSERT_EQ(run({"import", file.string()}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "Đã nhập 3 từ (tệp " + file.string() +
-                            "); bỏ qua 3 từ đã có (trùng cả từ lẫn nghĩa).\n");
+                            "); bỏ qua 4 từ đã có (trùng cả từ lẫn nghĩa).\n");
   EXPECT_EQ(listed(), "1\tapple\tquả táo\n2\tpear\tquả lê\n3\tApple\tquả táo\n4\tapple\ttáo tây\n");
 
   ASSERT_EQ(run({"import", file.string()}), 0);
   EXPECT_EQ(out_.str(), "Đã nhập 0 từ (tệp " + file.string() +
-                            "); bỏ qua 6 từ đã có (trùng cả từ lẫn nghĩa).\n");
+                            "); bỏ qua 7 từ đã có (trùng cả từ lẫn nghĩa).\n");
 }
 
 // Rows that came in another way (an older version, the companion app) may hold anything.
