@@ -25,7 +25,8 @@ std::size_t UserWordStore::addAllNew(const std::vector<NewWord>& words) {
   device::SqliteTransaction transaction(db_);
   // Words stored before text was composed on the way in may be in decomposed form.
   std::set<std::pair<std::string, std::string>> stored;
-  for (const auto& w : list()) stored.emplace(composedKey(w.LEARNWORD_NAME), composedKey(w.LEARNWORD_MEAN));
+  for (const auto& w : list())
+    stored.emplace(composedKey(w.LEARNWORD_NAME), composedKey(w.LEARNWORD_MEAN));
   std::size_t skipped = 0;
   for (const auto& w : words) {
     if (!stored.emplace(composedKey(w.word), composedKey(w.meaning)).second) {

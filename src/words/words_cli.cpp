@@ -43,7 +43,8 @@ std::unique_ptr<device::SqliteConnection> openWords() {
 int add(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 3) return usage(err, "lệnh add cần hai đối số: WORD MEANING");
   words::NewWord word{args[1], args[2]};
-  if (auto problem = words::prepareUserText(word.word, "từ (WORD)")) return usage(err, problem->message);
+  if (auto problem = words::prepareUserText(word.word, "từ (WORD)"))
+    return usage(err, problem->message);
   if (auto problem = words::prepareUserText(word.meaning, "nghĩa (MEANING)"))
     return usage(err, problem->message);
   auto db = openWords();
