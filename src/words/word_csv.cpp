@@ -1,6 +1,7 @@
 #include "words/word_csv.h"
 
 #include "words/csv_reader.h"
+#include "words/user_text.h"
 #include "words/utf8_check.h"
 
 namespace words {
@@ -16,11 +17,10 @@ int lineAt(std::string_view text, std::size_t offset) {
   return line;
 }
 
-std::string trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t");
-  return s.substr(first, last - first + 1);
+// The field as stored, in one letter case.
+std::string folded(std::string field) {
+  prepareUserText(field, "");
+  return caseFolded(field);
 }
 
 std::string csvProblem(CsvError::Problem p) {
@@ -37,7 +37,14 @@ std::string csvProblem(CsvError::Problem p) {
 
 }  // namespace
 
-std::vector<NewWord> readWordCsv(std::string_view text) {
+bool isWordCsvHeader(const std::vector<std::string>& fields) {
+  if (fields.size() != 2) return false;
+  const auto word = folded(fields[0]);
+  const auto meaning = folded(fields[1]);
+  return (word == "word" && meaning == "meaning") || (word == "từ" && meaning == "nghĩa");
+}
+
+WordCsv readWordCsv(std::string_view text) {
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
 
@@ -50,24 +57,25 @@ std::vector<NewWord> readWordCsv(std::string_view text) {
   } catch (const CsvError& e) {
     throw WordCsvError(e.line, csvProblem(e.problem));
   }
-  if (records.empty()) throw WordCsvError(1, "tệp trống: cần dòng tiêu đề word,meaning");
-  if (records.front().fields.size() != 2)
-    throw WordCsvError(records.front().line, "dòng tiêu đề cần đúng hai cột: word,meaning");
+  if (records.empty()) throw WordCsvError(1, "tệp trống: không có từ nào");
 
-  std::vector<NewWord> words;
-  for (std::size_t i = 1; i < records.size(); ++i) {
+  WordCsv csv;
+  csv.hasHeader = isWordCsvHeader(records.front().fields);
+  for (std::size_t i = csv.hasHeader ? 1 : 0; i < records.size(); ++i) {
     const auto& r = records[i];
     if (r.fields.size() < 2)
       throw WordCsvError(r.line, "thiếu cột meaning (cần hai cột: word,meaning)");
     if (r.fields.size() > 2)
       throw WordCsvError(r.line, "có " + std::to_string(r.fields.size()) +
                                      " cột, cần đúng hai cột: word,meaning");
-    NewWord w{trimmed(r.fields[0]), trimmed(r.fields[1])};
-    if (w.word.empty()) throw WordCsvError(r.line, "từ (word) bị trống");
-    if (w.meaning.empty()) throw WordCsvError(r.line, "nghĩa (meaning) bị trống");
-    words.push_back(std::move(w));
+    NewWord w{r.fields[0], r.fields[1]};
+    if (auto problem = prepareUserText(w.word, "từ (word)"))
+      throw WordCsvError(r.line, problem->message);
+    if (auto problem = prepareUserText(w.meaning, "nghĩa (meaning)"))
+      throw WordCsvError(r.line, problem->message);
+    csv.words.push_back(std::move(w));
   }
-  return words;
+  return csv;
 }
 
 }  // namespace words

@@ -1,6 +1,6 @@
 #pragma once
-// The word list file of "fernwick words import": UTF-8 CSV with a header line, then one
-// word,meaning record per word.
+// The word list file of "fernwick words import": UTF-8 CSV of word,meaning records, with or
+// without the header line "word,meaning" (or "từ,nghĩa", any letter case) first.
 
 #include <stdexcept>
 #include <string>
@@ -17,9 +17,16 @@ struct WordCsvError : std::runtime_error {
   int line;
 };
 
-// Every word of the file, in order, with spaces and tabs trimmed from both ends of each field.
-// Throws WordCsvError at the first problem: text that is not UTF-8, a malformed field, a missing
-// header, a record without exactly two columns, an empty word or meaning.
-std::vector<NewWord> readWordCsv(std::string_view text);
+struct WordCsv {
+  std::vector<NewWord> words;  // in file order, each field prepared as prepareUserText does
+  bool hasHeader = false;      // false: the first line was taken as a word
+};
+
+// Throws WordCsvError at the first problem: text that is not UTF-8, a malformed field, an empty
+// file, a record without exactly two columns, a word or meaning that cannot be stored.
+WordCsv readWordCsv(std::string_view text);
+
+// Whether a record is the header line: "word,meaning" or "từ,nghĩa" in any letter case.
+bool isWordCsvHeader(const std::vector<std::string>& fields);
 
 }  // namespace words

@@ -10,7 +10,7 @@
 #include "device/sqlite_mapper.h"
 #include "words/db_helper.h"
 #include "words/user_word_store.h"
-#include "words/utf8_check.h"
+#include "words/user_text.h"
 #include "words/word_csv.h"
 
 namespace {
@@ -22,7 +22,8 @@ constexpr int kUsage = 2;
 const char* const kUsageText =
     "Cách dùng: fernwick words <lệnh>\n"
     "  add WORD MEANING   thêm một từ và nghĩa của nó\n"
-    "  import FILE.csv    nhập từ tệp CSV (UTF-8, dòng tiêu đề rồi từng dòng word,meaning)\n"
+    "  import FILE.csv    nhập từ tệp CSV (UTF-8, từng dòng word,meaning; dòng tiêu đề\n"
+    "                     word,meaning hoặc từ,nghĩa ở đầu tệp nếu có)\n"
     "  list               liệt kê các từ: ID, từ, nghĩa\n"
     "  remove ID          xóa từ có ID này\n";
 
@@ -39,21 +40,21 @@ std::unique_ptr<device::SqliteConnection> openWords() {
                                                     device::OpenFlags::ReadWrite);
 }
 
-std::string trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
 int add(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 3) return usage(err, "lệnh add cần hai đối số: WORD MEANING");
-  const words::NewWord word{trimmed(args[1]), trimmed(args[2])};
-  if (!words::isValidUtf8(word.word) || !words::isValidUtf8(word.meaning))
-    return usage(err, "từ và nghĩa phải là văn bản UTF-8 hợp lệ");
-  if (word.word.empty()) return usage(err, "từ (WORD) bị trống");
-  if (word.meaning.empty()) return usage(err, "nghĩa (MEANING) bị trống");
+  words::NewWord word{args[1], args[2]};
+  if (auto problem = words::prepareUserText(word.word, "từ (WORD)"))
+    return usage(err, problem->message);
+  if (auto problem = words::prepareUserText(word.meaning, "nghĩa (MEANING)"))
+    return usage(err, problem->message);
   auto db = openWords();
-  const auto id = words::UserWordStore(*db).add(word);
+  words::UserWordStore store(*db);
+  if (const auto same = store.findSame(word)) {
+    out << "Từ này đã có (ID " << same->LEARNWORD_ID << "): " << word.word << " = "
+        << word.meaning << "; không thêm lại.\n";
+    return kOk;
+  }
+  const auto id = store.add(word);
   out << "Đã thêm từ " << id << ": " << word.word << " = " << word.meaning << "\n";
   return kOk;
 }
@@ -72,17 +73,20 @@ int import(const std::vector<std::string>& args, std::ostream& out, std::ostream
     return kFailed;
   }
 
-  std::vector<words::NewWord> list;
+  words::WordCsv csv;
   try {
-    list = words::readWordCsv(text);
+    csv = words::readWordCsv(text);
   } catch (const words::WordCsvError& e) {
     err << "Lỗi: " << file << ", dòng " << e.line << ": " << e.what() << ".\n"
         << "Không có từ nào được nhập.\n";
     return kFailed;
   }
   auto db = openWords();
-  words::UserWordStore(*db).addAll(list);
-  out << "Đã nhập " << list.size() << " từ (tệp " << file << ").\n";
+  const auto skipped = words::UserWordStore(*db).addAllNew(csv.words);
+  out << "Đã nhập " << csv.words.size() - skipped << " từ (tệp " << file << ")";
+  if (skipped > 0) out << "; bỏ qua " << skipped << " từ đã có (trùng cả từ lẫn nghĩa)";
+  if (!csv.hasHeader) out << "; dòng 1 không phải dòng tiêu đề word,meaning nên được nhập như một từ";
+  out << ".\n";
   return kOk;
 }
 
@@ -92,7 +96,8 @@ int list(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
   const auto words = words::UserWordStore(*db).list();
   if (words.empty()) out << "Chưa có từ nào của bạn.\n";
   for (const auto& w : words)
-    out << w.LEARNWORD_ID << "\t" << w.LEARNWORD_NAME << "\t" << w.LEARNWORD_MEAN << "\n";
+    out << w.LEARNWORD_ID << "\t" << words::printableText(w.LEARNWORD_NAME) << "\t"
+        << words::printableText(w.LEARNWORD_MEAN) << "\n";
   return kOk;
 }
 
@@ -103,7 +108,8 @@ int remove(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
   if (text.empty() || text.front() == '-' || ec != std::errc() || end != text.data() + text.size() ||
       id <= 0)
-    return usage(err, "ID phải là một số nguyên dương (xem lệnh list), không phải \"" + text + "\"");
+    return usage(err, "ID phải là một số nguyên dương (xem lệnh list), không phải \"" +
+                            words::printableText(text) + "\"");
 
   auto db = openWords();
   words::UserWordStore store(*db);
@@ -112,8 +118,8 @@ int remove(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "Lỗi: không có từ nào có ID " << id << " (xem lệnh list).\n";
     return kFailed;
   }
-  out << "Đã xóa từ " << id << ": " << word->LEARNWORD_NAME << " = " << word->LEARNWORD_MEAN
-      << "\n";
+  out << "Đã xóa từ " << id << ": " << words::printableText(word->LEARNWORD_NAME) << " = "
+      << words::printableText(word->LEARNWORD_MEAN) << "\n";
   return kOk;
 }
 
@@ -127,7 +133,7 @@ int runWordsCommand(const std::vector<std::string>& args, std::ostream& out, std
     if (command == "import") return import(args, out, err);
     if (command == "list") return list(args, out, err);
     if (command == "remove") return remove(args, out, err);
-    return usage(err, "không có lệnh \"" + command + "\"");
+    return usage(err, "không có lệnh \"" + words::printableText(command) + "\"");
   } catch (const std::exception& e) {
     err << "Lỗi: không làm được với cơ sở dữ liệu từ: " << e.what() << "\n";
     return kFailed;

@@ -61,7 +61,8 @@ TEST(ShippedWordTable, PassesTheChecker) {
   for (const auto& error : table.errors) ADD_FAILURE() << worddb::describeError(kTablePath, error);
 }
 
-TEST(ShippedWordTable, HasAtLeast1500Words) { EXPECT_GE(shippedTable().rows.size(), 1500u); }
+// Enough words to cover the everyday core of English (the most frequent thousand base forms).
+TEST(ShippedWordTable, HasAtLeast2200Words) { EXPECT_GE(shippedTable().rows.size(), 2200u); }
 
 TEST(ShippedWordTable, WordsAreUniqueIgnoringCase) {
   std::set<std::string> seen;
@@ -89,12 +90,12 @@ TEST(ShippedWordTable, NoMeaningOrTranscriptionIsEmpty) {
   }
 }
 
-TEST(ShippedWordTable, HasAtLeast800ShortMeaningsForTheQuiz) {
+TEST(ShippedWordTable, HasAtLeast1900ShortMeaningsForTheQuiz) {
   std::size_t shortMeanings = 0;
   for (const WordRow& row : shippedTable().rows) {
     if (isShortMeaning(row.mean)) ++shortMeanings;
   }
-  EXPECT_GE(shortMeanings, 800u);
+  EXPECT_GE(shortMeanings, 1900u);
 }
 
 TEST(ShippedWordTable, MeaningsArePrecomposedAndHoldNoHyphen) {

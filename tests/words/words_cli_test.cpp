@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "device/sqlite_mapper.h"
 #include "device/zip_test_archive.h"
+#include "words/get_data.h"
 #include "words/word_db_fixture.h"
 
 namespace fs = std::filesystem;
@@ -92,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WordsCliTest, WrongCommandLinesShowUsage) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {}, {"fly"}, {"add", "only-word"}, {"add", "", "nghĩa"}, {"add", "w", " "},
-           {"add", "w", "\xC3"}, {"import"}, {"list", "extra"}, {"remove"}}) {
+           {"add", "w", "\xC3"}, {"add", "\xC2\xA0", "nghĩa"}, {"add", "w", "\u200B"},
+           {"add", "ap\nple", "quả táo"}, {"add", "red\x1B[31m", "đỏ"},
+           {"add", std::string("a\0b", 3), "x"}, {"import"}, {"list", "extra"}, {"remove"}}) {
     EXPECT_EQ(run(args), 2);
     EXPECT_THAT(err_.str(), HasSubstr("Cách dùng: fernwick words")) << testing::PrintToString(args);
   }
@@ -151,11 +155,121 @@ INSTANTIATE_TEST_SUITE_P(
         BadCsv{"UnclosedQuote", "word,meaning\napple,quả táo\nplum,\"mận\n", 3,
                "chưa được đóng"},
         BadCsv{"QuoteInsideField", "word,meaning\nap\"ple,quả táo\n", 2, "dấu ngoặc kép"},
-        BadCsv{"LineAfterMultiLineField", "word,meaning\nnote,\"dòng một\ndòng hai\"\nplum\n", 4,
-               "thiếu cột meaning"},
+        BadCsv{"LineBreakInsideMeaning", "word,meaning\nnote,\"dòng một\ndòng hai\"\nplum,mận\n", 2,
+               "nghĩa (meaning) có chỗ xuống dòng"},
+        BadCsv{"LineBreakInsideWord", "apple,quả táo\n\"ice\r\ncream\",kem\n", 2,
+               "từ (word) có chỗ xuống dòng"},
+        BadCsv{"UnicodeLineSeparator", "apple,quả táo\npear,quả\u2028lê\n", 2, "xuống dòng"},
+        BadCsv{"NulByte", std::string("word,meaning\napple,quả táo\nbad\0word,xấu\n", 39), 3,
+               "ký tự điều khiển U+0000"},
+        BadCsv{"TerminalEscape", "word,meaning\n\x1B[2J\x1B[31mred,màu đỏ\n", 2,
+               "ký tự điều khiển U+001B"},
+        BadCsv{"TabInsideWord", "word,meaning\nap\tple,quả táo\n", 2, "U+0009"},
+        BadCsv{"C1Control", "word,meaning\napple,quả\xC2\x9Btáo\n", 2, "U+009B"},
+        BadCsv{"OnlyNoBreakSpace", "word,meaning\napple,quả táo\n\xC2\xA0,khoảng trắng\n", 3,
+               "từ (word) bị trống hoặc chỉ có khoảng trắng"},
+        BadCsv{"OnlyInvisibleMarks", "word,meaning\napple,\u200B\uFEFF\u3000\n", 2,
+               "nghĩa (meaning) bị trống hoặc chỉ có khoảng trắng"},
         BadCsv{"EmptyFile", "", 1, "tệp trống"},
-        BadCsv{"BadHeader", "word\napple,quả táo\n", 1, "dòng tiêu đề"}),
+        BadCsv{"OneColumnFirstLine", "word\napple,quả táo\n", 1, "thiếu cột meaning"}),
     [](const testing::TestParamInfo<BadCsv>& info) { return info.param.name; });
+
+struct HeaderCase {
+  std::string name;
+  std::string firstLine;
+  bool isHeader;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class ImportHeaderTest : public WordsCliTest, public testing::WithParamInterface<HeaderCase> {};
+
+// A file without a header line must not lose its first word.
+TEST_P(ImportHeaderTest, FirstLineIsAHeaderOnlyWhenItNamesTheColumns) {
+  const auto& c = GetParam();
+  const auto file = csv(c.firstLine + "\npear,quả lê\n");
+  ASSERT_EQ(run({"import", file.string()}), 0) << err_.str();
+  const std::string firstLineNote = "dòng 1 không phải dòng tiêu đề word,meaning nên được nhập như một từ";
+  if (c.isHeader) {
+    EXPECT_EQ(out_.str(), "Đã nhập 1 từ (tệp " + file.string() + ").\n");
+    EXPECT_EQ(listed(), "1\tpear\tquả lê\n");
+  } else {
+    EXPECT_EQ(out_.str(), "Đã nhập 2 từ (tệp " + file.string() + "); " + firstLineNote + ".\n");
+    EXPECT_THAT(listed(), HasSubstr("\tpear\tquả lê\n"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstLines, ImportHeaderTest,
+    testing::Values(HeaderCase{"English", "word,meaning", true},
+                    HeaderCase{"EnglishAnyCase", "Word,MEANING", true},
+                    HeaderCase{"EnglishSpaced", " word , meaning ", true},
+                    HeaderCase{"Vietnamese", "từ,nghĩa", true},
+                    HeaderCase{"VietnameseCapitals", "TỪ,Nghĩa", true},
+                    HeaderCase{"VietnameseDecomposed", "tu\u031B\u0300,nghi\u0303a", true},
+                    HeaderCase{"AWord", "apple,quả táo", false},
+                    HeaderCase{"AWordNamedWord", "word,từ", false},
+                    HeaderCase{"OtherColumnNames", "english,vietnamese", false}),
+    [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+
+// "quả táo xanh" is 12 characters; typed with decomposed accents it is 14 code points and
+// would drop out of the short-meaning quiz.
+TEST_F(WordsCliTest, DecomposedAccentsAreStoredComposed) {
+  const std::string composed = "quả táo xanh";
+  const std::string decomposed = "qua\u0309 ta\u0301o xanh";
+  ASSERT_EQ(run({"add", "green apple", decomposed}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "Đã thêm từ 1: green apple = " + composed + "\n");
+  const auto file = csv("word,meaning\nsour lime,qua\u0309 chanh chua\n");
+  ASSERT_EQ(run({"import", file.string()}), 0) << err_.str();
+  EXPECT_EQ(listed(), "1\tgreen apple\t" + composed + "\n2\tsour lime\tquả chanh chua\n");
+
+  device::SqliteConnection db(dbPath().string(), device::OpenFlags::ReadOnly);
+  const auto twelve = db.query<LearnWord>("select * from learnword where length(LEARNWORD_MEAN) = 12");
+  ASSERT_EQ(twelve.size(), 1u);
+  EXPECT_EQ(twelve[0].LEARNWORD_NAME, "green apple");
+  // The short-meaning quiz finds it among the user words instead of topping up.
+  const auto quizWords = GetData::getListLearnWord_SPDD(1);
+  ASSERT_EQ(quizWords.size(), 1u);
+  EXPECT_EQ(quizWords[0].LEARNWORD_NAME, "green apple");
+}
+
+TEST_F(WordsCliTest, ExactRepeatsAreSkippedAndCounted) {
+  ASSERT_EQ(run({"add", "apple", "quả táo"}), 0);
+  // The same word typed with decomposed accents is the same word.
+  ASSERT_EQ(run({"add", "apple", "qua\u0309 ta\u0301o"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "Từ này đã có (ID 1): apple = quả táo; không thêm lại.\n");
+
+  const auto file = csv(
+      "word,meaning\n"
+      "pear,quả lê\n"
+      "pear,quả lê\n"
+      " pear ,quả lê\n"
+      "\u00A0pear\u200B,quả lê\u3000\n"  // invisible ends are not part of the word
+      "apple,quả táo\n"
+      "Apple,quả táo\n"      // another letter case is another word
+      "apple,táo tây\n");    // and another meaning another sense
+  ASSERT_EQ(run({"import", file.string()}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "Đã nhập 3 từ (tệp " + file.string() +
+                            "); bỏ qua 4 từ đã có (trùng cả từ lẫn nghĩa).\n");
+  EXPECT_EQ(listed(), "1\tapple\tquả táo\n2\tpear\tquả lê\n3\tApple\tquả táo\n4\tapple\ttáo tây\n");
+
+  ASSERT_EQ(run({"import", file.string()}), 0);
+  EXPECT_EQ(out_.str(), "Đã nhập 0 từ (tệp " + file.string() +
+                            "); bỏ qua 7 từ đã có (trùng cả từ lẫn nghĩa).\n");
+}
+
+// Rows that came in another way (an older version, the companion app) may hold anything.
+TEST_F(WordsCliTest, ListAndRemoveNeverPrintAControlCharacterRaw) {
+  listed();  // provisions the database
+  device::SqliteConnection db(dbPath().string(), device::OpenFlags::ReadWrite);
+  db.execute("insert into learnword (LEARNWORD_NAME, LEARNWORD_MEAN) values (?, ?)",
+             std::string("\x1B]0;owned\x07\x1B[2Jred"), std::string("đỏ\ttươi\r\nx\xC2\x9B\xFFy"));
+  EXPECT_EQ(listed(), "1\t\\x1B]0;owned\\x07\\x1B[2Jred\tđỏ\\ttươi\\r\\nx\\u009B\\xFFy\n");
+  ASSERT_EQ(run({"remove", "1"}), 0);
+  EXPECT_EQ(out_.str().find('\x1B'), std::string::npos) << out_.str();
+  EXPECT_EQ(run({"remove", "\x1B[2J"}), 2);
+  EXPECT_EQ(err_.str().find('\x1B'), std::string::npos) << err_.str();
+}
 
 TEST_F(WordsCliTest, ImportOfAMissingFileFails) {
   EXPECT_EQ(run({"import", (root_ / "nope.csv").string()}), 1);

@@ -1,0 +1,136 @@
+#include "words/user_text.h"
+
+#include <utf8proc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "words/utf8_check.h"
+
+namespace words {
+
+namespace {
+
+bool isControl(utf8proc_int32_t cp) {
+  const auto category = utf8proc_category(cp);
+  // Cc holds NUL, ESC, tab, CR and LF; Zl and Zp are the Unicode line and paragraph breaks.
+  return category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_ZL ||
+         category == UTF8PROC_CATEGORY_ZP;
+}
+
+bool isSpace(utf8proc_int32_t cp) { return utf8proc_category(cp) == UTF8PROC_CATEGORY_ZS; }
+
+// Spaces and marks that draw nothing (zero-width space, byte-order mark, Hangul filler, ...).
+bool isBlank(utf8proc_int32_t cp) { return isSpace(cp) || utf8proc_get_property(cp)->ignorable; }
+
+// Decodes one code point of valid UTF-8 at `at`; returns its length in bytes.
+std::size_t decodeAt(std::string_view text, std::size_t at, utf8proc_int32_t& cp) {
+  const auto n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + at,
+                                  static_cast<utf8proc_ssize_t>(text.size() - at), &cp);
+  return n > 0 ? static_cast<std::size_t>(n) : 1;
+}
+
+std::string codePointName(utf8proc_int32_t cp) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
+  return buffer;
+}
+
+std::string mapped(std::string_view text, int options) {
+  utf8proc_uint8_t* out = nullptr;
+  const auto length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                                   static_cast<utf8proc_ssize_t>(text.size()), &out,
+                                   static_cast<utf8proc_option_t>(options));
+  std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(out, &std::free);
+  if (length < 0) return std::string(text);  // only for invalid UTF-8, which callers refuse
+  return std::string(reinterpret_cast<const char*>(out), static_cast<std::size_t>(length));
+}
+
+// Drops spaces and invisible marks from both ends: nobody can see, type or spell them.
+std::string trimmedBlanks(std::string_view text) {
+  std::size_t begin = 0;
+  std::size_t end = begin;
+  bool seenText = false;
+  for (std::size_t at = 0; at < text.size();) {
+    utf8proc_int32_t cp = 0;
+    const auto n = decodeAt(text, at, cp);
+    if (!isBlank(cp)) {
+      if (!seenText) begin = at;
+      seenText = true;
+      end = at + n;
+    }
+    at += n;
+  }
+  return seenText ? std::string(text.substr(begin, end - begin)) : std::string();
+}
+
+}  // namespace
+
+std::optional<UserTextProblem> prepareUserText(std::string& text, std::string_view what) {
+  const std::string field(what);
+  // Tabs and spaces around a field are left over from typing or a spreadsheet, not part of it.
+  const auto first = text.find_first_not_of(" \t");
+  text = first == std::string::npos ? std::string()
+                                    : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  if (!isValidUtf8(text)) return UserTextProblem{field + " không phải văn bản UTF-8 hợp lệ"};
+
+  bool visible = false;
+  for (std::size_t at = 0; at < text.size();) {
+    utf8proc_int32_t cp = 0;
+    at += decodeAt(text, at, cp);
+    if (isControl(cp)) {
+      const bool lineBreak = cp == '\n' || cp == '\r' || cp == 0x85 || cp == 0x2028 || cp == 0x2029;
+      return UserTextProblem{field + (lineBreak ? " có chỗ xuống dòng"
+                                                : " có ký tự điều khiển " + codePointName(cp)) +
+                             ", không lưu được"};
+    }
+    if (!isBlank(cp)) visible = true;
+  }
+  if (!visible) return UserTextProblem{field + " bị trống hoặc chỉ có khoảng trắng"};
+
+  text = trimmedBlanks(composedText(text));
+  return std::nullopt;
+}
+
+std::string composedText(std::string_view text) {
+  return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE);
+}
+
+std::string caseFolded(std::string_view text) {
+  return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD);
+}
+
+std::string printableText(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  char buffer[16];
+  for (std::size_t at = 0; at < text.size();) {
+    const auto bad = firstInvalidUtf8(text.substr(at, 4));
+    if (bad && *bad == 0) {
+      std::snprintf(buffer, sizeof buffer, "\\x%02X", static_cast<unsigned char>(text[at]));
+      out += buffer;
+      ++at;
+      continue;
+    }
+    utf8proc_int32_t cp = 0;
+    const auto n = decodeAt(text, at, cp);
+    if (cp == '\n') {
+      out += "\\n";
+    } else if (cp == '\r') {
+      out += "\\r";
+    } else if (cp == '\t') {
+      out += "\\t";
+    } else if (isControl(cp)) {
+      std::snprintf(buffer, sizeof buffer, cp < 0x80 ? "\\x%02X" : "\\u%04X",
+                    static_cast<unsigned>(cp));
+      out += buffer;
+    } else {
+      out.append(text.substr(at, n));
+    }
+    at += n;
+  }
+  return out;
+}
+
+}  // namespace words

@@ -1,0 +1,35 @@
+#pragma once
+// The player's own text (a word or a meaning from "words add" or "words import"): checked,
+// trimmed and put into one Unicode form before it is stored, and made safe to print.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace words {
+
+// Why a field cannot be stored, in words for the player (Vietnamese).
+struct UserTextProblem {
+  std::string message;
+};
+
+// Checks `text`, trims spaces and invisible marks (U+00A0, U+200B, ...) from both ends and
+// composes it (NFC), so that text typed with decomposed accents is stored, measured and compared
+// like precomposed text. Refuses text that is not UTF-8, control characters (NUL, escape
+// sequences, tabs and line breaks inside the text) and text with nothing visible in it (empty,
+// only spaces such as U+00A0, or only invisible marks). `what` names the field in the message,
+// e.g. "từ (word)". On success `text` holds the stored form.
+std::optional<UserTextProblem> prepareUserText(std::string& text, std::string_view what);
+
+// Valid UTF-8 `text` composed (NFC).
+std::string composedText(std::string_view text);
+
+// Valid UTF-8 `text` composed and in one letter case (Unicode case folding), for comparing words
+// that may be typed in any case.
+std::string caseFolded(std::string_view text);
+
+// `text` with every control character, line break and invalid UTF-8 byte written as an escape
+// (\n, \t, \x1B, \u0085, ...), so that printing stored text cannot steer the terminal.
+std::string printableText(std::string_view text);
+
+}  // namespace words
