@@ -13,6 +13,7 @@
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
 #include "engine/png.h"
+#include "learning/stats_cli.h"
 #include "storage/path_app.h"
 #include "words/words_cli.h"
 
@@ -103,6 +104,10 @@ int main(int argc, char** argv) {
       // The command prints its own messages; the game's diagnostic lines would only clutter them.
       engine::platformLog().setEcho(false);
       return runWordsCommand(options->words, std::cout, std::cerr);
+    }
+    if (options->statsCommand) {
+      engine::platformLog().setEcho(false);
+      return learning::runStatsCommand(options->stats, std::cout, std::cerr);
     }
     return runGame(*options);
   } catch (const std::exception& ex) {

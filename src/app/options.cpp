@@ -18,6 +18,7 @@ bool parseNumber(const std::string& text, T& out, T min) {
 const char* usageText() {
   return "Usage: fernwick [options]\n"
          "       fernwick [--data-dir DIR] words add WORD MEANING | import FILE.csv | list | remove ID\n"
+         "       fernwick [--data-dir DIR] stats [--json]\n"
          "Options:\n"
          "  --scene NAME        open this scene first (default: Info)\n"
          "  --data-dir DIR      folder for the player's data\n"
@@ -37,6 +38,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     if (a == "words") {
       o.wordsCommand = true;
       o.words.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      return o;
+    }
+    if (a == "stats") {
+      o.statsCommand = true;
+      o.stats.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
       return o;
     }
     auto value = [&](std::string& out) {

@@ -20,6 +20,8 @@ struct Options {
   bool help = false;
   std::vector<std::string> words;  // "words ..." subcommand arguments
   bool wordsCommand = false;
+  std::vector<std::string> stats;  // "stats ..." subcommand arguments
+  bool statsCommand = false;
 };
 
 // Parses the arguments after the program name. On bad input returns nothing and sets `error`.

@@ -63,6 +63,6 @@ void buildKTSB(engine::Engine& e) {
               menu, &MenuManager::ButtonHome);
 }
 
-void registerSelfCheckScenes(engine::SceneRegistry& scenes) { scenes.add("KTSB", buildKTSB); }
+void registerSelfCheckScenes(engine::SceneRegistry& registry) { registry.add(scenes::KTSB, buildKTSB); }
 
 }  // namespace selfcheck

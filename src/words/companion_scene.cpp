@@ -110,6 +110,6 @@ void buildAa(engine::Engine& e) {
 
 }  // namespace
 
-void registerCompanionScenes(engine::SceneRegistry& scenes) { scenes.add("aa", buildAa); }
+void registerCompanionScenes(engine::SceneRegistry& registry) { registry.add(scenes::aa, buildAa); }
 
 }  // namespace words

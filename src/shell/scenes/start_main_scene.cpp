@@ -76,11 +76,11 @@ void buildStartMain(engine::Engine& e) {
   info.ProgressBar = &buildLoadingPanel(e, ui);
 }
 
-void registerShellScenes(engine::SceneRegistry& scenes) {
-  scenes.add("Info", buildInfo);
-  scenes.add("Menu", buildMenu);
-  scenes.add("Guide", buildGuide);
-  scenes.add("StartMain", buildStartMain);
+void registerShellScenes(engine::SceneRegistry& registry) {
+  registry.add(scenes::Info, buildInfo);
+  registry.add(scenes::Menu, buildMenu);
+  registry.add(scenes::Guide, buildGuide);
+  registry.add(scenes::StartMain, buildStartMain);
 }
 
 }  // namespace shell
