@@ -4,6 +4,7 @@
 #include "games/pigquiz/game.h"
 #include "games/spelling/game.h"
 #include "games/wordboard/game.h"
+#include "learning/scenes.h"
 #include "selfcheck/scenes.h"
 #include "shell/scenes/common.h"
 #include "shell/scenes/scenes.h"
@@ -15,6 +16,7 @@ void registerScenes(engine::SceneRegistry& scenes) {
   shell::registerShellScenes(scenes);
   selfcheck::registerSelfCheckScenes(scenes);
   words::registerCompanionScenes(scenes);
+  learning::registerScenes(scenes);
   meaning::registerScenes(scenes);
   spelling::registerScenes(scenes);
   pigquiz::registerScenes(scenes);

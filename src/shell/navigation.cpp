@@ -70,6 +70,7 @@ ButtonInfo::ButtonInfo() {
   expose("LoadSceneInfo", &ButtonInfo::LoadSceneInfo);
   expose("LoadSceneStartMain", &ButtonInfo::LoadSceneStartMain);
   expose("LoadSceneGuide", &ButtonInfo::LoadSceneGuide);
+  expose("LoadSceneThongKe", &ButtonInfo::LoadSceneThongKe);
   expose("loadNextLevel", &ButtonInfo::loadNextLevel);
   expose("ActiveShop", &ButtonInfo::ActiveShop);
   expose("OffShop", &ButtonInfo::OffShop);

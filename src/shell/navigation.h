@@ -110,6 +110,8 @@ public:
   void LoadSceneInfo() { loadNextLevel(std::string(scenes::Info)); }
   void LoadSceneStartMain() { loadNextLevel(std::string(scenes::StartMain)); }
   void LoadSceneGuide() { loadNextLevel(std::string(scenes::Guide)); }
+  // The learning statistics, beside the home screen's own destinations.
+  void LoadSceneThongKe() { loadNextLevel(std::string(scenes::ThongKe)); }
   void loadNextLevel(const std::string& scene);
   void ActiveShop();
   void OffShop();

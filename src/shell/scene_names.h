@@ -35,10 +35,12 @@ inline constexpr std::string_view win_CHRR = "win_CHRR";
 inline constexpr std::string_view KNTT = "KNTT";
 inline constexpr std::string_view PlayKNTT = "PlayKNTT";
 inline constexpr std::string_view KQ = "KQ";
+// The learning statistics, reached from the home and profile screens.
+inline constexpr std::string_view ThongKe = "ThongKe";
 
 // The scenes the game has, by their exact names.
 inline constexpr std::array all{Info,       Menu,      Story,    Guide,    StartMain, KTSB,     aa,
                                 start_spdd, play_SPDD, win_SPDD, vhtt,     vhtt_play, vhtt_end, start_CHRR,
-                                play_CHRR,  win_CHRR,  KNTT,     PlayKNTT, KQ};
+                                play_CHRR,  win_CHRR,  KNTT,     PlayKNTT, KQ,        ThongKe};
 
 }  // namespace scenes

@@ -10,6 +10,7 @@
 #include "engine/introspect.h"
 #include "engine/ui.h"
 #include "storage/path_app.h"
+#include "learning/learning_record.h"
 #include "words/conn.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +30,7 @@ SceneHarness::SceneHarness(std::uint32_t seed, double fps) : fps_(fps), backend_
   // Process-wide state of an earlier harness points at its (now removed) folder.
   PathApp::reset();
   Conn::reset();
+  learning::LearningRecord::reset();
   app::registerScenes(scenes_);
   engine_ = std::make_unique<engine::Engine>(backend_, scenes_, seed);
   app::registerTemplates(*engine_);
@@ -37,6 +39,7 @@ SceneHarness::SceneHarness(std::uint32_t seed, double fps) : fps_(fps), backend_
 SceneHarness::~SceneHarness() {
   engine_.reset();
   Conn::reset();
+  learning::LearningRecord::reset();
   PathApp::reset();
   std::error_code ec;
   fs::remove_all(dataDir_, ec);

@@ -40,7 +40,6 @@ void buildInfo(engine::Engine& e) {
       {"ActiveShop", "Cửa hàng", "images/button_orange.svg", "images/icon_shop.svg"},
       {"LoadSceneStory", "Câu chuyện", "images/button_blue.svg", "images/icon_book.svg"},
       {"LoadSceneGuide", "Hướng dẫn", "images/button_purple.svg", "images/icon_guide.svg"},
-      {"LoadSceneStartMain", "Hồ sơ", "images/button_yellow.svg", "images/star.svg"},
   };
   float y = 80;
   for (auto& en : entries) {
@@ -49,6 +48,13 @@ void buildInfo(engine::Engine& e) {
                 info, en.method);
     y -= 215;
   }
+  // The profile and the learning statistics share the last row: no room for icons beside the text.
+  boundButton(e, &ui, {.name = "LoadSceneStartMain", .sprite = "images/button_yellow.svg", .text = "Hồ sơ",
+                       .position = {-165, y, 0}, .size = {310, 190}, .fontSize = 50},
+              info, &ButtonInfo::LoadSceneStartMain);
+  boundButton(e, &ui, {.name = "LoadSceneThongKe", .sprite = "images/button_blue.svg", .text = "Thống kê",
+                       .position = {165, y, 0}, .size = {310, 190}, .fontSize = 50},
+              info, &ButtonInfo::LoadSceneThongKe);
 
   cornerButton(e, ui, "ActivePanel", "images/icon_settings.svg", {-440, 840, 0}, settings, "ActivePanel");
   cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {440, 840, 0}, exit, "ActivePanelExit");

@@ -66,11 +66,14 @@ void buildStartMain(engine::Engine& e) {
   row("Nhân xu x3", "images/item_x3.svg", -380, profile.x3, "x3");
   row("Nhân xu x4", "images/item_x4.svg", -490, profile.x4, "x4");
 
-  boundButton(e, &ui, {.name = "MenuGame", .text = "Chơi ngay", .position = {-255, -760, 0},
-                       .size = {470, 150}, .fontSize = 46, .icon = "images/icon_play.svg"},
+  boundButton(e, &ui, {.name = "LoadSceneThongKe", .sprite = "images/button_blue.svg", .text = "Thống kê học tập",
+                       .position = {0, -650, 0}, .size = {700, 140}, .fontSize = 46, .icon = "images/icon_chart.svg"},
+              info, &ButtonInfo::LoadSceneThongKe);
+  boundButton(e, &ui, {.name = "MenuGame", .text = "Chơi ngay", .position = {-255, -820, 0}, .size = {470, 150},
+                       .fontSize = 46, .icon = "images/icon_play.svg"},
               info, &ButtonInfo::MenuGame);
   boundButton(e, &ui, {.name = "LoadSceneInfo", .sprite = "images/button_orange.svg", .text = "Trang chủ",
-                       .position = {255, -760, 0}, .size = {470, 150}, .fontSize = 46,
+                       .position = {255, -820, 0}, .size = {470, 150}, .fontSize = 46,
                        .icon = "images/icon_home.svg"},
               info, &ButtonInfo::LoadSceneInfo);
   info.ProgressBar = &buildLoadingPanel(e, ui);
