@@ -76,8 +76,9 @@ class Ref : public RefBase {
   }
 };
 
-// Whether the scene must fill a field, or the script fills it itself (at start) or may leave it.
-enum class FieldUse { Filled, Optional };
+// Whether the scene must fill a field, or the script fills it itself (at start) or may leave it;
+// a control's binding to the script it calls is visited as a field too.
+enum class FieldUse { Filled, Optional, Binding };
 
 // Walks the reference fields that a script declares in Component::fields().
 class FieldVisitor {

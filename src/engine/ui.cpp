@@ -88,7 +88,7 @@ void Button::onPointerUp(const PointerEvent& e) {
 }
 
 void Button::fields(FieldVisitor& f) {
-  for (auto& b : bindings_) f(b.method.c_str(), b.target);
+  for (auto& b : bindings_) f.visit(b.method.c_str(), b.target, FieldUse::Binding);
 }
 
 // --- Slider
@@ -100,7 +100,8 @@ Slider::Slider(const Slider& other)
       fill(other.fill),
       handle(other.handle),
       value_(other.value_),
-      bindings_(other.bindings_) {}
+      bindings_(other.bindings_),
+      releaseBindings_(other.releaseBindings_) {}
 
 void Slider::setValue(float v) {
   value_ = std::clamp(v, minValue, maxValue);
@@ -114,6 +115,11 @@ void Slider::setValue(float v) {
 void Slider::bind(Component& target, std::string method) {
   if (auto b = detail::namedBinding(*this, target, std::move(method), ArgKind::Float))
     bindings_.push_back(std::move(*b));
+}
+
+void Slider::onPointerUp(const PointerEvent&) {
+  const auto bindings = releaseBindings_;
+  for (auto& b : bindings) detail::runBinding(*this, b, MethodArg{value_});
 }
 
 void Slider::addListener(std::function<void(float)> handler) { listeners_.push_back(std::move(handler)); }
@@ -143,7 +149,8 @@ void Slider::dragTo(const PointerEvent& e) {
 
 void Slider::fields(FieldVisitor& f) {
   f.optional("fill", fill).optional("handle", handle);
-  for (auto& b : bindings_) f(b.method.c_str(), b.target);
+  for (auto* list : {&bindings_, &releaseBindings_})
+    for (auto& b : *list) f.visit(b.method.c_str(), b.target, FieldUse::Binding);
 }
 
 // --- InputField

@@ -167,6 +167,11 @@ class Slider : public Behaviour<Slider> {
     bindings_.push_back(detail::typedBinding(*this, target, fn));
   }
   void bind(Component& target, std::string method);
+  // An operation called with the value when the pointer lets the slider go.
+  template <class T, class C>
+  void bindRelease(T& target, void (C::*fn)(float)) {
+    releaseBindings_.push_back(detail::typedBinding(*this, target, fn));
+  }
   void addListener(std::function<void(float)> handler);
   void removeAllListeners() { listeners_.clear(); }
   const std::vector<Binding>& bindings() const { return bindings_; }
@@ -174,6 +179,7 @@ class Slider : public Behaviour<Slider> {
   bool handlesPointer() const override { return true; }
   void onPointerDown(const PointerEvent& e) override { dragTo(e); }
   void onPointerDrag(const PointerEvent& e) override { dragTo(e); }
+  void onPointerUp(const PointerEvent& e) override;
   void fields(FieldVisitor& f) override;
   void start() override { refresh(); }
 
@@ -181,7 +187,7 @@ class Slider : public Behaviour<Slider> {
   void dragTo(const PointerEvent& e);
   void refresh();
   float value_ = 1;
-  std::vector<Binding> bindings_;
+  std::vector<Binding> bindings_, releaseBindings_;
   std::vector<std::function<void(float)>> listeners_;
 };
 

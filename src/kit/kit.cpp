@@ -68,6 +68,23 @@ engine::Button& boundButton(Engine& e, GameObject* parent, const ButtonDef& def,
   return b;
 }
 
+engine::Slider& slider(Engine& e, GameObject* parent, const SliderDef& def) {
+  auto& bar = e.createObject(def.name, parent);
+  bar.transform().setLocalPosition(def.position);
+  bar.transform().setSize(def.size);
+  const Vec2 inner{def.size.x, def.size.y - 10};
+  image(e, &bar, {.name = "Track", .sprite = "images/slider_track.svg", .size = inner, .takesPresses = true});
+  auto& fill = image(e, &bar, {.name = "fill", .sprite = "images/bar_fill.svg", .size = inner});
+  auto& handle = image(e, &bar, {.name = "handle", .sprite = "images/slider_handle.svg",
+                                 .position = {def.size.x / 2, 0, 0}});
+  auto& s = bar.addComponent<engine::Slider>();
+  s.minValue = def.minValue;
+  s.maxValue = def.maxValue;
+  s.fill = &fill;
+  s.handle = &handle.gameObject();
+  return s;
+}
+
 GameObject& modal(Engine& e, GameObject& canvas, const PanelDef& def) {
   // The shade takes presses, so nothing behind an open panel can be pressed.
   auto& shade = image(e, &canvas, {.name = def.name, .size = {kPanelWidth, kPanelHeight},

@@ -87,6 +87,16 @@ engine::Button& boundButton(Engine& e, GameObject* parent, const ButtonDef& def,
 engine::Button& boundButton(Engine& e, GameObject* parent, const ButtonDef& def, engine::Component& target,
                             const std::string& method, engine::MethodArg arg = {});
 
+// A slider of the game's look: a track, a fill that shows the value and a handle ("fill" and
+// "handle", after the slider's fields).
+struct SliderDef {
+  std::string name;
+  Vec3 position{};
+  Vec2 size{620, 70};
+  float minValue = 0, maxValue = 1;
+};
+engine::Slider& slider(Engine& e, GameObject* parent, const SliderDef& def);
+
 // A dimmed full-screen layer with a card in the middle; hidden until a script shows it.
 struct PanelDef {
   std::string name;

@@ -4,6 +4,7 @@
 
 #include "engine/error_text.h"
 #include "engine/log.h"
+#include "speech/speech_rate.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ public:
 
 TextToSpeed_Orun::TextToSpeed_Orun(engine::Engine& engine, device::SpeechEngine& service)
     : engine_(&engine), service_(&service) {
-  _speed = 0.5f;
+  _speed = speech_rate::stored();  // 0.5 until the player sets another in the settings panel
   const int status = service_->initialise();
   engine::log(service_->isInitialised() ? "Khoi tao plugin text to speech ok!" : "Fail text to speech!");
   auto& courier = engine_->createObject("TextToSpeechInit");

@@ -1,6 +1,8 @@
 #include "shell/scenes/common.h"
 
 #include "effects/tweens.h"
+#include "shell/speech_rate_setting.h"
+#include "speech/speech_rate.h"
 
 namespace shell {
 
@@ -30,27 +32,29 @@ AudioManager& addAudioManager(engine::Engine& e, const std::string& name, const 
 
 engine::GameObject& buildSettingsPanel(engine::Engine& e, engine::GameObject& canvas,
                                        PanelSetting& owner, AudioManager& audio) {
-  auto& panel = modal(e, canvas, {.name = "panelSetting", .title = "Cài đặt", .cardSize = {860, 720}});
+  auto& panel = modal(e, canvas, {.name = "panelSetting", .title = "Cài đặt", .cardSize = {860, 940}});
   auto& card = cardOf(panel);
-  image(e, &card, {.name = "SpeakerIcon", .sprite = "images/icon_speaker.svg", .position = {-300, 90, 0},
+  image(e, &card, {.name = "SpeakerIcon", .sprite = "images/icon_speaker.svg", .position = {-300, 200, 0},
                    .size = {110, 110}, .tint = palette::ink});
-  label(e, &card, {.name = "VolumeCaption", .text = "Âm lượng", .position = {60, 90, 0}, .size = {520, 100},
+  label(e, &card, {.name = "VolumeCaption", .text = "Âm lượng", .position = {60, 200, 0}, .size = {520, 100},
                    .fontSize = 56, .bold = true, .halign = engine::HAlign::Left});
-  auto& bar = e.createObject("VolumeBar", &card);
-  bar.transform().setLocalPosition({0, -40, 0});
-  bar.transform().setSize({620, 70});
-  auto& track = image(e, &bar, {.name = "Track", .sprite = "images/slider_track.svg", .size = {620, 60},
-                                .takesPresses = true});
-  auto& fill = image(e, &bar, {.name = "Fill", .sprite = "images/bar_fill.svg", .size = {620, 60}});
-  auto& handle = image(e, &bar, {.name = "Handle", .sprite = "images/slider_handle.svg",
-                                 .position = {310, 0, 0}});
-  (void)track;
-  auto& slider = bar.addComponent<engine::Slider>();
-  slider.fill = &fill;
-  slider.handle = &handle.gameObject();
-  slider.bind(audio, &AudioManager::getVolume);
-  audio.VolumeBar = &slider;
-  auto& close = boundButton(e, &card, {.name = "StopPanel", .text = "Xong", .position = {0, -250, 0},
+  auto& volume = slider(e, &card, {.name = "VolumeBar", .position = {0, 80, 0}});
+  volume.bind(audio, &AudioManager::getVolume);
+  audio.VolumeBar = &volume;
+
+  // The voice's speed, beside the volume: the words of every game are spoken at it.
+  auto& rate = panel.addComponent<SpeechRateSetting>();
+  image(e, &card, {.name = "VoiceIcon", .sprite = "images/icon_voice.svg", .position = {-300, -40, 0},
+                   .size = {110, 110}, .tint = palette::ink});
+  label(e, &card, {.name = "SpeechRateCaption", .text = "Tốc độ đọc", .position = {60, -40, 0},
+                   .size = {520, 100}, .fontSize = 56, .bold = true, .halign = engine::HAlign::Left});
+  auto& speed = slider(e, &card, {.name = "SpeechRateBar", .position = {0, -160, 0},
+                                  .minValue = speech_rate::kMin, .maxValue = speech_rate::kMax});
+  speed.bind(rate, &SpeechRateSetting::setRate);
+  speed.bindRelease(rate, &SpeechRateSetting::tryRate);
+  rate.SpeechRateBar = &speed;
+
+  auto& close = boundButton(e, &card, {.name = "StopPanel", .text = "Xong", .position = {0, -350, 0},
                                        .size = {420, 150}, .fontSize = 56},
                             audio, &AudioManager::SetVolume);
   close.bind(audio, &AudioManager::playClick);
