@@ -93,7 +93,10 @@ TEST_F(RecordFilesTest, DamagedRecords) {
       {"beyond 32 bits", "2147483648\n-2147483649\n99999999999999999999\n", {fails, fails, fails}},
       {"32-bit limits", "2147483647\n-2147483648\n-0\n", {2147483647, -2147483648, 0}},
       {"white space around", "  7 \n\t-3\t\n 12\r\n", {7, -3, 12}},
-      {"byte-order mark", "\xEF\xBB\xBF" "5\n6\n7\n", {fails, 6, 7}},
+      // Text editors add one: it is not part of the first number.
+      {"byte-order mark", "\xEF\xBB\xBF" "5\n6\n7\n", {5, 6, 7}},
+      {"byte-order mark alone", "\xEF\xBB\xBF", {fails, fails, fails}},
+      {"a mark inside a line", "5\n\xEF\xBB\xBF" "6\n7\n", {5, fails, 7}},
       {"not plain decimal", "1.5\n0x10\n1e3\n", {fails, fails, fails}},
       {"broken signs and inner blanks", "-\n1 2\n+-3\n", {fails, fails, fails}},
       {"plus sign", "+8\n-0\n007\n", {8, 0, 7}},

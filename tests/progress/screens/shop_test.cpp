@@ -231,9 +231,13 @@ TEST(Shop, DamagedRecordStopsTheShopAndEveryPurchaseButTheHomeScreenWorks) {
     const auto before = recordFolder(fresh);
     engine::platformLog().clear();
     fresh.click(c.buy);
-    EXPECT_TRUE(fresh.logged(std::string("Error in muaDo2.") + c.buy));
+    EXPECT_TRUE(fresh.logged("Purchase refused, a record file is damaged"));
     EXPECT_EQ(recordFolder(fresh), before);
     EXPECT_TRUE(shown(fresh, "trutien").empty());
+    // The player is told, and where to mend it.
+    EXPECT_TRUE(fresh.visible("panelthongbao"));
+    EXPECT_EQ(fresh.label("textthongbao"), muaDo2::kDamagedText);
+    EXPECT_EQ(fresh.soundsPlayed().back(), "sounds/cannot.wav");
 
     // The home screen goes on: the shop closes and the menu opens.
     fresh.click("OffShop");
