@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <optional>
 
@@ -167,4 +169,23 @@ TEST_F(RecordFilesTest, FileSystemFailuresGoToTheCaller) {
   fwtest::writeAll(appFolder() / "thongtin", "x");
   EXPECT_THROW(muatien::writeFile("1", "2", "3"), std::runtime_error);
   EXPECT_THROW(muatien::layra(ViTriTien::x2), std::runtime_error);
+}
+
+TEST_F(RecordFilesTest, PipeInPlaceOfARecordIsADamagedFileNotAWait) {
+  std::filesystem::create_directories(appFolder() / "thongtin");
+  ASSERT_EQ(::mkfifo(recordPath("thongtin.txt").c_str(), 0600), 0);
+  EXPECT_THROW(ThongTin::layra(ThongTinDau::TongTien), std::runtime_error);
+  EXPECT_TRUE(std::filesystem::is_fifo(recordPath("thongtin.txt")));  // left as it is
+}
+
+// One huge bad line must not turn every read into megabytes of log.
+TEST_F(RecordFilesTest, HugeBadLineIsQuotedShortInTheError) {
+  put("setvatpham.txt", std::string(10 * 1024 * 1024, 'x') + "\n0\n");
+  try {
+    setvetpham::layra(VatPhamDaChon::Tien);
+    ADD_FAILURE() << "line 1 should fail";
+  } catch (const RecordParseError& e) {
+    EXPECT_LT(std::string(e.what()).size(), 300u);
+  }
+  EXPECT_EQ(setvetpham::layra(VatPhamDaChon::ThoiGian), 0);
 }
