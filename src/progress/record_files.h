@@ -70,7 +70,8 @@ public:
 // not at all (see storage::FileTransaction). While it is open, rewrites are held in memory and
 // every read of this thread sees them, so the rules keep reading back what they have just
 // written. commit() writes them; a scope left without commit() writes nothing. A transaction
-// opened inside another joins it: only the outermost commit writes. commit() throws
+// opened inside another joins it: only the outermost commit writes, and an inner one left
+// without commit() makes the outer commit fail, writing nothing. commit() throws
 // storage::TransactionError when the change could not be saved (the files are then as before).
 class RecordTransaction {
 public:

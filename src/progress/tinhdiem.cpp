@@ -109,11 +109,11 @@ int tinhdiem::TongTienChuaBaoGomVatPham(int socau) {
 }
 
 int tinhdiem::TienBonus(int socau) {
-  // Two files change (the owned count and the choice): both or neither.
-  RecordTransaction change;
   const int m = setvetpham::layra(VatPhamDaChon::Tien);
   engine::log("tinh tien: khi chon vat pham = " + std::to_string(m));
   if (m < 2) return 0;
+  // Two files change (the owned count and the choice): both or neither.
+  RecordTransaction change;
   const int bonus = socau < 1 ? 0 : multiply(multiply(m, socau), TienMoiCauDung());
   engine::log("tinh tien: tien = " + std::to_string(bonus));
   setvatphamkhichoi::truxtiensaukhix(static_cast<BonusTien>(m));

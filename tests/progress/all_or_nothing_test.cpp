@@ -65,6 +65,18 @@ std::vector<Change> changes() {
        {{"thongtin.txt", "2\n25\n15\n"}, {"muatien.txt", "0\n0\n0\n"}, {"setvatpham.txt", "1\n5\n"}},
        3,
        [] { return progress::creditPlay(5).coins() == 15; }},
+      // No multiplier chosen: the item files are not part of the change.
+      {"credit without a multiplier",
+       {{"thongtin.txt", "3\n10\n4\n"}, {"muatien.txt", "1\n0\n0\n"}, {"setvatpham.txt", "1\n5\n"}},
+       {{"thongtin.txt", "3\n13\n7\n"}, {"muatien.txt", "1\n0\n0\n"}, {"setvatpham.txt", "1\n5\n"}},
+       1,
+       [] { return progress::creditPlay(3).coins() == 3; }},
+      // The pig quiz's second results screen: points to score and coins alike, level 0 to 1.
+      {"credit without items",
+       {{"thongtin.txt", "0\n0\n0\n"}},
+       {{"thongtin.txt", "1\n4\n4\n"}},
+       1,
+       [] { return progress::creditPlayWithoutItems(4).coins() == 4; }},
       {"time bonus used",
        {{"muatimer.txt", "1\n1\n1\n"}, {"setvatpham.txt", "3\n10\n"}},
        {{"muatimer.txt", "1\n0\n1\n"}, {"setvatpham.txt", "3\n0\n"}},
