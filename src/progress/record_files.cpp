@@ -93,6 +93,11 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
 }  // namespace
 
 int records::parseRecordLine(const std::string& path, int lineNumber, const std::string& text) {
+  // The reader keeps only the start of a huge line: say so rather than quote a wrong length.
+  if (text.size() > storage::kMaxLineBytes)
+    throw RecordParseError(path, lineNumber,
+                           storage::quoted(text.substr(0, storage::kQuotedChars)) + "... is longer than " +
+                               std::to_string(storage::kMaxLineBytes) + " bytes, not a decimal integer");
   std::size_t begin = 0;
   std::size_t end = text.size();
   while (begin < end && isSpace(text[begin])) ++begin;

@@ -118,9 +118,15 @@ int check() {
   const bool agree = info[0] == kLevel && info[1] % kStep == 0 && info[2] == expectedCoins && money[1] == 0 &&
                      money[2] == 0 && timer[1] == 0 && timer[2] == 0 && (chosen[0] == 1 || chosen[0] == 2) &&
                      chosen[1] == 0 && money[0] >= 0;
-  const bool clean = !fs::exists(folder + "thongtin/" + storage::FileTransaction::kJournalName);
+  // After the start: no journal and no temporary file of a dead process left.
+  bool clean = !fs::exists(folder + "thongtin/" + storage::FileTransaction::kJournalName);
+  for (const char* sub : {"", "thongtin/", "log/"}) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder + sub, ec))
+      if (storage::isInterimFileName(e.path().filename().string(), nullptr)) clean = false;
+  }
   if (!agree || !clean) {
-    std::printf("BAD level=%lld score=%lld expected_coins=%lld x2=%lld journal_left=%d\n",
+    std::printf("BAD level=%lld score=%lld expected_coins=%lld x2=%lld leftovers_after_start=%d\n",
                 static_cast<long long>(info[0]), static_cast<long long>(info[1]),
                 static_cast<long long>(expectedCoins), static_cast<long long>(money[0]), clean ? 0 : 1);
     return 1;
