@@ -31,28 +31,28 @@ namespace {
 const char* const kDatabase = "tudien";
 
 // One record file: its name, default lines and whether its values are decimals (the volume).
-struct RecordSpec {
+struct RecordLayout {
   const char* name;
   std::vector<std::string> defaults;
   bool isVolume = false;
 };
 
-const std::vector<RecordSpec>& recordSpecs() {
-  static const std::vector<RecordSpec> specs = {
+const std::vector<RecordLayout>& recordLayouts() {
+  static const std::vector<RecordLayout> layouts = {
       {"thongtin.txt", {"0", "0", "0"}},   {"muatien.txt", {"0", "0", "0"}},
       {"muatimer.txt", {"0", "0", "0"}},   {"setvatpham.txt", {"1", "0"}},
       {"info.txt", {"0"}},                 {"amthanhtronggame.txt", {"1"}, true},
   };
-  return specs;
+  return layouts;
 }
 
 std::string recordFolder() { return PathApp::getPathFolder() + "thongtin/"; }
 std::string databasePath() { return PathApp::getPathFolder() + kDatabase + ".db"; }
 
 // The value of a line as it is written back, or "" when it does not parse.
-std::string soundValue(const RecordSpec& spec, const std::string& path, int number, const std::string& text) {
+std::string valueText(const RecordLayout& layout, const std::string& path, int number, const std::string& text) {
   try {
-    if (spec.isVolume) return volumeText(parseVolume(text));
+    if (layout.isVolume) return volumeText(parseVolume(text));
     return std::to_string(records::parseRecordLine(path, number, text));
   } catch (const std::exception&) {
     return {};
@@ -158,15 +158,15 @@ std::vector<words::NewWord> readableOwnWords(const std::string& path, int& lost)
 }
 
 void repairRecord(const DamagedFile& d, RepairReport& report) {
-  const RecordSpec* spec = nullptr;
-  for (const auto& s : recordSpecs())
-    if (d.name == s.name) spec = &s;
-  if (!spec) throw std::logic_error("not a record file: " + d.name);
-  std::vector<std::string> lines = spec->defaults;
+  const RecordLayout* layout = nullptr;
+  for (const auto& s : recordLayouts())
+    if (d.name == s.name) layout = &s;
+  if (!layout) throw std::logic_error("not a record file: " + d.name);
+  std::vector<std::string> lines = layout->defaults;
   if (presence(d.path) == Presence::RegularFile) {
-    const auto old = records::readRecordLines(d.path, spec->defaults.size());
+    const auto old = records::readRecordLines(d.path, layout->defaults.size());
     for (std::size_t i = 0; i < old.size(); ++i) {
-      const std::string value = soundValue(*spec, d.path, static_cast<int>(i) + 1, old[i]);
+      const std::string value = valueText(*layout, d.path, static_cast<int>(i) + 1, old[i]);
       if (!value.empty()) lines[i] = value;
     }
   }
@@ -216,8 +216,8 @@ std::string DataRepair::wordDatabaseProblem() {
 std::vector<DamagedFile> DataRepair::findDamage() {
   std::vector<DamagedFile> found;
   const std::string folder = recordFolder();
-  for (const auto& spec : recordSpecs()) {
-    DamagedFile d{spec.name, folder + spec.name, "", {}, false};
+  for (const auto& layout : recordLayouts()) {
+    DamagedFile d{layout.name, folder + layout.name, "", {}, false};
     const Presence p = presence(d.path);
     if (p == Presence::Missing) continue;
     if (p == Presence::Other) {
@@ -226,9 +226,9 @@ std::vector<DamagedFile> DataRepair::findDamage() {
       continue;
     }
     try {
-      const auto lines = records::readRecordLines(d.path, spec.defaults.size());
-      for (std::size_t i = 0; i < spec.defaults.size(); ++i) {
-        if (i >= lines.size() || soundValue(spec, d.path, static_cast<int>(i) + 1, lines[i]).empty())
+      const auto lines = records::readRecordLines(d.path, layout.defaults.size());
+      for (std::size_t i = 0; i < layout.defaults.size(); ++i) {
+        if (i >= lines.size() || valueText(layout, d.path, static_cast<int>(i) + 1, lines[i]).empty())
           d.badLines.push_back(static_cast<int>(i) + 1);
       }
       if (!d.badLines.empty()) d.problem = "lines that do not parse";
