@@ -2,6 +2,8 @@
 // used, one process per folder, and the clean-up after a kill.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -75,6 +77,25 @@ TEST_F(Startup, FolderThatCannotBeUsedStopsTheStartBeforeAnythingIsWritten) {
   }
   EXPECT_EQ(fwtest::entries(cwd.parent_path()), outsideBefore);  // nothing went to "../"
   EXPECT_FALSE(fs::exists(cwd.parent_path() / ".zuvovovez"));
+}
+
+namespace {
+// In a child process: the start on a folder that takes no bytes (a file size limit of 0 stands
+// for a full or read-only card, which root would otherwise write all the same).
+[[noreturn]] void startOnAFolderThatTakesNoBytes() {
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit none{};
+  ::setrlimit(RLIMIT_FSIZE, &none);
+  storage::AppFolderLock lock;
+  const std::string problem = app::prepareDataFolder(lock, 0ms);
+  const bool told = problem.rfind("Thư mục dữ liệu ", 0) == 0 && problem.find(" không ghi được: ") != std::string::npos;
+  ::_exit(told ? 0 : 1);
+}
+}  // namespace
+
+TEST_F(Startup, FolderThatCannotBeWrittenStopsTheStart) {
+  EXPECT_EXIT(startOnAFolderThatTakesNoBytes(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(fwtest::entries(appFolder()), std::vector<std::string>{});  // the probe went again
 }
 
 TEST_F(Startup, SecondProcessOnTheFolderIsToldTheGameIsOpen) {
