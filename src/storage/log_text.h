@@ -11,8 +11,9 @@ namespace storage {
 
 constexpr std::size_t kQuotedChars = 80;
 
-// "\"" + the first kQuotedChars characters (UTF-8 sequences kept whole; control bytes, '"' and
-// '\\' as \xNN) + "\"", then "... (N bytes)" when the text was longer.
+// "\"" + the first kQuotedChars characters (UTF-8 characters kept whole; control bytes, C1
+// controls, bytes of no well-formed character, '"' and '\\' as \xNN) + "\"", then
+// "... (N bytes)" when the text was longer.
 std::string quoted(std::string_view text);
 
 }  // namespace storage

@@ -64,6 +64,8 @@ TEST_F(SafeReads, OutsideTextIsQuotedShort) {
       {"abc", "\"abc\""},
       {"a\"b\\c\n\x1b[2J", "\"a\\x22b\\x5cc\\x0a\\x1b[2J\""},
       {std::string(81, 'x'), "\"" + std::string(80, 'x') + "\"... (81 bytes)"},
+      // A lone byte of no character, a cut-off character and a C1 control (CSI) are shown.
+      {"a\xff" "b\xe1\xbb" "\xc2\x9b" "2J", "\"a\\xffb\\xe1\\xbb\\xc2\\x9b2J\""},
       // 80 characters of Vietnamese: each letter kept whole, never cut inside its bytes.
       {std::string(79, 'a') + "ệđ", "\"" + std::string(79, 'a') + "ệ\"... (84 bytes)"},
   };
