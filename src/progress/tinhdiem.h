@@ -35,6 +35,10 @@ int saturate(std::int64_t value);
 
 // Placed on a scene object, it also logs "a" and the current level step k when its scene starts
 // and on every frame.
+//
+// A results screen credits a play through progress::creditPlay (play_credit.h), which runs
+// TienBonus, themdiem and themtien as one change; called one by one they would leave the
+// multiplier used up and the coins not yet added if the process died in between.
 class tinhdiem : public engine::Behaviour<tinhdiem> {
 public:
   void start() override;
