@@ -7,11 +7,30 @@
 #include "engine/introspect.h"
 #include "engine/png.h"
 #include "engine/ui.h"
+#include "storage/log_text.h"
 
 namespace app {
 
 namespace {
 const char* const kActions[] = {"click", "clicklabel", "down", "up", "key", "type", "screenshot", "dump", "quit"};
+
+// Key names the back-ends produce: the named keys and any single printable ASCII character.
+bool knownKey(const std::string& k) {
+  static const char* const names[] = {"escape", "return", "backspace", "tab", "space", "delete",
+                                      "up", "down", "left", "right", "home", "end"};
+  for (auto* n : names)
+    if (k == n) return true;
+  if (k.size() == 1) return k[0] > ' ' && k[0] < 0x7f && !(k[0] >= 'A' && k[0] <= 'Z');
+  if (k.size() >= 2 && k.size() <= 3 && k[0] == 'f') {
+    int n = 0;
+    for (std::size_t i = 1; i < k.size(); ++i) {
+      if (k[i] < '0' || k[i] > '9') return false;
+      n = n * 10 + (k[i] - '0');
+    }
+    return n >= 1 && n <= 12;
+  }
+  return false;
+}
 
 bool known(const std::string& a) {
   for (auto* k : kActions)
@@ -46,7 +65,7 @@ std::vector<ScriptAction> parseInputScript(const std::string& content, const std
     if (rest.empty() || rest[0] == '#') continue;
     const std::string whole = rest;
     auto bad = [&](const std::string& why) {
-      engine::log(source + ":" + std::to_string(lineNo) + ": " + why + " (line skipped): " + whole);
+      engine::log(source + ":" + std::to_string(lineNo) + ": " + why + " (line skipped): " + storage::quoted(whole));
     };
     ScriptAction a;
     a.line = lineNo;
@@ -66,9 +85,18 @@ std::vector<ScriptAction> parseInputScript(const std::string& content, const std
       a.text = trimmed(rest);
     } else if (a.action != "quit") {
       a.name = trimmed(rest);  // labels and file names may hold spaces
+    } else if (!trimmed(rest).empty()) {
+      bad("\"quit\" takes no argument, not " + storage::quoted(trimmed(rest)));
+      continue;
     }
     if (a.action != "quit" && a.name.empty()) {
       bad("\"" + a.action + "\" needs an argument");
+      continue;
+    }
+    if (a.action == "key" && !knownKey(a.name)) {
+      bad("unknown key name " + storage::quoted(a.name) +
+          " (escape, return, backspace, tab, space, delete, up, down, left, right, home, end, f1 to f12, or "
+          "one lower-case letter, digit or sign)");
       continue;
     }
     out.push_back(std::move(a));

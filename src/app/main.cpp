@@ -8,12 +8,14 @@
 #include "app/catalog.h"
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/startup.h"
 #include "app/window.h"
 #include "device/desktop_host.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
 #include "engine/png.h"
 #include "learning/stats_cli.h"
+#include "storage/app_folder_lock.h"
 #include "storage/path_app.h"
 #include "words/words_cli.h"
 
@@ -32,26 +34,29 @@ void installHost(const app::Options& o) {
   PathApp::reset();
 }
 
-int runGame(const app::Options& o) {
-  engine::SceneRegistry scenes;
-  app::registerScenes(scenes);
-  const std::string first = o.scene.empty() ? std::string(app::kFirstScene) : o.scene;
-  if (!scenes.find(first)) {
-    std::cerr << "fernwick: there is no scene \"" << first << "\". Known scenes: " << knownScenes(scenes) << "\n";
-    return 2;
+// The input script's text; false (and a message) when the path names no readable file.
+bool readInputScript(const std::string& path, std::string& text) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    std::cerr << "fernwick: cannot read the input script \"" << path << "\": "
+              << (std::filesystem::exists(path, ec) ? "not a file" : "no such file") << "\n";
+    return false;
   }
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  if (!in || in.bad()) {
+    std::cerr << "fernwick: cannot read the input script \"" << path << "\"\n";
+    return false;
+  }
+  text = content.str();
+  return true;
+}
 
+int runGame(const app::Options& o, const engine::SceneRegistry& scenes, const std::string& scriptText) {
+  const std::string first = o.scene.empty() ? std::string(app::kFirstScene) : o.scene;
   std::vector<app::ScriptAction> actions;
-  if (!o.input.empty()) {
-    std::ifstream in(o.input);
-    if (!in) {
-      std::cerr << "fernwick: cannot read the input script \"" << o.input << "\"\n";
-      return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    actions = app::parseInputScript(text.str(), o.input);
-  }
+  if (!o.input.empty()) actions = app::parseInputScript(scriptText, o.input);
   app::InputScript script(std::move(actions));
 
   const double frameSeconds = o.fixedFps > 0 ? 1.0 / o.fixedFps : 0.0;
@@ -98,18 +103,34 @@ int main(int argc, char** argv) {
     std::cout << app::usageText();
     return 0;
   }
+  // Command-line mistakes are told before the data folder is touched.
+  engine::SceneRegistry scenes;
+  std::string scriptText;
+  const bool command = options->wordsCommand || options->statsCommand;
+  if (!command) {
+    app::registerScenes(scenes);
+    const std::string first = options->scene.empty() ? std::string(app::kFirstScene) : options->scene;
+    if (!scenes.find(first)) {
+      std::cerr << "fernwick: there is no scene \"" << first << "\". Known scenes: " << knownScenes(scenes) << "\n";
+      return 2;
+    }
+    if (!options->input.empty() && !readInputScript(options->input, scriptText)) return 2;
+  }
   try {
     installHost(*options);
-    if (options->wordsCommand) {
-      // The command prints its own messages; the game's diagnostic lines would only clutter them.
-      engine::platformLog().setEcho(false);
-      return runWordsCommand(options->words, std::cout, std::cerr);
+    // The game's diagnostic lines would only clutter a command's own messages.
+    if (command) engine::platformLog().setEcho(false);
+    // Held until the process ends: one process per data folder.
+    static storage::AppFolderLock folderLock;
+    const std::string problem =
+        app::prepareDataFolder(folderLock, command ? app::kWordsLockWait : std::chrono::milliseconds{0});
+    if (!problem.empty()) {
+      std::cerr << "fernwick: " << problem << "\n";
+      return 1;
     }
-    if (options->statsCommand) {
-      engine::platformLog().setEcho(false);
-      return learning::runStatsCommand(options->stats, std::cout, std::cerr);
-    }
-    return runGame(*options);
+    if (options->wordsCommand) return runWordsCommand(options->words, std::cout, std::cerr);
+    if (options->statsCommand) return learning::runStatsCommand(options->stats, std::cout, std::cerr);
+    return runGame(*options, scenes, scriptText);
   } catch (const std::exception& ex) {
     std::cerr << "fernwick: " << ex.what() << "\n";
     return 1;

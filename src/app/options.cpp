@@ -53,19 +53,25 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       out = args[++i];
       return true;
     };
+    // An empty value would quietly mean "the default" (--scene '' opened the home screen).
+    auto nonEmpty = [&](const std::string& got, const char* what) {
+      if (!got.empty()) return true;
+      error = a + " needs " + what + ", not an empty text";
+      return false;
+    };
     std::string v;
     if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--scene") {
-      if (!value(o.scene)) return std::nullopt;
+      if (!value(o.scene) || !nonEmpty(o.scene, "a scene name")) return std::nullopt;
     } else if (a == "--data-dir") {
-      if (!value(o.dataDir)) return std::nullopt;
+      if (!value(o.dataDir) || !nonEmpty(o.dataDir, "a folder")) return std::nullopt;
     } else if (a == "--screenshot") {
-      if (!value(o.screenshot)) return std::nullopt;
+      if (!value(o.screenshot) || !nonEmpty(o.screenshot, "a file name")) return std::nullopt;
     } else if (a == "--input") {
-      if (!value(o.input)) return std::nullopt;
+      if (!value(o.input) || !nonEmpty(o.input, "a file name")) return std::nullopt;
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       std::uint32_t s = 0;

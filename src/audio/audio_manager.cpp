@@ -5,6 +5,9 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "storage/folders.h"
+#include "storage/line_reader.h"
+#include "storage/log_text.h"
 #include "storage/path_app.h"
 #include "storage/thao_tac_file.h"
 
@@ -31,7 +34,7 @@ float parseVolume(const std::string& text) {
   if (b < e && *first == '+') ++first;
   auto [ptr, ec] = std::from_chars(first, text.data() + e, v);
   if (ec != std::errc{} || ptr != text.data() + e)
-    throw std::invalid_argument("the sound file does not hold a number: \"" + text + "\"");
+    throw std::invalid_argument("the sound file does not hold a number: " + storage::quoted(text));
   return v;
 }
 
@@ -43,13 +46,11 @@ void AudioManager::start() {
 
 float AudioManager::getDefaultVolume() {
   const std::string path = PathApp::getPathFolder() + kFolder + kFileName;
-  if (!std::filesystem::exists(path)) writeSoundFile(1);
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::string line;
-  std::getline(in, line);
-  in.close();
-  return parseVolume(line);
+  std::error_code ec;
+  // symlink_status: a dangling name or a pipe is "there" and is reported, not overwritten.
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) writeSoundFile(1);
+  const auto lines = storage::readFirstLines(path, 1);
+  return parseVolume(lines.empty() ? std::string() : lines[0]);
 }
 
 void AudioManager::SetVolume() {
@@ -75,7 +76,13 @@ void AudioManager::playClick() {
 }
 
 void AudioManager::writeSoundFile(float value) {
-  ThaoTacFile f(PathApp::getPathFolder() + kFolder, kFileName);
+  const std::string folder = PathApp::getPathFolder() + kFolder;
+  storage::ensureFolder(folder);
+  // No empty file first: the rewrite alone brings the file into being with its content, so a
+  // kill at any moment leaves no empty sound file behind.
+  ThaoTacFile f;
+  f.setPathFile(folder);
+  f.setFileName(kFileName);
   f.openFile();
   f.write(volumeText(value));
   f.close();

@@ -45,6 +45,7 @@ DesktopHost::DesktopHost() : DesktopHost(DesktopHostOptions{}) {}
 
 DesktopHost::DesktopHost(DesktopHostOptions options)
     : dataDir_(withoutTrailingSlash(options.dataDir.empty() ? defaultDataDir() : options.dataDir)),
+      dataDirChosen_(!options.dataDir.empty()),
       packageDir_(withoutTrailingSlash(options.packageDir.empty() ? defaultPackageDir()
                                                                   : options.packageDir)),
       opener_(std::move(options.opener)),
@@ -95,6 +96,8 @@ std::string DesktopHost::persistentDataPath() {
   }
   return dataDir_;
 }
+
+std::string DesktopHost::chosenStorageRoot() { return dataDirChosen_ ? dataDir_ : std::string(); }
 
 std::string DesktopHost::packagePath() { return packageDir_; }
 

@@ -29,6 +29,8 @@ public:
   std::string externalFilesDir() override;
   // The data folder, created if missing (a failure is logged; the folder then tests as absent).
   std::string persistentDataPath() override;
+  // The --data-dir folder when one was given.
+  std::string chosenStorageRoot() override;
   std::string packagePath() override;
 
   bool directoryExists(const std::string& path) override;
@@ -54,6 +56,7 @@ private:
   void runOpener(const std::string& argument);
 
   std::string dataDir_;
+  bool dataDirChosen_ = false;
   std::string packageDir_;
   std::string opener_;
   bool waitForOpener_;

@@ -22,6 +22,9 @@ public:
   virtual std::string externalFilesDir() = 0;
   // The per-app persistent-data directory, without a trailing "/".
   virtual std::string persistentDataPath() = 0;
+  // A storage root the user named explicitly (the desktop's --data-dir), without a trailing
+  // "/"; it wins over every probe. Empty when none was named.
+  virtual std::string chosenStorageRoot() { return {}; }
   // The folder of the installed app package: it holds "assets/".
   virtual std::string packagePath() = 0;
 

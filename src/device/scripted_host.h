@@ -28,6 +28,8 @@ public:
   // externalFilesDir() throws HostError with this message (the default: "no activity").
   void setExternalFilesDirThrows(std::string message);
   void setPersistentDataPath(std::string path) { persistentDataPath_ = std::move(path); }
+  // chosenStorageRoot() returns this path (empty: none chosen).
+  void setChosenStorageRoot(std::string path) { chosenStorageRoot_ = std::move(path); }
   void setPackagePath(std::string path) { packagePath_ = std::move(path); }
   // Scripted answer of directoryExists(path); a trailing "/" is ignored.
   void setDirectory(const std::string& path, bool exists);
@@ -48,6 +50,7 @@ public:
   // --- Host -------------------------------------------------------------------------------
   std::string externalFilesDir() override;
   std::string persistentDataPath() override { return persistentDataPath_; }
+  std::string chosenStorageRoot() override { return chosenStorageRoot_; }
   std::string packagePath() override { return packagePath_; }
   bool directoryExists(const std::string& path) override;
   // Scripted-only paths become "existing" without touching disk; others are created for real.
@@ -65,6 +68,7 @@ private:
   std::optional<std::string> externalFilesDir_;
   std::string externalError_ = "no Android activity";
   std::string persistentDataPath_;
+  std::string chosenStorageRoot_;
   std::string packagePath_;
   std::map<std::string, bool> directories_;
   std::set<std::string> failingDirectories_;

@@ -8,10 +8,14 @@
 #include <charconv>
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 #include "engine/log.h"
+#include "storage/file_transaction.h"
 #include "storage/folders.h"
+#include "storage/line_reader.h"
+#include "storage/log_text.h"
 #include "storage/path_app.h"
 #include "storage/thao_tac_file.h"
 
@@ -29,7 +33,31 @@ const Record kSetVatPham{"setvatpham.txt", {"1", "0"}};
 
 std::string recordFolder() { return PathApp::getPathFolder() + "thongtin/"; }
 
+// The open RecordTransaction of this thread: the record files it has rewritten so far, by name.
+struct Overlay {
+  int depth = 0;
+  bool broken = false;  // an inner scope ended without commit
+  std::map<std::string, std::vector<std::string>> files;
+};
+thread_local Overlay overlay;
+
+const std::vector<std::string>* staged(const std::string& fileName) {
+  if (overlay.depth == 0) return nullptr;
+  const auto it = overlay.files.find(fileName);
+  return it == overlay.files.end() ? nullptr : &it->second;
+}
+
+// A change that could not be put back in full is undone before anything is read or written.
+void settlePendingChange() {
+  if (storage::FileTransaction::recoveryPending()) storage::FileTransaction::recover(recordFolder());
+}
+
 void rewrite(const Record& record, std::initializer_list<std::string> lines) {
+  if (overlay.depth > 0) {
+    overlay.files[record.fileName] = std::vector<std::string>(lines);
+    return;
+  }
+  settlePendingChange();
   const std::string folder = recordFolder();
   storage::ensureFolder(folder);
   // The rewrite itself brings a missing file into being: never an empty file in between.
@@ -50,6 +78,8 @@ void writeDefaults(const Record& record) {
 // The record's path, after creating the file with its defaults when it is missing.
 std::string ensureRecord(const Record& record) {
   const std::string path = recordFolder() + record.fileName;
+  if (staged(record.fileName)) return path;
+  settlePendingChange();
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     if (errno != ENOENT) throw std::runtime_error("Cannot read " + path + ": " + std::strerror(errno));
@@ -58,57 +88,16 @@ std::string ensureRecord(const Record& record) {
   return path;
 }
 
-// Up to `count` lines of the file, without their "\n"; the file is closed on return.
-std::vector<std::string> readLines(const std::string& path, std::size_t count) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw std::runtime_error("Cannot read " + path + ": " + std::strerror(errno));
-  std::vector<std::string> lines;
-  std::string current;
-  bool open = false;  // `current` holds a started line
-  char buffer[512];
-  while (lines.size() < count) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int err = errno;
-      ::close(fd);
-      throw std::runtime_error("Cannot read " + path + ": " + std::strerror(err));
-    }
-    if (n == 0) break;
-    for (ssize_t i = 0; i < n && lines.size() < count; ++i) {
-      if (buffer[i] == '\n') {
-        lines.push_back(std::move(current));
-        current.clear();
-        open = false;
-      } else {
-        current += buffer[i];
-        open = true;
-      }
-    }
-  }
-  ::close(fd);
-  if (open && lines.size() < count) lines.push_back(std::move(current));
-  return lines;
-}
-
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-std::string printable(const std::string& text) {
-  static const char* hex = "0123456789abcdef";
-  std::string out;
-  for (unsigned char c : text) {
-    if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') {
-      out += static_cast<char>(c);
-    } else {
-      out += "\\x";
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
+}  // namespace
 
-int parseLine(const std::string& path, int lineNumber, const std::string& text) {
+int records::parseRecordLine(const std::string& path, int lineNumber, const std::string& text) {
+  // The reader keeps only the start of a huge line: say so rather than quote a wrong length.
+  if (text.size() > storage::kMaxLineBytes)
+    throw RecordParseError(path, lineNumber,
+                           storage::quoted(text.substr(0, storage::kQuotedChars)) + "... is longer than " +
+                               std::to_string(storage::kMaxLineBytes) + " bytes, not a decimal integer");
   std::size_t begin = 0;
   std::size_t end = text.size();
   while (begin < end && isSpace(text[begin])) ++begin;
@@ -123,23 +112,30 @@ int parseLine(const std::string& path, int lineNumber, const std::string& text) 
   if (!signOk || begin == end || ec != std::errc() || ptr != last) {
     const char* why = ec == std::errc::result_out_of_range ? " is out of the 32-bit range"
                                                            : " is not a decimal integer";
-    throw RecordParseError(path, lineNumber, "\"" + printable(text) + "\"" + why);
+    throw RecordParseError(path, lineNumber, storage::quoted(text) + why);
   }
   return value;
+}
+
+namespace {
+
+std::vector<std::string> readLines(const Record& record, const std::string& path) {
+  if (const auto* lines = staged(record.fileName)) return *lines;
+  return storage::readFirstLines(path, record.defaults.size());
 }
 
 int readValue(const Record& record, std::int32_t selector) {
   const std::string path = ensureRecord(record);
   const std::size_t count = record.defaults.size();
-  const std::vector<std::string> lines = readLines(path, count);
+  const std::vector<std::string> lines = readLines(record, path);
   if (selector < 1 || static_cast<std::size_t>(selector) > count) return 0;
   if (static_cast<std::size_t>(selector) > lines.size())
     throw RecordParseError(path, selector, "the line is missing");
-  return parseLine(path, selector, lines[static_cast<std::size_t>(selector) - 1]);
+  return records::parseRecordLine(path, selector, lines[static_cast<std::size_t>(selector) - 1]);
 }
 
 std::vector<std::string> ensureAndRead(const Record& record) {
-  return readLines(ensureRecord(record), record.defaults.size());
+  return readLines(record, ensureRecord(record));
 }
 
 }  // namespace
@@ -176,3 +172,47 @@ void setvetpham::writeFile(const std::string& tien, const std::string& thoigian)
   rewrite(kSetVatPham, {tien, thoigian});
 }
 void setvetpham::readFile() { ensureAndRead(kSetVatPham); }
+
+RecordTransaction::RecordTransaction() { ++overlay.depth; }
+
+RecordTransaction::~RecordTransaction() {
+  if (committed_) return;
+  if (--overlay.depth == 0) {
+    overlay.files.clear();
+    overlay.broken = false;
+  } else {
+    overlay.broken = true;
+  }
+}
+
+void RecordTransaction::commit() {
+  if (committed_) throw std::logic_error("RecordTransaction committed twice");
+  if (overlay.depth > 1) {
+    // An inner scope: its changes go with the outer one.
+    committed_ = true;
+    --overlay.depth;
+    return;
+  }
+  const bool broken = overlay.broken;
+  auto files = std::move(overlay.files);
+  overlay.files.clear();
+  overlay.broken = false;
+  committed_ = true;
+  overlay.depth = 0;
+  if (broken) throw std::logic_error("a part of this change failed: nothing was written");
+  settlePendingChange();
+  const std::string folder = recordFolder();
+  storage::ensureFolder(folder);
+  storage::FileTransaction change(folder);
+  for (auto& [name, lines] : files) change.stage(name, std::move(lines));
+  change.commit();
+}
+
+std::vector<std::string> records::readRecordLines(const std::string& path, std::size_t count) {
+  return storage::readFirstLines(path, count);
+}
+
+void records::recoverCutOffChange() {
+  const std::string folder = recordFolder();
+  storage::FileTransaction::recover(folder);
+}

@@ -5,12 +5,14 @@
 //
 // Reading parses only the selected line (white space around the number is accepted); a missing
 // line or one that is not a 32-bit decimal integer throws RecordParseError and leaves the file
-// as it is. A missing file is recreated with its default lines first. Writing replaces the file
+// as it is; so does anything other than a regular file in the file's place. A leading UTF-8
+// byte-order mark is accepted. A missing file is recreated with its default lines first. Writing replaces the file
 // as a whole, crash-safely (see ThaoTacFile). Other failures throw std::runtime_error.
 
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // Selects a line of thongtin.txt; KhongBiet selects none.
 enum class ThongTinDau : std::int32_t { KhongBiet = 0, CapDo = 1, TongDiem = 2, TongTien = 3 };
@@ -63,6 +65,36 @@ public:
                         const std::string& mua15s);
   static void readFile();
 };
+
+// Groups record-file rewrites of this thread into one change that is written all together or
+// not at all (see storage::FileTransaction). While it is open, rewrites are held in memory and
+// every read of this thread sees them, so the rules keep reading back what they have just
+// written. commit() writes them; a scope left without commit() writes nothing. A transaction
+// opened inside another joins it: only the outermost commit writes, and an inner one left
+// without commit() makes the outer commit fail, writing nothing. commit() throws
+// storage::TransactionError when the change could not be saved (the files are then as before).
+class RecordTransaction {
+public:
+  RecordTransaction();
+  ~RecordTransaction();
+  RecordTransaction(const RecordTransaction&) = delete;
+  RecordTransaction& operator=(const RecordTransaction&) = delete;
+  void commit();
+
+private:
+  bool committed_ = false;
+};
+
+namespace records {
+// The first `count` lines of a small record file (a leading byte-order mark dropped, only a
+// regular file read).
+std::vector<std::string> readRecordLines(const std::string& path, std::size_t count);
+// One record line as a signed decimal 32-bit integer, white space around it allowed; throws
+// RecordParseError naming the file and line.
+int parseRecordLine(const std::string& path, int lineNumber, const std::string& text);
+// Undoes a change of the record files that a kill cut off (at start).
+void recoverCutOffChange();
+}  // namespace records
 
 // setvatpham.txt: chosen multiplier (1 = none) and chosen time bonus in seconds (0 = none).
 // Defaults "1", "0".

@@ -16,7 +16,9 @@ int saturate(std::int64_t value) {
                                                    std::numeric_limits<std::int32_t>::max()));
 }
 
-int levelStep(int level) { return level < 0 ? 0 : level / 5 + 1; }
+// A level below 0 (only an edited record holds one) counts as 0: a step of 0 would make every
+// price 0.
+int levelStep(int level) { return level < 0 ? 1 : level / 5 + 1; }
 
 int secondsPerQuestion(int level) {
   const std::int64_t next = std::int64_t{level} + 1;
@@ -110,17 +112,22 @@ int tinhdiem::TienBonus(int socau) {
   const int m = setvetpham::layra(VatPhamDaChon::Tien);
   engine::log("tinh tien: khi chon vat pham = " + std::to_string(m));
   if (m < 2) return 0;
+  // Two files change (the owned count and the choice): both or neither.
+  RecordTransaction change;
   const int bonus = socau < 1 ? 0 : multiply(multiply(m, socau), TienMoiCauDung());
   engine::log("tinh tien: tien = " + std::to_string(bonus));
   setvatphamkhichoi::truxtiensaukhix(static_cast<BonusTien>(m));
   setvatphamkhichoi::defaulttien();
+  change.commit();
   return bonus;
 }
 
 int tinhdiem::ThoiGianThemDaChon() {
+  RecordTransaction change;  // the owned count and the choice: both or neither
   const int seconds = setvetpham::layra(VatPhamDaChon::ThoiGian);
   setvatphamkhichoi::truxtimesaukhix(static_cast<ThemThoiGian>(seconds));
   setvatphamkhichoi::defaultimer();
+  change.commit();
   return seconds;
 }
 

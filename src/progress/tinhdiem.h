@@ -20,7 +20,7 @@
 namespace economy {
 
 // The same rules for a given level, without any file access.
-// k: points, and coins, for one correct answer: floor(L / 5) + 1, 0 below level 0.
+// k: points, and coins, for one correct answer: floor(L / 5) + 1; a level below 0 counts as 0.
 int levelStep(int level);
 // t: seconds per question: max(1, 5 - floor((L + 1) / 5)); 6 below level -1.
 int secondsPerQuestion(int level);
@@ -35,6 +35,10 @@ int saturate(std::int64_t value);
 
 // Placed on a scene object, it also logs "a" and the current level step k when its scene starts
 // and on every frame.
+//
+// A results screen credits a play through progress::creditPlay (play_credit.h), which runs
+// TienBonus, themdiem and themtien as one change; called one by one they would leave the
+// multiplier used up and the coins not yet added if the process died in between.
 class tinhdiem : public engine::Behaviour<tinhdiem> {
 public:
   void start() override;
@@ -47,9 +51,11 @@ public:
   static int Tongdiemtrencau(int socau);
   static int TongTienChuaBaoGomVatPham(int socau);
   // The chosen multiplier's bonus m * n * k (0 when n < 1), which uses the multiplier up; 0 and
-  // nothing written when no multiplier (m < 2) is chosen.
+  // nothing written when no multiplier (m < 2) is chosen. Its two files change together (it
+  // joins an open RecordTransaction).
   static int TienBonus(int socau);
-  // The chosen time bonus in seconds (0, 5, 10 or 15), which is used up (also when 0).
+  // The chosen time bonus in seconds (0, 5, 10 or 15), which is used up (also when 0); both
+  // files change together.
   static int ThoiGianThemDaChon();
 
   // t for the current level.

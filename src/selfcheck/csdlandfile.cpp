@@ -8,6 +8,7 @@
 #include "storage/ghi_log.h"
 #include "storage/path_app.h"
 #include "storage/thao_tac_file.h"
+#include "selfcheck/data_repair.h"
 #include "words/get_data.h"
 
 namespace {
@@ -47,12 +48,16 @@ void appendLog(const std::string& name, const std::string& line) {
 
 }  // namespace
 
-csdlandfile::csdlandfile() { expose("NoiLai", &csdlandfile::NoiLai); }
+csdlandfile::csdlandfile() {
+  expose("NoiLai", &csdlandfile::NoiLai);
+  expose("SuaTep", &csdlandfile::SuaTep);
+}
 
 void csdlandfile::start() {
   kiemTraTheNho();
   kiemTraCsdl();
   kiemTraTextToSpeech();
+  kiemTraTepHong();
 }
 
 void csdlandfile::kiemTraTheNho() {
@@ -79,8 +84,11 @@ void csdlandfile::kiemTraTheNho() {
 
 void csdlandfile::kiemTraCsdl() {
   try {
-    // The query absorbs database failures itself (its own log "laycsdl"): returning is success.
+    // The query absorbs database failures itself (its own log "laycsdl"), so its return alone
+    // proves nothing: the database must also pass SQLite's quick check and answer real queries.
     GetData::getListLearnWord(5);
+    if (const std::string problem = selfcheck::DataRepair::wordDatabaseProblem(); !problem.empty())
+      throw std::runtime_error("The word database does not work: " + problem);
     show(ktcsdl, marks.ktcsdl, kDatabaseOk, true);
   } catch (const std::exception& e) {
     engine::log(engine::errorMessage(e));
@@ -103,12 +111,70 @@ void csdlandfile::kiemTraTextToSpeech() {
   }
 }
 
+void csdlandfile::kiemTraTepHong() {
+  try {
+    damaged_ = selfcheck::DataRepair::findDamage();
+  } catch (const std::exception& e) {
+    engine::log(std::string("Cannot look for damaged files: ") + e.what());
+    damaged_.clear();
+  }
+  if (damaged_.empty()) {
+    if (tephong) tephong->gameObject().setActive(false);
+    if (Sua) Sua->setActive(false);
+    return;
+  }
+  std::string list;
+  for (const auto& d : damaged_) {
+    list += (list.empty() ? "" : ", ") + d.name;
+    if (!d.badLines.empty()) {
+      list += " (dòng";
+      for (std::size_t i = 0; i < d.badLines.size(); ++i) list += (i ? ", " : " ") + std::to_string(d.badLines[i]);
+      list += ")";
+    }
+    engine::log("Damaged file " + d.path + ": " + d.problem);
+  }
+  if (tephong) {
+    tephong->text = std::string(kDamagedPrefix) + list;
+    tephong->color = kFailColor;
+    tephong->gameObject().setActive(true);
+  }
+  if (Sua) Sua->setActive(true);
+}
+
+void csdlandfile::SuaTep() {
+  if (damaged_.empty()) return;
+  const selfcheck::RepairReport report = selfcheck::DataRepair::repair(damaged_);
+  // The database label follows the repaired file.
+  kiemTraCsdl();
+  kiemTraTepHong();
+  if (!tephong) return;
+  std::string text;
+  if (!report.repaired.empty()) {
+    text = "Đã sửa: ";
+    for (std::size_t i = 0; i < report.repaired.size(); ++i) text += (i ? ", " : "") + report.repaired[i];
+    text += ". Bản cũ được giữ với đuôi .hong-<ngày giờ>.";
+    if (report.wordsCarried > 0 || report.wordsLost > 0)
+      text += " Giữ lại " + std::to_string(report.wordsCarried) + " từ của bạn" +
+              (report.wordsLost > 0 ? ", mất " + std::to_string(report.wordsLost) : std::string()) + ".";
+  }
+  if (!report.failed.empty()) {
+    text += std::string(text.empty() ? "" : " ") + "Chưa sửa được: ";
+    for (std::size_t i = 0; i < report.failed.size(); ++i)
+      text += (i ? ", " : "") + report.failed[i].substr(0, report.failed[i].find(':'));
+    text += ".";
+  }
+  tephong->text = text;
+  tephong->color = report.failed.empty() ? kOkColor : kFailColor;
+  tephong->gameObject().setActive(true);
+}
+
 void csdlandfile::NoiLai() {
   if (tts) tts->speak(kSpeechTestText);
 }
 
 void csdlandfile::fields(engine::FieldVisitor& f) {
-  f("ktdocthenho", ktdocthenho)("ktdocfile", ktdocfile)("ktcsdl", ktcsdl)("kttexttospeed", kttexttospeed)(
-      "marks.ktdocthenho", marks.ktdocthenho)("marks.ktdocfile", marks.ktdocfile)(
-      "marks.ktcsdl", marks.ktcsdl)("marks.kttexttospeed", marks.kttexttospeed);
+  f("ktdocthenho", ktdocthenho)("ktdocfile", ktdocfile)("ktcsdl", ktcsdl)("kttexttospeed", kttexttospeed);
+  f("tephong", tephong)("Sua", Sua);
+  f("marks.ktdocthenho", marks.ktdocthenho)("marks.ktdocfile", marks.ktdocfile);
+  f("marks.ktcsdl", marks.ktcsdl)("marks.kttexttospeed", marks.kttexttospeed);
 }

@@ -32,14 +32,14 @@ void buildKTSB(engine::Engine& e) {
   label(e, &ui, {"Title", "Kiểm tra thiết bị", {0, 800, 0}, {1000, 130}, 86, palette::ink, true});
   label(e, &ui, {"Subtitle", "Thẻ nhớ, cơ sở dữ liệu và giọng đọc", {0, 695, 0}, {1000, 80}, 44, palette::ink});
 
-  auto& card = image(e, &ui, {"Card", "images/panel.svg", {0, 150, 0}, {980, 1000}}).gameObject();
+  auto& card = image(e, &ui, {"Card", "images/panel.svg", {0, 190, 0}, {980, 920}}).gameObject();
   const Line lines[] = {
       {"Thẻ nhớ", &csdlandfile::ktdocthenho, &csdlandfile::Marks::ktdocthenho, "ktdocthenho"},
       {"Đọc ghi tệp", &csdlandfile::ktdocfile, &csdlandfile::Marks::ktdocfile, "ktdocfile"},
       {"Cơ sở dữ liệu từ", &csdlandfile::ktcsdl, &csdlandfile::Marks::ktcsdl, "ktcsdl"},
       {"Giọng đọc", &csdlandfile::kttexttospeed, &csdlandfile::Marks::kttexttospeed, "kttexttospeed"},
   };
-  float y = 330;
+  float y = 300;
   for (const Line& l : lines) {
     auto& mark = image(e, &card, {std::string(l.name) + "Mark", "", {-375, y, 0}, {120, 120}});
     mark.gameObject().setActive(false);  // shown with a tick or a cross once the test has run
@@ -49,10 +49,19 @@ void buildKTSB(engine::Engine& e) {
     check.*l.label = &label(e, &card, {l.name, "Đang kiểm tra...", {85, y - 55, 0}, {750, 110}, 40, palette::ink,
                                        false, engine::HAlign::Left, engine::VAlign::Top});
     check.marks.*l.mark = &mark;
-    y -= 220;
+    y -= 190;
   }
 
-  boundButton(e, &ui, {"NoiLai", "images/button_purple.svg", "Nghe lại giọng đọc", {0, -520, 0}, {780, 160}, 48,
+  // Damaged data files, with the repair the player may ask for; both shown only when needed.
+  check.tephong = &label(e, &ui, {"tephong", "", {-135, -380, 0}, {690, 180}, 34, palette::ink, false,
+                                  engine::HAlign::Left, engine::VAlign::Middle});
+  check.tephong->gameObject().setActive(false);
+  auto& repair = boundButton(e, &ui, {"Sua", "images/button_orange.svg", "Sửa", {345, -380, 0}, {250, 140}, 50},
+                             check, "SuaTep");
+  check.Sua = &repair.gameObject();
+  repair.gameObject().setActive(false);
+
+  boundButton(e, &ui, {"NoiLai", "images/button_purple.svg", "Nghe lại giọng đọc", {0, -570, 0}, {780, 150}, 48,
                        engine::colors::white, "images/icon_speaker.svg"},
               check, &csdlandfile::NoiLai);
   boundButton(e, &ui, {"ButtonMenu", "images/button_blue.svg", "Trò chơi", {-255, -770, 0}, {470, 150}, 46,

@@ -41,6 +41,19 @@ std::string persistentDataPath() {
 std::string PathApp::getPathSDCard() {
   std::string& path = keptRoot();
   if (!path.empty()) return path;
+
+  // A folder the user named (the desktop's --data-dir) is the answer, whatever else exists.
+  std::string chosen;
+  try {
+    chosen = device::host().chosenStorageRoot();
+  } catch (...) {
+    engine::log("Cannot get the chosen data folder: " + engine::currentErrorTrace());
+  }
+  if (!chosen.empty()) {
+    engine::log("Chosen data folder = " + chosen);
+    path = chosen + "/";
+    return path;
+  }
   path = "../";
 
   try {

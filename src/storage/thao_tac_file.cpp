@@ -103,6 +103,56 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 
 namespace storage {
 
+void syncFolder(const std::string& path) { syncFolderOf(path); }
+
+void replaceWholeFile(const std::string& path, const std::string& bytes) {
+  struct stat st {};
+  const bool existed = ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (existed && ((st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0))
+    throw failure("Cannot open", path, EACCES);
+  int fd = -1;
+  std::string temp;
+  for (unsigned attempt = 0; fd < 0; ++attempt) {
+    temp = tempPathFor(path, attempt);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno != EEXIST || attempt >= 1000)) throw failure("Cannot open", path, errno);
+  }
+  if (existed && (st.st_mode & 07777) != newFileMode()) (void)::fchmod(fd, st.st_mode & 07777);
+  int err = 0;
+  if (!writeAll(fd, bytes.data(), bytes.size())) err = errno;
+  if (err == 0 && ::fdatasync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(temp.c_str());
+    throw failure("Cannot replace", path, err);
+  }
+}
+
+bool isInterimFileName(const std::string& name, long* pid) {
+  // ".<name>.<pid>-<attempt>.tmp"
+  const std::string suffix = ".tmp";
+  if (name.size() < 8 || name[0] != '.' || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+    return false;
+  const std::string core = name.substr(0, name.size() - suffix.size());
+  const auto dot = core.rfind('.');
+  if (dot == std::string::npos || dot == 0) return false;
+  const std::string tail = core.substr(dot + 1);
+  const auto dash = tail.find('-');
+  if (dash == std::string::npos || dash == 0 || dash + 1 == tail.size()) return false;
+  long value = 0;
+  for (std::size_t i = 0; i < tail.size(); ++i) {
+    if (i == dash) continue;
+    if (tail[i] < '0' || tail[i] > '9') return false;
+    if (i < dash) {
+      if (value > 100000000) return false;
+      value = value * 10 + (tail[i] - '0');
+    }
+  }
+  if (pid) *pid = value;
+  return true;
+}
+
 InterimRewrites::InterimRewrites() { ++interimScopes; }
 InterimRewrites::~InterimRewrites() { --interimScopes; }
 bool InterimRewrites::active() { return interimScopes > 0; }
@@ -186,6 +236,10 @@ void ThaoTacFile::openFile() {
   struct stat st {};
   const bool targetExists = ::stat(target.c_str(), &st) == 0;
   if (targetExists && S_ISDIR(st.st_mode)) throw failure("Cannot open", target, EISDIR);
+  // The rename below would replace a read-only file as easily as any other: honour the mark
+  // (also for root, who passes every permission test), as writing in place would.
+  if (targetExists && S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
+    throw failure("Cannot open", target, EACCES);
 
   int fd = -1;
   std::string temp;
@@ -213,8 +267,15 @@ void ThaoTacFile::openFile() {
 void ThaoTacFile::openFileOverWrite() {
   if (fd_ >= 0) close();
   const std::string target = fullPath();
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) throw failure("Cannot open", target, errno);
+  // O_NONBLOCK: a named pipe in the file's place must fail, not wait for a reader for ever.
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+  if (fd < 0) throw failure("Cannot open", target, errno == ENXIO ? EINVAL : errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw std::runtime_error("Cannot open " + target + ": not a regular file");
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   fd_ = fd;
   rewriting_ = false;
   writeFailed_ = false;

@@ -26,6 +26,16 @@ public:
   static bool active();
 };
 
+// Replaces the file with exactly these bytes, the same crash-safe way as a rewrite (temporary
+// file, flush, one rename). Throws std::runtime_error; the old file then stays as it was.
+void replaceWholeFile(const std::string& path, const std::string& bytes);
+// Commits the folder entries of the folder holding `path` (a file's path, or a folder's ending in
+// "/"). Best effort.
+void syncFolder(const std::string& path);
+// Whether `name` is the hidden temporary name of a rewrite, ".<file>.<pid>-<n>.tmp"; gives the
+// pid of the process that made it.
+bool isInterimFileName(const std::string& name, long* pid);
+
 }  // namespace storage
 
 class ThaoTacFile {
@@ -56,9 +66,11 @@ public:
   bool deleteFile();
 
   // Starts a whole-file rewrite (committed by close()). Throws std::runtime_error naming the
-  // path on failure. A writer already open is closed first.
+  // path on failure, also when the file is marked read-only. A writer already open is closed
+  // first.
   void openFile();
-  // Opens the file for appending, creating it when missing. Throws std::runtime_error.
+  // Opens the file for appending, creating it when missing. Throws std::runtime_error, also when
+  // something other than a regular file holds the name.
   void openFileOverWrite();
   // Writes content + "\n". Throws std::runtime_error when no writer is open or the write fails;
   // after a failed write a rewrite can no longer be committed.

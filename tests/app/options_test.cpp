@@ -2,6 +2,7 @@
 
 #include "app/input_script.h"
 #include "app/options.h"
+#include "engine/log.h"
 
 TEST(Options, ParsesFlagsAndRejectsBadValues) {
   std::string err;
@@ -16,7 +17,9 @@ TEST(Options, ParsesFlagsAndRejectsBadValues) {
   EXPECT_TRUE(o->headless);
 
   const std::vector<std::vector<std::string>> bad = {
-      {"--seed", "-1"}, {"--fixed-fps", "0"}, {"--frames", "ten"}, {"--scene"}, {"--wat"}};
+      {"--seed", "-1"}, {"--fixed-fps", "0"}, {"--frames", "ten"}, {"--scene"}, {"--wat"},
+      // An empty value would quietly mean the default.
+      {"--scene", ""}, {"--data-dir", ""}, {"--input", ""}, {"--screenshot", ""}};
   for (auto& args : bad) {
     EXPECT_FALSE(app::parseOptions(args, err)) << args[0];
     EXPECT_FALSE(err.empty());
@@ -38,4 +41,42 @@ TEST(InputScriptParsing, KeepsGoodLinesAndArgumentsWithSpaces) {
   EXPECT_EQ(actions[1].name, "stake");
   EXPECT_EQ(actions[1].text, "25");
   EXPECT_EQ(actions[2].action, "quit");
+}
+
+TEST(InputScriptParsing, LinesThatWouldDoNothingAreLoggedAndSkipped) {
+  struct Case {
+    const char* line;
+    const char* logged;  // "" for a line that is kept
+  };
+  const Case cases[] = {
+      {"5 key escape", ""},
+      {"5 key a", ""},
+      {"5 key f12", ""},
+      {"5 key escpe", "s.txt:1: unknown key name \"escpe\""},
+      {"5 key Escape", "s.txt:1: unknown key name \"Escape\""},
+      {"5 key f13", "s.txt:1: unknown key name \"f13\""},
+      {"5 quit now", "s.txt:1: \"quit\" takes no argument, not \"now\""},
+  };
+  engine::platformLog().setEcho(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    engine::platformLog().clear();
+    const auto actions = app::parseInputScript(c.line, "s.txt");
+    if (*c.logged == 0) {
+      EXPECT_EQ(actions.size(), 1u);
+      EXPECT_TRUE(engine::platformLog().lines().empty());
+    } else {
+      EXPECT_TRUE(actions.empty());
+      EXPECT_TRUE(engine::platformLog().contains(c.logged));
+    }
+  }
+}
+
+TEST(InputScriptParsing, ALongBadLineIsQuotedShort) {
+  engine::platformLog().setEcho(false);
+  engine::platformLog().clear();
+  app::parseInputScript("5 wat " + std::string(100000, 'x'), "s.txt");
+  ASSERT_EQ(engine::platformLog().lines().size(), 1u);
+  EXPECT_LT(engine::platformLog().lines()[0].size(), 300u);
+  EXPECT_TRUE(engine::platformLog().contains("... (100006 bytes)"));
 }

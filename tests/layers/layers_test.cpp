@@ -38,7 +38,7 @@ const std::map<std::string, std::set<std::string>>& allowed() {
         {"progress", {"engine", "storage", "effects", "kit", "audio"}},
         {"shell", {"engine", "storage", "effects", "kit", "audio", "progress", "speech"}},
         {"words", {"engine", "device", "storage", "kit", "shell"}},
-        {"selfcheck", {"engine", "device", "storage", "speech", "kit", "shell", "words"}},
+        {"selfcheck", {"engine", "device", "storage", "speech", "audio", "kit", "progress", "shell", "words"}},
         {"learning", {"engine", "device", "storage", "speech", "kit", "shell"}},
     };
     for (const char* game : {"games/meaning", "games/spelling", "games/pigquiz", "games/wordboard"})

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <optional>
 
@@ -93,7 +95,10 @@ TEST_F(RecordFilesTest, DamagedRecords) {
       {"beyond 32 bits", "2147483648\n-2147483649\n99999999999999999999\n", {fails, fails, fails}},
       {"32-bit limits", "2147483647\n-2147483648\n-0\n", {2147483647, -2147483648, 0}},
       {"white space around", "  7 \n\t-3\t\n 12\r\n", {7, -3, 12}},
-      {"byte-order mark", "\xEF\xBB\xBF" "5\n6\n7\n", {fails, 6, 7}},
+      // Text editors add one: it is not part of the first number.
+      {"byte-order mark", "\xEF\xBB\xBF" "5\n6\n7\n", {5, 6, 7}},
+      {"byte-order mark alone", "\xEF\xBB\xBF", {fails, fails, fails}},
+      {"a mark inside a line", "5\n\xEF\xBB\xBF" "6\n7\n", {5, fails, 7}},
       {"not plain decimal", "1.5\n0x10\n1e3\n", {fails, fails, fails}},
       {"broken signs and inner blanks", "-\n1 2\n+-3\n", {fails, fails, fails}},
       {"plus sign", "+8\n-0\n007\n", {8, 0, 7}},
@@ -164,4 +169,23 @@ TEST_F(RecordFilesTest, FileSystemFailuresGoToTheCaller) {
   fwtest::writeAll(appFolder() / "thongtin", "x");
   EXPECT_THROW(muatien::writeFile("1", "2", "3"), std::runtime_error);
   EXPECT_THROW(muatien::layra(ViTriTien::x2), std::runtime_error);
+}
+
+TEST_F(RecordFilesTest, PipeInPlaceOfARecordIsADamagedFileNotAWait) {
+  std::filesystem::create_directories(appFolder() / "thongtin");
+  ASSERT_EQ(::mkfifo(recordPath("thongtin.txt").c_str(), 0600), 0);
+  EXPECT_THROW(ThongTin::layra(ThongTinDau::TongTien), std::runtime_error);
+  EXPECT_TRUE(std::filesystem::is_fifo(recordPath("thongtin.txt")));  // left as it is
+}
+
+// One huge bad line must not turn every read into megabytes of log.
+TEST_F(RecordFilesTest, HugeBadLineIsQuotedShortInTheError) {
+  put("setvatpham.txt", std::string(10 * 1024 * 1024, 'x') + "\n0\n");
+  try {
+    setvetpham::layra(VatPhamDaChon::Tien);
+    ADD_FAILURE() << "line 1 should fail";
+  } catch (const RecordParseError& e) {
+    EXPECT_LT(std::string(e.what()).size(), 300u);
+  }
+  EXPECT_EQ(setvetpham::layra(VatPhamDaChon::ThoiGian), 0);
 }

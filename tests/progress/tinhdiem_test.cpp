@@ -35,9 +35,9 @@ TEST_F(TinhDiemTest, LevelDependentAmounts) {
     int threshold;  // diemleveldau2
   };
   const Case cases[] = {
-      {INT_MIN, 0, 6, INT_MIN, 0},
-      {-2, 0, 6, -2, 0},
-      {-1, 0, 5, -1, 0},
+      {INT_MIN, 1, 6, INT_MIN, 0},
+      {-2, 1, 6, -2, 0},
+      {-1, 1, 5, -1, 0},  // a level below 0 counts as 0 for the step
       {0, 1, 5, 0, 0},
       {1, 1, 5, 21, 21},
       {2, 1, 5, 22, 44},
@@ -118,7 +118,9 @@ TEST_F(TinhDiemTest, ShopPrices) {
       {4, 2, 3, 4, 4, 4, 6, 8, 8},
       {5, 4, 6, 8, 8, 8, 12, 16, 16},
       {9, 4, 6, 8, 8, 8, 12, 16, 16},
-      {-1, 0, 0, 0, 0, 0, 0, 0, 0},
+      // An edited record with a negative level buys at the level-0 prices, never for nothing.
+      {-1, 2, 3, 4, 4, 4, 6, 8, 8},
+      {INT_MIN, 2, 3, 4, 4, 4, 6, 8, 8},
       {INT_MAX, 858993460, 1288490190, 1717986920, 1717986920, 1717986920, INT_MAX, INT_MAX,
        INT_MAX},
   };

@@ -22,6 +22,7 @@ const std::string kFileOk = "Đọc ghi file thành công!";
 const std::string kStorageFail = "Không đọc thẻ nhớ!";
 const std::string kFileFail = "Không thể đọc ghi file!";
 const std::string kDatabaseOk = "Truy vấn cơ sở dữ liệu thành công!";
+const std::string kDatabaseFail = "Không thể truy vấn csdl!";
 const std::string kSpeechOk = "Test to speed thành công!";
 const std::string kSpeechFail = "Test to speed lỗi!";
 const std::string kPending = "Đang kiểm tra...";
@@ -141,8 +142,9 @@ TEST_F(SelfCheck, UnwritableStorageRootFailsStorageOnlyAndTheOtherTestsStillRun)
   EXPECT_EQ(h.label("ktdocfile"), kFileFail);
   EXPECT_EQ(markOf("ktdocthenho"), kCross);
   EXPECT_EQ(markOf("ktdocfile"), kCross);
-  // The query and the speech test ran all the same.
-  EXPECT_EQ(h.label("ktcsdl"), kDatabaseOk);
+  // The database and speech tests ran all the same; with no app data folder there is no word
+  // database to query, and the label says so.
+  EXPECT_EQ(h.label("ktcsdl"), kDatabaseFail);
   EXPECT_EQ(h.label("kttexttospeed"), kSpeechOk);
   EXPECT_EQ(markOf("kttexttospeed"), kTick);
   EXPECT_EQ(journal->spoken.size(), 1u);
@@ -163,16 +165,17 @@ TEST_F(SelfCheck, TestFileThatCannotBeReplacedIsAFailureNotASuccess) {
   EXPECT_NE(errors[0].find("std::runtime_error: cannot delete"), std::string::npos) << errors[0];
 }
 
-TEST_F(SelfCheck, MissingWordDatabaseStillReadsAsQueried) {
+TEST_F(SelfCheck, MissingWordDatabaseIsAFailure) {
   const fs::path emptyPackage = h.dataDir() / "package-without-words";
   fs::create_directories(emptyPackage / "assets");
   h.host().setPackagePath(emptyPackage.string());
 
   visit();
-  EXPECT_EQ(h.label("ktcsdl"), kDatabaseOk);
-  EXPECT_EQ(markOf("ktcsdl"), kTick);
-  EXPECT_EQ(logFile("laycsdl").size(), 1u);
-  EXPECT_TRUE(logFile("Truy cap csdl Loi").empty());
+  // The query function returns an empty list without an error: that is no proof of a database.
+  EXPECT_EQ(h.label("ktcsdl"), kDatabaseFail);
+  EXPECT_EQ(markOf("ktcsdl"), kCross);
+  EXPECT_GE(logFile("laycsdl").size(), 1u);
+  EXPECT_EQ(logFile("Truy cap csdl Loi").size(), 1u);
   EXPECT_FALSE(h.appFileExists("tudien.db"));
   // The tests around it are not affected.
   EXPECT_EQ(h.label("ktdocthenho"), kStorageOk);

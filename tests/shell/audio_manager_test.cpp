@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "audio/audio_manager.h"
 #include "engine/audio_source.h"
 #include "scene_harness.h"
@@ -61,4 +63,57 @@ TEST(SoundVolume, TextFormsOfTheVolume) {
   EXPECT_FLOAT_EQ(parseVolume(" 0.75 "), 0.75f);
   EXPECT_THROW(parseVolume(""), std::invalid_argument);
   EXPECT_THROW(parseVolume("1,5"), std::invalid_argument);
+}
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+
+// The first write of the sound file is one safe write: when it cannot be finished (a kill, a
+// full card, here a file size limit) there is no file at all, never an empty one that every later
+// start would fail to read.
+namespace {
+// In a child process: the first write under a file size limit of 0 bytes.
+[[noreturn]] void firstWriteUnderSizeLimit(const std::string& path) {
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit none{};
+  ::setrlimit(RLIMIT_FSIZE, &none);
+  try {
+    AudioManager::writeSoundFile(1);
+  } catch (...) {
+  }
+  ::_exit(std::filesystem::exists(path) ? 1 : 0);
+}
+}  // namespace
+
+TEST(SoundVolume, FirstWriteThatFailsLeavesNoEmptyFile) {
+  SceneHarness h;
+  const std::string path = h.appFolder() + "thongtin/amthanhtronggame.txt";
+  EXPECT_EXIT(firstWriteUnderSizeLimit(path), ::testing::ExitedWithCode(0), "");
+  EXPECT_FALSE(std::filesystem::exists(path));
+  AudioManager::writeSoundFile(0.5f);
+  EXPECT_EQ(h.readAppFile("thongtin/amthanhtronggame.txt"), "0.5\n");
+}
+
+TEST(SoundVolume, PipeOrMarkInTheSoundFile) {
+  {
+    // A byte-order mark, as an editor saves it, is accepted.
+    SceneHarness h;
+    h.writeAppFile("thongtin/amthanhtronggame.txt", "\xEF\xBB\xBF" "0.5\n");
+    h.load("Info");
+    h.step();
+    EXPECT_FLOAT_EQ(h.findAny("VolumeBar")->getComponent<engine::Slider>()->value(), 0.5f);
+  }
+  {
+    // A named pipe in its place fails the manager's start instead of blocking the game.
+    SceneHarness h;
+    const std::string path = h.appFolder() + "thongtin/amthanhtronggame.txt";
+    std::filesystem::create_directories(h.appFolder() + "thongtin");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    h.load("Info");
+    h.step();
+    EXPECT_TRUE(h.logged("not a regular file"));
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+  }
 }

@@ -155,3 +155,18 @@ TEST(PathAppConstants, FolderNameAndCandidateOrder) {
                                       "/storage/extSdCard", "/storage/sdcard1",
                                       "/storage/usbcard1"}));
 }
+
+// The desktop's --data-dir: it wins over the external directory and every candidate.
+TEST_F(PathAppTest, ChosenRootWinsOverEveryProbe) {
+  auto h = std::make_unique<ScriptedHost>();
+  fs::create_directories(root_ / "ext");
+  h->setExternalFilesDir((root_ / "ext").string());
+  h->setDirectory("/sdcard", true);
+  h->setDirectory("/mnt/sdcard", true);
+  h->setChosenStorageRoot((root_ / "chosen").string());
+  device::setHost(std::move(h));
+  PathApp::reset();
+  engine::platformLog().clear();
+  EXPECT_EQ(PathApp::getPathSDCard(), (root_ / "chosen").string() + "/");
+  EXPECT_EQ(engine::platformLog().lines(), std::vector<std::string>{"Chosen data folder = " + (root_ / "chosen").string()});
+}

@@ -18,22 +18,9 @@ std::string infoPath() { return PathApp::getPathFolder() + "thongtin/info.txt"; 
 
 // The first line of info.txt as a 32-bit decimal integer (white space around it allowed).
 int readCelebratedLevel(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("Cannot read " + path);
-  std::string line;
-  if (!std::getline(in, line)) throw std::runtime_error(path + " line 1: the line is missing");
-  in.close();
-  const auto first = line.find_first_not_of(" \t\r\n\v\f");
-  const auto last = line.find_last_not_of(" \t\r\n\v\f");
-  std::int32_t value = 0;
-  if (first != std::string::npos) {
-    const char* begin = line.data() + first;
-    const char* end = line.data() + last + 1;
-    if (*begin == '+' && end - begin > 1 && begin[1] != '-') ++begin;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec == std::errc() && ptr == end) return value;
-  }
-  throw std::runtime_error(path + " line 1: \"" + line + "\" is not a decimal integer");
+  const auto lines = records::readRecordLines(path, 1);
+  if (lines.empty()) throw RecordParseError(path, 1, "the line is missing");
+  return records::parseRecordLine(path, 1, lines[0]);
 }
 
 }  // namespace
@@ -46,7 +33,7 @@ LevelCompare::LevelCompare() {
 
 void LevelCompare::checkFileInfo() {
   std::error_code ec;
-  if (!std::filesystem::exists(infoPath(), ec)) FileDat::ghiFile("info", "0");
+  if (!std::filesystem::exists(std::filesystem::symlink_status(infoPath(), ec))) FileDat::ghiFile("info", "0");
 }
 
 void LevelCompare::getCapdoInfo() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/log.h"
 #include "progress/record_files.h"
 #include "progress/screens/template_copy.h"
 #include "progress/tinhdiem.h"
@@ -15,9 +16,6 @@ void show(const engine::Ref<engine::Text>& label, int value) {
 void show(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (label) label->text = text;
 }
-
-// One more of a good, without wrapping past the 32-bit range.
-std::string oneMore(int count) { return std::to_string(economy::saturate(std::int64_t{count} + 1)); }
 
 }  // namespace
 
@@ -88,52 +86,45 @@ void muaDo2::muaxMoneyx3() { buyMultiplier(3); }
 void muaDo2::muaxMoneyx4() { buyMultiplier(4); }
 
 void muaDo2::buyTime(int sogiay) {
-  int s5 = muatimer::layra(ViTriThoiGian::_5s);
-  int s10 = muatimer::layra(ViTriThoiGian::_10s);
-  int s15 = muatimer::layra(ViTriThoiGian::_15s);
-  if (!sosanhtime(sogiay)) {
-    playnotClick();
-    thongbao();
-    engine::log("eo du tien");
-    return;
-  }
-  // Payment reads the score line too: a damaged one must stop the purchase before the item is
-  // counted, or the player would get it free.
-  ThongTin::layra(ThongTinDau::TongDiem);
-  playClick();
-  muatimer::writeFile(sogiay == 5 ? oneMore(s5) : std::to_string(s5),
-                      sogiay == 10 ? oneMore(s10) : std::to_string(s10),
-                      sogiay == 15 ? oneMore(s15) : std::to_string(s15));
-  payAndShow(tinhdiem::tinhtienmuatime(sogiay));
+  buy(sogiay == 5 ? progress::Good::Time5 : sogiay == 10 ? progress::Good::Time10 : progress::Good::Time15);
   hienxTimer();
 }
 
 void muaDo2::buyMultiplier(int multiplier) {
-  int x2 = muatien::layra(ViTriTien::x2);
-  int x3 = muatien::layra(ViTriTien::x3);
-  int x4 = muatien::layra(ViTriTien::x4);
-  if (!sosanhmoney(multiplier)) {
-    playnotClick();
-    thongbao();
-    engine::log("eo du tien");
-    return;
-  }
-  ThongTin::layra(ThongTinDau::TongDiem);  // see buyTime
-  playClick();
-  muatien::writeFile(multiplier == 2 ? oneMore(x2) : std::to_string(x2),
-                     multiplier == 3 ? oneMore(x3) : std::to_string(x3),
-                     multiplier == 4 ? oneMore(x4) : std::to_string(x4));
-  payAndShow(tinhdiem::tinhtienmuaxmoney(multiplier));
+  buy(multiplier == 2 ? progress::Good::MoneyX2
+                      : multiplier == 3 ? progress::Good::MoneyX3 : progress::Good::MoneyX4);
   hienxMoney();
 }
 
-void muaDo2::payAndShow(int price) {
-  const int level = ThongTin::layra(ThongTinDau::CapDo);
-  const int score = ThongTin::layra(ThongTinDau::TongDiem);
-  const int coins = ThongTin::layra(ThongTinDau::TongTien);
-  ThongTin::writeFile(std::to_string(level), std::to_string(score),
-                      std::to_string(economy::saturate(std::int64_t{coins} - price)));
-  playTruTien(price);
+void muaDo2::buy(progress::Good good) {
+  const progress::PurchaseResult result = progress::buy(good);
+  using Outcome = progress::PurchaseResult::Outcome;
+  switch (result.outcome) {
+    case Outcome::Bought:
+      playClick();
+      playTruTien(result.price);
+      return;
+    case Outcome::NotEnoughCoins:
+      playnotClick();
+      thongbao();
+      engine::log("eo du tien");
+      return;
+    case Outcome::DamagedRecord:
+      playnotClick();
+      showRefusal(kDamagedText);
+      engine::log("Purchase refused, a record file is damaged: " + result.detail);
+      return;
+    case Outcome::NotSaved:
+      playnotClick();
+      showRefusal(kNotSavedText);
+      engine::log("Purchase not saved: " + result.detail);
+      return;
+  }
+}
+
+void muaDo2::showRefusal(const char* text) {
+  if (panelthongbao) panelthongbao->setActive(true);
+  show(textthongbao, text);
 }
 
 void muaDo2::thongbao() {

@@ -7,6 +7,7 @@
 #include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "progress/purchase.h"
 
 class muaDo2 : public engine::Behaviour<muaDo2> {
 public:
@@ -61,9 +62,14 @@ public:
 
   void fields(engine::FieldVisitor& f) override;
 
+  // The refusal panel's texts when a purchase cannot be made for another reason than the coins.
+  static constexpr const char* kNotSavedText = "Không lưu được nên chưa mua. Xu của bạn vẫn còn nguyên!";
+  static constexpr const char* kDamagedText = "Dữ liệu bị hỏng. Hãy vào Kiểm tra thiết bị và bấm Sửa!";
+
 private:
   void buyTime(int sogiay);
   void buyMultiplier(int multiplier);
-  // The step shared by both kinds once the good's file has its new count: the coins go down.
-  void payAndShow(int price);
+  // One purchase (all or nothing), with its sound, pop-up or refusal panel.
+  void buy(progress::Good good);
+  void showRefusal(const char* text);
 };

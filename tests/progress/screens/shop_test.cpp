@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
+#include "progress/screens/mua_do2.h"
 #include "screen_helpers.h"
 
 using fwtest::lines;
@@ -231,9 +234,13 @@ TEST(Shop, DamagedRecordStopsTheShopAndEveryPurchaseButTheHomeScreenWorks) {
     const auto before = recordFolder(fresh);
     engine::platformLog().clear();
     fresh.click(c.buy);
-    EXPECT_TRUE(fresh.logged(std::string("Error in muaDo2.") + c.buy));
+    EXPECT_TRUE(fresh.logged("Purchase refused, a record file is damaged"));
     EXPECT_EQ(recordFolder(fresh), before);
     EXPECT_TRUE(shown(fresh, "trutien").empty());
+    // The player is told, and where to mend it.
+    EXPECT_TRUE(fresh.visible("panelthongbao"));
+    EXPECT_EQ(fresh.label("textthongbao"), muaDo2::kDamagedText);
+    EXPECT_EQ(fresh.soundsPlayed().back(), "sounds/cannot.wav");
 
     // The home screen goes on: the shop closes and the menu opens.
     fresh.click("OffShop");
@@ -241,4 +248,28 @@ TEST(Shop, DamagedRecordStopsTheShopAndEveryPurchaseButTheHomeScreenWorks) {
     fresh.click("MenuGame");
     EXPECT_TRUE(fresh.stepUntilScene("Menu"));
   }
+}
+
+TEST_F(ShopTest, CoinFileThatCannotBeWrittenShowsTheRefusalAndGivesNothing) {
+  openShop(lines({1, 0, 10}), "0\n0\n0\n", "0\n0\n0\n");
+  const std::string coinFile = h.appFolder() + "thongtin/thongtin.txt";
+  ::chmod(coinFile.c_str(), 0444);  // the player (or a full card) keeps it from being written
+  const auto before = recordFolder(h);
+  h.click("muaxMoneyx2");
+  ::chmod(coinFile.c_str(), 0644);
+
+  EXPECT_EQ(recordFolder(h), before);  // the item was written, then undone
+  EXPECT_TRUE(h.visible("panelthongbao"));
+  EXPECT_EQ(h.label("textthongbao"), muaDo2::kNotSavedText);
+  EXPECT_EQ(h.soundsPlayed().back(), "sounds/cannot.wav");
+  EXPECT_TRUE(shown(h, "trutien").empty());
+  EXPECT_EQ(h.label("hienMoney2"), "0");
+  EXPECT_EQ(h.label("tongtien1"), "10");
+  EXPECT_TRUE(h.logged("Purchase not saved"));
+
+  // Once the file can be written again, the same press buys.
+  h.click("tatthongbao");
+  h.click("muaxMoneyx2");
+  EXPECT_EQ(h.readAppFile("thongtin/muatien.txt"), "1\n0\n0\n");
+  EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), lines({1, 0, 6}));
 }

@@ -1,0 +1,110 @@
+// The real program's answers to command lines that cannot be carried out: a clear message and a
+// failing status, never a quiet success.
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "storage/app_folder_lock.h"
+
+namespace fs = std::filesystem;
+extern char** environ;
+
+namespace {
+
+struct GameRun {
+  int status = -1;
+  std::string err;
+};
+
+GameRun runGame(const std::vector<std::string>& options, const fs::path& dir) {
+  std::vector<std::string> argv = {std::string(FERNWICK_PACKAGE_DIR) + "/fernwick", "--headless"};
+  argv.insert(argv.end(), options.begin(), options.end());
+  std::vector<char*> args;
+  for (auto& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  const fs::path errFile = dir / "stderr.txt";
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  pid_t pid = 0;
+  GameRun r;
+  if (posix_spawn(&pid, args[0], &fa, nullptr, args.data(), environ) == 0) {
+    int st = 0;
+    waitpid(pid, &st, 0);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  }
+  posix_spawn_file_actions_destroy(&fa);
+  std::ifstream in(errFile);
+  std::stringstream s;
+  s << in.rdbuf();
+  r.err = s.str();
+  return r;
+}
+
+struct CommandLine : ::testing::Test {
+  fs::path dir;
+  void SetUp() override {
+    std::random_device rd;
+    dir = fs::temp_directory_path() / ("fernwick-cli-" + std::to_string(rd()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+};
+
+}  // namespace
+
+TEST_F(CommandLine, MistakesAreRefusedWithStatus2) {
+  const std::string data = (dir / "data").string();
+  struct Case {
+    std::vector<std::string> options;
+    const char* says;
+  };
+  const Case cases[] = {
+      {{"--data-dir", data, "--input", dir.string(), "--frames", "1"}, "cannot read the input script"},
+      {{"--data-dir", data, "--input", (dir / "missing.txt").string()}, "no such file"},
+      {{"--data-dir", data, "--scene", ""}, "--scene needs a scene name"},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    const GameRun r = runGame(c.options, dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(data));  // refused before the data folder was touched
+}
+
+TEST_F(CommandLine, DataFolderThatCannotBeMadeStopsWithStatus1) {
+  std::ofstream(dir / "file") << "x";
+  for (const std::vector<std::string>& tail : {std::vector<std::string>{"--frames", "1"},
+                                               std::vector<std::string>{"words", "add", "apple", "quả táo"}}) {
+    SCOPED_TRACE(tail[0]);
+    std::vector<std::string> options = {"--data-dir", (dir / "file" / "data").string()};
+    options.insert(options.end(), tail.begin(), tail.end());
+    const GameRun r = runGame(options, dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Không tạo được thư mục dữ liệu"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Đã thêm"), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(CommandLine, SecondGameOnTheSameDataFolderExitsWithStatus1) {
+  const fs::path data = dir / "data";
+  ASSERT_EQ(runGame({"--data-dir", data.string(), "--frames", "1"}, dir).status, 0);
+  storage::AppFolderLock running;  // stands for a game that is open on the folder
+  ASSERT_TRUE(running.tryAcquire((data / ".zuvovovez").string()));
+  const GameRun r = runGame({"--data-dir", data.string(), "--frames", "1"}, dir);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("Trò chơi đang mở với thư mục dữ liệu " + (data / ".zuvovovez").string()), std::string::npos)
+      << r.err;
+  running.release();
+  EXPECT_EQ(runGame({"--data-dir", data.string(), "--frames", "1"}, dir).status, 0);
+}
