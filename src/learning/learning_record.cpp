@@ -27,6 +27,7 @@ struct TextValue {
 
 // Step i takes the schema from version i to i + 1, one statement at a time.
 const std::vector<std::vector<const char*>> kMigrations = {
+    // 1: the answers themselves.
     {
         "CREATE TABLE answers ("
         "  id INTEGER PRIMARY KEY,"
@@ -37,7 +38,39 @@ const std::vector<std::vector<const char*>> kMigrations = {
         "  correct INTEGER NOT NULL CHECK (correct IN (0, 1)),"
         "  letters TEXT NOT NULL DEFAULT '')",
         "CREATE INDEX answers_by_word ON answers (word, id)",
-        "CREATE INDEX answers_by_time ON answers (at)",
+        "CREATE INDEX answers_by_time ON answers (at, correct)",  // covers the day chart
+    },
+    // 2: running totals per word and per game, kept by a trigger, so that the statistics of a
+    // long record cost no more than those of a short one. Filled from the answers already there.
+    {
+        "CREATE TABLE word_stats ("
+        "  word TEXT PRIMARY KEY,"
+        "  meaning TEXT NOT NULL,"  // the meaning last shown with a right answer (else the last one)
+        "  answers INTEGER NOT NULL,"
+        "  misses INTEGER NOT NULL,"
+        "  streak INTEGER NOT NULL)",  // right answers in a row, up to the last one
+        "CREATE TABLE game_stats (game TEXT PRIMARY KEY, answers INTEGER NOT NULL, right INTEGER NOT NULL)",
+        "INSERT INTO word_stats (word, meaning, answers, misses, streak) "
+        "SELECT a.word, "
+        "  coalesce((SELECT b.meaning FROM answers b WHERE b.word = a.word ORDER BY b.correct DESC, b.id "
+        "DESC "
+        "LIMIT 1), ''), "
+        "  count(*), sum(1 - a.correct), "
+        "  (SELECT count(*) FROM answers c WHERE c.word = a.word AND c.id > coalesce((SELECT max(d.id) FROM "
+        "answers d WHERE d.word = a.word AND d.correct = 0), 0)) "
+        "FROM answers a GROUP BY a.word",
+        "INSERT INTO game_stats (game, answers, right) SELECT game, count(*), sum(correct) FROM answers "
+        "GROUP BY game",
+        "CREATE INDEX word_stats_by_misses ON word_stats (misses)",
+        "CREATE TRIGGER answers_totals AFTER INSERT ON answers BEGIN "
+        "  INSERT INTO word_stats (word, meaning, answers, misses, streak) "
+        "  VALUES (NEW.word, NEW.meaning, 1, 1 - NEW.correct, NEW.correct) "
+        "  ON CONFLICT (word) DO UPDATE SET answers = answers + 1, misses = misses + 1 - NEW.correct, "
+        "    streak = CASE WHEN NEW.correct THEN streak + 1 ELSE 0 END, "
+        "    meaning = CASE WHEN NEW.correct OR meaning = '' THEN NEW.meaning ELSE meaning END; "
+        "  INSERT INTO game_stats (game, answers, right) VALUES (NEW.game, 1, NEW.correct) "
+        "  ON CONFLICT (game) DO UPDATE SET answers = answers + 1, right = right + NEW.correct; "
+        "END",
     },
 };
 

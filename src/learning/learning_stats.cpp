@@ -1,7 +1,7 @@
 #include "learning/learning_stats.h"
 
+#include <cstdlib>
 #include <ctime>
-#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -34,15 +34,11 @@ struct GameRow {
 };
 
 struct Totals {
-  std::int64_t answers = 0, words = 0;
+  std::int64_t answers = 0, words = 0, known = 0;
   static constexpr auto columns() {
-    return std::tuple{device::column("answers", &Totals::answers), device::column("words", &Totals::words)};
+    return std::tuple{device::column("answers", &Totals::answers), device::column("words", &Totals::words),
+                      device::column("known", &Totals::known)};
   }
-};
-
-struct Count {
-  std::int64_t n = 0;
-  static constexpr auto columns() { return std::tuple{device::column("n", &Count::n)}; }
 };
 
 struct MissRow {
@@ -84,48 +80,39 @@ LearningStats emptyStats(std::int64_t now) {
 
 LearningStats readStats(device::SqliteConnection& db, std::int64_t now) {
   LearningStats s = emptyStats(now);
-  const std::int64_t since = midnightBefore(static_cast<std::time_t>(now), LearningStats::kDays - 1);
+  const std::time_t since = midnightBefore(static_cast<std::time_t>(now), LearningStats::kDays - 1);
 
-  std::map<std::string, DayCount*> byDay;
-  for (auto& d : s.days) byDay[d.day] = &d;
-  for (const auto& row :
-       db.query<DayRow>("SELECT date(at, 'unixepoch', 'localtime') AS day, sum(correct) AS right, "
-                        "sum(1 - correct) AS wrong FROM answers WHERE at >= ? GROUP BY day",
-                        since)) {
-    if (auto it = byDay.find(row.day); it != byDay.end()) {
-      it->second->right = static_cast<int>(row.right);
-      it->second->wrong = static_cast<int>(row.wrong);
-    }
+  // Whole local days counted from `since`: integer arithmetic instead of a date per answer.
+  for (const auto& row : db.query<DayRow>(
+           "SELECT CAST((at - ?) / 86400 AS TEXT) AS day, sum(correct) AS right, sum(1 - correct) AS wrong "
+           "FROM answers WHERE at >= ? GROUP BY (at - ?) / 86400",
+           static_cast<std::int64_t>(since), static_cast<std::int64_t>(since),
+           static_cast<std::int64_t>(since))) {
+    const int index = std::atoi(row.day.c_str());
+    if (index < 0 || index >= LearningStats::kDays) continue;
+    s.days[static_cast<std::size_t>(index)].right = static_cast<int>(row.right);
+    s.days[static_cast<std::size_t>(index)].wrong = static_cast<int>(row.wrong);
   }
 
-  for (const auto& row : db.query<GameRow>(
-           "SELECT game, count(*) AS answers, sum(correct) AS right FROM answers GROUP BY game"))
+  for (const auto& row : db.query<GameRow>("SELECT game, answers, right FROM game_stats"))
     for (auto& g : s.games)
       if (g.game == row.game) {
         g.answers = static_cast<int>(row.answers);
         g.right = static_cast<int>(row.right);
       }
 
-  const auto totals =
-      db.query<Totals>("SELECT count(*) AS answers, count(DISTINCT word) AS words FROM answers");
+  const auto totals = db.query<Totals>(
+      "SELECT coalesce(sum(answers), 0) AS answers, count(*) AS words, "
+      "coalesce(sum(streak >= ?), 0) AS known FROM word_stats",
+      LearningStats::kKnownStreak);
   if (!totals.empty()) {
     s.answers = static_cast<int>(totals.front().answers);
     s.distinctWords = static_cast<int>(totals.front().words);
+    s.knownWords = static_cast<int>(totals.front().known);
   }
-  if (s.answers == 0) return s;
-
-  // The last answers of each word, newest first, along the (word, id) index.
-  const auto known = db.query<Count>(
-      "SELECT count(*) AS n FROM (SELECT word FROM (SELECT word, correct, row_number() OVER "
-      "(PARTITION BY word ORDER BY id DESC) AS k FROM answers) WHERE k <= ? GROUP BY word "
-      "HAVING count(*) = ? AND sum(correct) = ?)",
-      LearningStats::kKnownStreak, LearningStats::kKnownStreak, LearningStats::kKnownStreak);
-  if (!known.empty()) s.knownWords = static_cast<int>(known.front().n);
 
   for (const auto& row : db.query<MissRow>(
-           "SELECT word, count(*) AS misses, (SELECT b.meaning FROM answers b WHERE b.word = a.word "
-           "ORDER BY b.correct DESC, b.id DESC LIMIT 1) AS meaning FROM answers a WHERE correct = 0 "
-           "GROUP BY word ORDER BY misses DESC, word LIMIT ?",
+           "SELECT word, meaning, misses FROM word_stats WHERE misses > 0 ORDER BY misses DESC, word LIMIT ?",
            LearningStats::kMostMissed))
     s.mostMissed.push_back({row.word, row.meaning, static_cast<int>(row.misses)});
   return s;

@@ -158,3 +158,33 @@ TEST(LearningStatsText, AnEmptyRecordSaysSoInsteadOfZeros) {
   EXPECT_NE(learning::statsText(s).find("Chưa có câu trả lời nào"), std::string::npos);
   EXPECT_NE(learning::statsJson(s).find("\"answers\": 0"), std::string::npos);
 }
+
+TEST_F(LearningRecordTest, ARecordOfTheFirstSchemaIsMigratedWithItsAnswers) {
+  {
+    device::SqliteConnection db(dbPath().string(), device::OpenFlags::ReadWrite | device::OpenFlags::Create);
+    db.execute(
+        "CREATE TABLE answers (id INTEGER PRIMARY KEY, at INTEGER NOT NULL, game TEXT NOT NULL, word TEXT "
+        "NOT "
+        "NULL, meaning TEXT NOT NULL, correct INTEGER NOT NULL, letters TEXT NOT NULL DEFAULT '')");
+    db.execute("PRAGMA user_version = 1");
+    const struct {
+      const char* word;
+      int correct;
+    } rows[] = {{"owl", 0}, {"owl", 1}, {"owl", 1}, {"owl", 1}, {"bee", 1}, {"bee", 0}};
+    for (const auto& r : rows)
+      db.execute("INSERT INTO answers (at, game, word, meaning, correct) VALUES (?, ?, ?, ?, ?)", noon(),
+                 learning::kSpelling, r.word, std::string("nghĩa ") + r.word, r.correct);
+  }
+  LearningRecord record(dbPath().string());
+  ASSERT_TRUE(record.usable());
+  EXPECT_TRUE(setAside().empty());
+  record.record({learning::kSpelling, "bee", "con ong", false, "", noon()});
+  const auto s = learning::readStats(*record.connection(), noon());
+  EXPECT_EQ(s.answers, 7);
+  EXPECT_EQ(s.knownWords, 1);  // owl: its last three were right
+  ASSERT_EQ(s.mostMissed.size(), 2u);
+  EXPECT_EQ(s.mostMissed[0].word, "bee");
+  EXPECT_EQ(s.mostMissed[0].misses, 2);
+  EXPECT_EQ(s.mostMissed[0].meaning, "nghĩa bee");  // the meaning shown with a right answer
+  EXPECT_EQ(s.games[1].answers, 7);
+}
