@@ -15,6 +15,8 @@ namespace wordboard {
 
 bool isCorrectPair(const BoardPlay& play, const std::string& t1, const std::string& t2) {
   auto indexIn = [](const std::array<std::string, kPairs>& slots, const std::string& t) {
+    // A slot that no drawn record filled is empty on both sides: two empty buttons are no pair.
+    if (t.empty()) return -1;
     for (int i = 0; i < kPairs; ++i)
       if (slots[i] == t) return i;
     return -1;

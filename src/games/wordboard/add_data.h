@@ -30,7 +30,8 @@ struct BoardPlay {
 };
 
 // Whether two labels form a correct pair: a word and its own meaning, in either order. A text's
-// word index is the first slot of `words` holding exactly that text, its meaning index likewise.
+// word index is the first slot of `words` holding exactly that text, its meaning index likewise;
+// an empty text (a slot the query left unfilled) has neither.
 bool isCorrectPair(const BoardPlay& play, const std::string& t1, const std::string& t2);
 
 }  // namespace wordboard

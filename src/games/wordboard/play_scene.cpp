@@ -81,8 +81,8 @@ void buildBoardScene(engine::Engine& e) {
   auto& prefab = button(e, &ui, {"prefabButton", "images/card.svg", " ", kBoardCentre, kBoardGrid.cell, 44,
                                  palette::ink});
   // The label keeps clear of the card's coloured top strip.
-  prefab.gameObject().child("Text")->transform().setLocalPosition({0, -10, 0});
-  prefab.gameObject().child("Text")->transform().setSize({kBoardGrid.cell.x - 34, kBoardGrid.cell.y - 44});
+  prefab.gameObject().child("Text")->transform().setLocalPosition({0, -14, 0});
+  prefab.gameObject().child("Text")->transform().setSize({kBoardGrid.cell.x - 34, kBoardGrid.cell.y - 50});
   prefab.gameObject().setAsLastSibling();
   panel.setAsLastSibling();
   board.prefabButton = &prefab.gameObject();
