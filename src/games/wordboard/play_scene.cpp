@@ -16,7 +16,6 @@ using namespace kit;
 namespace {
 
 constexpr Color kChipTint{1, 1, 1, 0.82f};
-constexpr Color kBoardTint{0.23f, 0.18f, 0.29f, 0.16f};
 // Three columns leave each button wide enough for the longest single word at a readable size.
 const GridDef kBoardGrid{3, {320, 160}, {22, 22}, {}};
 constexpr Vec3 kBoardCentre{0, -40, 0};
@@ -74,7 +73,11 @@ void buildBoardScene(engine::Engine& e) {
   board.textSoCau = &chip(e, ui, "textSoCau", "images/tick.svg", "Cặp", 350);
 
   // The board. The template stands where the centre cell is, under the copies, until it goes.
-  auto& panel = image(e, &ui, {"panel", "", kBoardCentre, {1050, 1300}, kBoardTint}).gameObject();
+  // The panel is only the board's rectangle: a tinted backing would be blended over a third of
+  // the screen on every frame, and the cards mark the board well enough on their own.
+  auto& panel = e.createObject("panel", &ui);
+  panel.transform().setLocalPosition(kBoardCentre);
+  panel.transform().setSize({1050, 1300});
   auto& grid = panel.addComponent<BoardGrid>();
   grid.grid = kBoardGrid;
   grid.cells = kButtons;
