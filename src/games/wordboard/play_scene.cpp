@@ -1,9 +1,9 @@
 // The board scene PlayKNTT: the countdown and the points above, the board of twenty buttons, the
 // hearts of the pairs found below, and the pause and exit panels.
 
-#include "effects/tweens.h"
 #include "games/wordboard/add_data.h"
 #include "games/wordboard/board_grid.h"
+#include "games/wordboard/heart_rise.h"
 #include "games/wordboard/scenes.h"
 #include "games/wordboard/time2.h"
 #include "shell/panels.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr Color kChipTint{1, 1, 1, 0.82f};
 // Three columns leave each button wide enough for the longest single word at a readable size.
 const GridDef kBoardGrid{3, {320, 160}, {22, 22}, {}};
-constexpr Vec3 kBoardCentre{0, -40, 0};
+constexpr Vec3 kBoardCentre{0, -20, 0};
 
 // A counter chip: icon, caption and the number; returns the number's label.
 engine::Text& chip(Engine& e, GameObject& ui, const std::string& name, const char* icon, const char* caption,
@@ -35,10 +35,10 @@ void registerHeartTemplate(engine::Engine& e) {
   e.registerTemplate(kHeartTemplate, [](engine::GameObject& heart) {
     // A panel tree of its own, over the board, so that it can be copied at any point of the screen.
     heart.addComponent<engine::Canvas>().sortingOrder = 5;
-    heart.transform().setSize({170, 170});
+    heart.transform().setSize({130, 130});
     heart.addComponent<engine::Image>().sprite = "images/heart.svg";
     heart.getComponent<engine::Image>()->raycastTarget = false;
-    heart.addComponent<FlyScale>();  // rises and fades, then removes itself
+    heart.addComponent<HeartRise>();
   });
 }
 
@@ -91,9 +91,10 @@ void buildBoardScene(engine::Engine& e) {
   board.prefabButton = &prefab.gameObject();
   board.panel = &panel;
 
-  label(e, &ui, {"Hint", "Chạm một từ, rồi chạm nghĩa của nó", {0, -790, 0}, {1000, 80}, 42, palette::ink});
+  label(e, &ui, {"Hint", "Chạm một từ, rồi chạm nghĩa của nó", {40, -815, 0}, {800, 80}, 38, palette::ink});
+  // Hearts rise beside the hint, below the board's last row, where they hide no button.
   board.vitri = &e.createObject("vitri", &ui);
-  board.vitri->transform().setLocalPosition({0, -760, 0});
+  board.vitri->transform().setLocalPosition({-455, -815, 0});
   board.aniheart = e.loadResource(kHeartTemplate);
 
   auto& pausePanel = modal(e, ui, {"pausePanel", "Tạm dừng", {820, 520}, 0});

@@ -5,6 +5,7 @@
 #include "games/wordboard/kq.h"
 #include "games/wordboard/scenes.h"
 #include "kit/layout.h"
+#include "kit/text_fit.h"
 #include "shell/scenes/common.h"
 
 namespace wordboard {
@@ -42,7 +43,7 @@ struct Outcome {
 Outcome outcome(Engine& e, GameObject& ui, const char* name, const char* sprite, const char* caption,
                 const char* animName, engine::AnimState state, const char* sound, const char* sparkle) {
   auto& picture = image(e, &ui, {name, sprite, {0, 500, 0}, {340, 340}}).gameObject();
-  label(e, &picture, {"Caption", caption, {0, -235, 0}, {1000, 100}, 58, palette::ink, true});
+  fitLabel(label(e, &picture, {"Caption", caption, {0, -235, 0}, {1000, 100}, 58, palette::ink, true}), 58, 36);
   auto& anim = e.createObject(animName, &ui);
   anim.transform().setLocalPosition({0, 500, 0});
   for (float x : {-330.0f, 330.0f}) image(e, &anim, {"Sparkle", sparkle, {x, 40, 0}, {150, 150}});
@@ -70,7 +71,7 @@ void buildResultsScene(engine::Engine& e) {
 
   const auto won = outcome(e, ui, "win", "images/trophy.svg", "Tuyệt vời! Đủ 10 cặp rồi!", "aniwin",
                            pulse("aniwin", 1.25f, 0.9f), "sounds/win.wav", "images/star.svg");
-  const auto lost = outcome(e, ui, "lose", "images/sad_face.svg", "Hết giờ rồi! Lần sau cố lên nhé!", "anilose",
+  const auto lost = outcome(e, ui, "lose", "images/sad_face.svg", "Hết giờ rồi! Cố lên nhé!", "anilose",
                             rock("anilose", 10, 1.4f), "sounds/lose.wav", "images/clock.svg");
   kq.win = won.picture;
   kq.aniwin = won.animation;
