@@ -43,6 +43,7 @@ void registerHeartTemplate(engine::Engine& e) {
 }
 
 void buildBoardScene(engine::Engine& e) {
+  shell::addAudioManager(e, "AudioManager", "");  // the player's volume for every sound here
   auto& manager = e.createObject("Manager");
   auto& countdown = manager.addComponent<Time2>();
   auto& exit = manager.addComponent<PanelExit>();
@@ -57,7 +58,11 @@ void buildBoardScene(engine::Engine& e) {
   // Top bar: pause, the seconds left, exit.
   auto& pauseButton = button(e, &ui, {"OnPauseButton", "images/button_round.svg", "", {-440, 850, 0}, {140, 140}, 40,
                                       engine::colors::white, "images/icon_pause.svg"});
+  // The board's music plays on the pause button's own source, so the pause silences it.
   auto& pauseSource = pauseButton.gameObject().addComponent<engine::AudioSource>();
+  pauseSource.clip = "sounds/music_loop.wav";
+  pauseSource.loop = true;
+  pauseSource.playOnAwake = true;
   auto& pause = pauseButton.gameObject().addComponent<PauseButton>();
   pause.audio = &pauseSource;
   pauseButton.bind(pause, &PauseButton::OnPauseButton);

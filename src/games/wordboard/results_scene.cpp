@@ -106,6 +106,9 @@ void buildResultsScene(engine::Engine& e) {
                                        engine::HAlign::Right});
   }
 
+  // Started after KQ, so that the outcome's sound, shown by KQ, gets the player's volume too.
+  shell::addAudioManager(e, "AudioManager", "");
+
   boundButton(e, &ui, {"ChoiLai", "images/button_green.svg", "Chơi lại", {0, -620, 0}, {640, 160}, 60,
                        engine::colors::white, "images/icon_replay.svg"},
               kq, &KQ::ChoiLai);
