@@ -3,6 +3,7 @@
 
 #include "games/wordboard/add_data.h"
 #include "games/wordboard/board_grid.h"
+#include "games/wordboard/countdown_warning.h"
 #include "games/wordboard/heart_rise.h"
 #include "games/wordboard/scenes.h"
 #include "games/wordboard/time2.h"
@@ -72,6 +73,9 @@ void buildBoardScene(engine::Engine& e) {
   image(e, &clock, {"ClockIcon", "images/clock.svg", {-130, 2, 0}, {96, 96}});
   countdown.countdownText =
       &label(e, &clock, {"countdownText", "0", {45, 2, 0}, {260, 110}, 72, palette::ink, true});
+  auto& warning = clock.addComponent<CountdownWarning>();
+  warning.label = countdown.countdownText.get();
+  warning.calm = palette::ink;
 
   board.text = &chip(e, ui, "text", "images/star.svg", "Điểm", -350);
   board.textTien = &chip(e, ui, "textTien", "images/coin.svg", "Xu", 0);

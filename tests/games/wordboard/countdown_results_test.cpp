@@ -132,3 +132,17 @@ TEST(StartScreen, TheStartControlOpensTheBoardThroughTheLoadingPanel) {
   h.step();
   EXPECT_EQ(boardButtons(h).size(), 20u);
 }
+
+TEST(Countdown, TheLastTenSecondsShowInRed) {
+  SceneHarness h;
+  openBoard(h);
+  const engine::Color calm = h.labelColor("countdownText");
+  Time2::Timer = 11;
+  h.step();
+  EXPECT_EQ(h.labelColor("countdownText"), calm);
+  Time2::Timer = 10;
+  h.step();
+  const engine::Color warning = h.labelColor("countdownText");
+  EXPECT_GT(warning.r, 0.8f);
+  EXPECT_LT(warning.g, 0.3f);
+}
