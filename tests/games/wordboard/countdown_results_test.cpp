@@ -146,3 +146,11 @@ TEST(Countdown, TheLastTenSecondsShowInRed) {
   EXPECT_GT(warning.r, 0.8f);
   EXPECT_LT(warning.g, 0.3f);
 }
+
+TEST(StartScreen, TheMenusBoardButtonOpensIt) {
+  SceneHarness h;
+  ASSERT_TRUE(h.load(std::string(scenes::Menu)));
+  h.step();
+  h.click("BtnTim");
+  EXPECT_TRUE(h.stepUntilScene(std::string(scenes::KNTT)));
+}
