@@ -19,7 +19,6 @@ namespace {
 const std::set<std::string_view> kStillToBuild = {
     scenes::Story,     scenes::start_spdd, scenes::play_SPDD,  scenes::win_SPDD,  scenes::vhtt,
     scenes::vhtt_play, scenes::vhtt_end,   scenes::start_CHRR, scenes::play_CHRR, scenes::win_CHRR,
-    scenes::KNTT,      scenes::PlayKNTT,   scenes::KQ,
 };
 
 bool registered(const engine::SceneRegistry& registry, std::string_view name) {

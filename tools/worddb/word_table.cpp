@@ -193,6 +193,11 @@ WordTable parseWordTable(std::string_view text) {
 
     WordRow row{lineNumber, std::string(columns[0]), std::string(columns[1]),
                 std::string(columns[2]), std::string(columns[3])};
+    // The word board draws ten rows of this table and pairs each button by the first row whose
+    // word (or shown meaning) reads exactly like its label. Two drawn rows with the same word or
+    // the same note would make one of their buttons match the wrong row, and the board could never
+    // reach its ten pairs. Refusing repeats here, even ones that differ only in letter case, is
+    // what keeps every board winnable.
     const auto [word, newWord] = wordLines.emplace(asciiLowerCopy(row.word), lineNumber);
     if (!newWord) {
       table.errors.push_back({lineNumber, "duplicate word \"" + row.word + "\" (first on line " +

@@ -1,0 +1,11 @@
+#include "games/wordboard/countdown_warning.h"
+
+#include "games/wordboard/time2.h"
+
+namespace wordboard {
+
+void CountdownWarning::update() {
+  if (label) label->color = Time2::Timer <= fromSeconds ? warning : calm;
+}
+
+}  // namespace wordboard

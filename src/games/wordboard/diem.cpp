@@ -1,0 +1,29 @@
+#include "games/wordboard/diem.h"
+
+#include <exception>
+#include <string>
+
+#include "games/wordboard/add_data.h"
+#include "progress/play_credit.h"
+#include "progress/record_files.h"
+#include "progress/tinhdiem.h"
+
+void diem::start() {
+  const int n = addData::diemkn;
+  addData::diemkn = 0;
+  // Points, coins and the multiplier's bonus are credited as one change: all or nothing.
+  progress::PlayCredit credit;
+  try {
+    credit = progress::creditPlay(n);
+  } catch (const std::exception& e) {
+    engine::log(std::string("Loi: the play was not credited: ") + e.what());
+    credit = {tinhdiem::Tongdiemtrencau(n), tinhdiem::TongTienChuaBaoGomVatPham(n), 0};
+  }
+  engine::log(std::to_string(n) + " diem " + std::to_string(credit.points) + " tien " + std::to_string(credit.baseCoins));
+  diemchoi->text = std::to_string(credit.points);
+  tienchoi->text = std::to_string(credit.baseCoins);
+  tienbonus->text = std::to_string(credit.bonus);
+  tongtien->text = std::to_string(ThongTin::layra(ThongTinDau::TongTien));
+  cap->text = std::to_string(ThongTin::layra(ThongTinDau::CapDo));
+  tongdiem->text = std::to_string(ThongTin::layra(ThongTinDau::TongDiem));
+}

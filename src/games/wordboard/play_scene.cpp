@@ -1,0 +1,121 @@
+// The board scene PlayKNTT: the countdown and the points above, the board of twenty buttons, the
+// hearts of the pairs found below, and the pause and exit panels.
+
+#include "games/wordboard/add_data.h"
+#include "games/wordboard/board_grid.h"
+#include "games/wordboard/countdown_warning.h"
+#include "games/wordboard/heart_rise.h"
+#include "games/wordboard/scenes.h"
+#include "games/wordboard/time2.h"
+#include "shell/panels.h"
+#include "shell/scenes/common.h"
+
+namespace wordboard {
+
+using namespace kit;
+
+namespace {
+
+constexpr Color kChipTint{1, 1, 1, 0.82f};
+// Three columns leave each button wide enough for the longest single word at a readable size.
+const GridDef kBoardGrid{3, {320, 160}, {22, 22}, {}};
+constexpr Vec3 kBoardCentre{0, -20, 0};
+
+// A counter chip: icon, caption and the number; returns the number's label.
+engine::Text& chip(Engine& e, GameObject& ui, const std::string& name, const char* icon, const char* caption,
+                   float x) {
+  auto& back = image(e, &ui, {name + "Chip", "images/card.svg", {x, 712, 0}, {330, 110}, kChipTint}).gameObject();
+  image(e, &back, {name + "Icon", icon, {-118, 2, 0}, {72, 72}});
+  label(e, &back, {name + "Caption", caption, {-10, 2, 0}, {130, 80}, 36, palette::ink, false, engine::HAlign::Left});
+  return label(e, &back, {name, "0", {105, 2, 0}, {100, 90}, 54, palette::ink, true, engine::HAlign::Right});
+}
+
+}  // namespace
+
+void registerHeartTemplate(engine::Engine& e) {
+  e.registerTemplate(kHeartTemplate, [](engine::GameObject& heart) {
+    // A panel tree of its own, over the board, so that it can be copied at any point of the screen.
+    heart.addComponent<engine::Canvas>().sortingOrder = 5;
+    heart.transform().setSize({130, 130});
+    heart.addComponent<engine::Image>().sprite = "images/heart.svg";
+    heart.getComponent<engine::Image>()->raycastTarget = false;
+    heart.addComponent<HeartRise>();
+  });
+}
+
+void buildBoardScene(engine::Engine& e) {
+  shell::addAudioManager(e, "AudioManager", "");  // the player's volume for every sound here
+  auto& manager = e.createObject("Manager");
+  auto& countdown = manager.addComponent<Time2>();
+  auto& exit = manager.addComponent<PanelExit>();
+
+  auto& boardObject = e.createObject("addData");
+  boardObject.addComponent<engine::AudioSource>();
+  auto& board = boardObject.addComponent<addData>();
+
+  auto& ui = canvas(e);
+  background(e, ui, "images/bg_board.svg");
+
+  // Top bar: pause, the seconds left, exit.
+  auto& pauseButton = button(e, &ui, {"OnPauseButton", "images/button_round.svg", "", {-440, 850, 0}, {140, 140}, 40,
+                                      engine::colors::white, "images/icon_pause.svg"});
+  // The board's music plays on the pause button's own source, so the pause silences it.
+  auto& pauseSource = pauseButton.gameObject().addComponent<engine::AudioSource>();
+  pauseSource.clip = "sounds/music_loop.wav";
+  pauseSource.loop = true;
+  pauseSource.playOnAwake = true;
+  auto& pause = pauseButton.gameObject().addComponent<PauseButton>();
+  pause.audio = &pauseSource;
+  pauseButton.bind(pause, &PauseButton::OnPauseButton);
+  shell::cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {440, 850, 0}, exit, "ActivePanelExit");
+
+  auto& clock = image(e, &ui, {"Clock", "images/card.svg", {0, 850, 0}, {400, 130}, kChipTint}).gameObject();
+  image(e, &clock, {"ClockIcon", "images/clock.svg", {-130, 2, 0}, {96, 96}});
+  countdown.countdownText =
+      &label(e, &clock, {"countdownText", "0", {45, 2, 0}, {260, 110}, 72, palette::ink, true});
+  auto& warning = clock.addComponent<CountdownWarning>();
+  warning.label = countdown.countdownText.get();
+  warning.calm = palette::ink;
+
+  board.text = &chip(e, ui, "text", "images/star.svg", "Điểm", -350);
+  board.textTien = &chip(e, ui, "textTien", "images/coin.svg", "Xu", 0);
+  board.textSoCau = &chip(e, ui, "textSoCau", "images/tick.svg", "Cặp", 350);
+
+  // The board. The template stands where the centre cell is, under the copies, until it goes.
+  // The panel is only the board's rectangle: a tinted backing would be blended over a third of
+  // the screen on every frame, and the cards mark the board well enough on their own.
+  auto& panel = e.createObject("panel", &ui);
+  panel.transform().setLocalPosition(kBoardCentre);
+  panel.transform().setSize({1050, 1300});
+  auto& grid = panel.addComponent<BoardGrid>();
+  grid.grid = kBoardGrid;
+  grid.cells = kButtons;
+  auto& prefab = button(e, &ui, {"prefabButton", "images/card.svg", " ", kBoardCentre, kBoardGrid.cell, 44,
+                                 palette::ink});
+  // The label keeps clear of the card's coloured top strip.
+  prefab.gameObject().child("Text")->transform().setLocalPosition({0, -14, 0});
+  prefab.gameObject().child("Text")->transform().setSize({kBoardGrid.cell.x - 34, kBoardGrid.cell.y - 50});
+  prefab.gameObject().setAsLastSibling();
+  panel.setAsLastSibling();
+  board.prefabButton = &prefab.gameObject();
+  board.panel = &panel;
+
+  label(e, &ui, {"Hint", "Chạm một từ, rồi chạm nghĩa của nó", {40, -815, 0}, {800, 80}, 38, palette::ink});
+  // Hearts rise beside the hint, below the board's last row, where they hide no button.
+  board.vitri = &e.createObject("vitri", &ui);
+  board.vitri->transform().setLocalPosition({-455, -815, 0});
+  board.aniheart = e.loadResource(kHeartTemplate);
+
+  auto& pausePanel = modal(e, ui, {"pausePanel", "Tạm dừng", {820, 520}, 0});
+  boundButton(e, &cardOf(pausePanel), {"OnPauseButton", "images/button_green.svg", "Chơi tiếp", {0, -80, 0},
+                                       {520, 160}, 56, engine::colors::white, "images/icon_play.svg"},
+              pause, &PauseButton::OnPauseButton);
+  pause.pausePanel = &pausePanel;
+
+  shell::buildExitPanel(e, ui, exit, "Rời bàn chơi?",
+                        {{"Cancel", "Chơi tiếp", "images/button_green.svg"},
+                         {"Menu", "Chọn trò khác", "images/button_blue.svg"},
+                         {"Home", "Trang chủ", "images/button_orange.svg"}});
+}
+
+}  // namespace wordboard

@@ -1,0 +1,44 @@
+// The start screen KNTT: how the board is played, the item choice, and the start.
+
+#include "games/wordboard/scenes.h"
+#include "games/wordboard/start_game.h"
+#include "progress/screens/item_choice_panel.h"
+#include "progress/screens/level_display.h"
+#include "shell/loading.h"
+#include "shell/navigation.h"
+#include "shell/scenes/common.h"
+
+namespace wordboard {
+
+using namespace kit;
+
+void buildStartScene(engine::Engine& e) {
+  shell::addAudioManager(e, "AudioManager", "sounds/music_loop.wav");
+  auto& manager = e.createObject("Manager");
+  auto& start = manager.addComponent<StartGame>();
+  auto& back = manager.addComponent<MenuLink>();
+
+  auto& ui = canvas(e);
+  background(e, ui, "images/bg_board.svg");
+  addProgressBadges(e, ui);
+  label(e, &ui, {"Title", "Tìm cặp từ", {0, 720, 0}, {1000, 130}, 96, palette::ink, true});
+
+  auto& rules = image(e, &ui, {"Rules", "images/panel.svg", {0, 440, 0}, {980, 330}}).gameObject();
+  image(e, &rules, {"RulesIcon", "images/heart.svg", {-370, 0, 0}, {150, 150}});
+  label(e, &rules, {"RulesText",
+                    "Chạm một từ tiếng Anh rồi chạm nghĩa của nó. Tìm đủ 10 cặp trước khi hết giờ!",
+                    {80, 0, 0}, {720, 260}, 46, palette::ink, false, engine::HAlign::Left});
+
+  buildItemChoicePanel(e, ui, {0, -110, 0});
+
+  boundButton(e, &ui, {"StartGameKNTT", "images/button_green.svg", "Bắt đầu", {0, -590, 0}, {620, 170}, 62,
+                       engine::colors::white, "images/icon_play.svg"},
+              start, &StartGame::StartGameKNTT);
+  boundButton(e, &ui, {"ButtonMenu", "images/button_orange.svg", "Chọn trò khác", {0, -790, 0}, {620, 150}, 50,
+                       engine::colors::white, "images/icon_back.svg"},
+              back, &MenuLink::ButtonMenu);
+
+  start.ProgressBar = &buildLoadingPanel(e, ui);
+}
+
+}  // namespace wordboard

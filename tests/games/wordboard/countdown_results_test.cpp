@@ -1,0 +1,156 @@
+// The countdown beside the board, the time items it uses, and the results screen.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "board_fixture.h"
+#include "games/wordboard/time2.h"
+
+using namespace wbtest;
+
+namespace {
+
+// Steps until the board is replaced; returns the texts drawn in the board's last frame.
+std::vector<std::string> runOutTheClock(SceneHarness& h, int maxFrames) {
+  h.backend().keepDrawLists(true);
+  std::vector<std::string> texts;
+  for (int i = 0; i < maxFrames && h.currentScene() == scenes::PlayKNTT; ++i) {
+    h.step();
+    texts.clear();
+    for (const auto& item : h.backend().lastDrawList())
+      if (item.kind == engine::DrawItem::Kind::Text) texts.push_back(item.text);
+  }
+  return texts;
+}
+
+}  // namespace
+
+TEST(Countdown, StartsAtThreeTimesTheLevelsSecondsForTenPairsAndTicksOnScaledTime) {
+  SceneHarness h;
+  openBoard(h);
+  EXPECT_EQ(h.label("countdownText"), "150");  // level 0: 5 s a question
+  EXPECT_EQ(h.readAppFile("thongtin/setvatpham.txt"), "1\n0\n");
+  h.stepSeconds(1.0);
+  h.step();  // the label shows the second taken off in the frame before
+  EXPECT_EQ(h.label("countdownText"), "149");
+  h.engine().setTimeScale(0);  // the pause
+  h.stepSeconds(5);
+  EXPECT_EQ(h.label("countdownText"), "149");
+  h.engine().setTimeScale(1);
+  h.stepSeconds(2);
+  h.step();
+  EXPECT_EQ(h.label("countdownText"), "147");
+}
+
+TEST(Countdown, AChosenTimeItemAddsItsSecondsAndIsUsedUp) {
+  SceneHarness h;
+  h.writeAppFile("thongtin/thongtin.txt", "9\n441\n0\n");  // level 9: 3 s a question
+  h.writeAppFile("thongtin/muatimer.txt", "0\n2\n0\n");
+  h.writeAppFile("thongtin/setvatpham.txt", "1\n10\n");
+  openBoard(h);
+  EXPECT_EQ(Time2::Timer, 10 + 90);
+  EXPECT_EQ(h.readAppFile("thongtin/muatimer.txt"), "0\n1\n0\n");
+  EXPECT_EQ(h.readAppFile("thongtin/setvatpham.txt"), "1\n0\n");
+}
+
+TEST(Countdown, TimeUpShowsOnTheLastBoardFrameAndNinePairsAreStillCredited) {
+  SceneHarness h;
+  h.writeAppFile("thongtin/thongtin.txt", "19\n1000\n7\n");  // level 19: 1 s a question, k = 4
+  openBoard(h);
+  for (int i = 0; i < 9; ++i) clickPair(h, i, i % 2 ? Order::MeaningFirst : Order::WordFirst);
+  const auto lastTexts = runOutTheClock(h, 60 * 40);
+  EXPECT_NE(std::find(lastTexts.begin(), lastTexts.end(), "TimeUp!"), lastTexts.end());
+  ASSERT_EQ(h.currentScene(), scenes::KQ);
+  h.step();
+  EXPECT_EQ(addData::count, 9);
+  EXPECT_TRUE(h.visible("lose"));
+  EXPECT_TRUE(h.visible("anilose"));
+  EXPECT_FALSE(h.visible("win"));
+  EXPECT_EQ(h.label("diemchoi"), "36");
+  EXPECT_EQ(h.label("tienchoi"), "36");
+  EXPECT_EQ(h.label("tongdiem"), "1036");
+  EXPECT_EQ(h.label("tongtien"), "43");
+  EXPECT_EQ(h.label("cap"), "19");
+  EXPECT_TRUE(h.logged("9 diem 36 tien 36"));
+}
+
+TEST(Results, AChosenMultiplierAddsItsBonusOnTopAndIsUsedUp) {
+  SceneHarness h;
+  h.writeAppFile("thongtin/muatien.txt", "1\n0\n0\n");
+  h.writeAppFile("thongtin/setvatpham.txt", "2\n0\n");
+  openBoard(h);
+  for (int i = 0; i < wordboard::kPairs; ++i) clickPair(h, i, Order::WordFirst);
+  ASSERT_EQ(h.currentScene(), scenes::KQ);
+  h.step();
+  EXPECT_EQ(h.label("tienchoi"), "10");
+  EXPECT_EQ(h.label("tienbonus"), "20");
+  EXPECT_EQ(h.label("tongtien"), "30");
+  EXPECT_EQ(h.readAppFile("thongtin/muatien.txt"), "0\n0\n0\n");
+  EXPECT_EQ(h.readAppFile("thongtin/setvatpham.txt"), "1\n0\n");
+}
+
+TEST(Results, NoPairFoundStillShowsTheTotalsAndTheLose) {
+  SceneHarness h;
+  addData::count = 0;
+  addData::diemkn = 0;
+  ASSERT_TRUE(h.load(std::string(scenes::KQ)));
+  h.step();
+  EXPECT_TRUE(h.visible("lose"));
+  EXPECT_EQ(h.label("diemchoi"), "0");
+  EXPECT_EQ(h.label("tongdiem"), "0");
+  EXPECT_EQ(h.label("tongtien"), "0");
+  EXPECT_EQ(h.label("cap"), "1");  // the first score update lifts level 0 to 1
+  EXPECT_TRUE(h.logged("0 diem 0 tien 0"));
+}
+
+TEST(Results, EachControlOpensItsSceneAtOnce) {
+  struct Case {
+    const char* control;
+    std::string_view scene;
+  };
+  const Case cases[] = {{"ChoiLai", scenes::KNTT}, {"ThoatGame", scenes::Menu}, {"Home", scenes::Info}};
+  for (const Case& c : cases) {
+    SceneHarness h;
+    ASSERT_TRUE(h.load(std::string(scenes::KQ)));
+    h.step();
+    h.click(c.control);
+    h.step();
+    EXPECT_EQ(h.currentScene(), c.scene) << c.control;
+  }
+}
+
+TEST(StartScreen, TheStartControlOpensTheBoardThroughTheLoadingPanel) {
+  SceneHarness h;
+  ASSERT_TRUE(h.load(std::string(scenes::KNTT)));
+  h.step();
+  EXPECT_FALSE(h.visible("ProgressBar"));
+  EXPECT_TRUE(h.visible("ItemChoicePanel"));
+  h.click("StartGameKNTT");
+  EXPECT_TRUE(h.visible("ProgressBar"));
+  EXPECT_TRUE(h.stepUntilScene(std::string(scenes::PlayKNTT)));
+  h.step();
+  EXPECT_EQ(boardButtons(h).size(), 20u);
+}
+
+TEST(Countdown, TheLastTenSecondsShowInRed) {
+  SceneHarness h;
+  openBoard(h);
+  const engine::Color calm = h.labelColor("countdownText");
+  Time2::Timer = 11;
+  h.step();
+  EXPECT_EQ(h.labelColor("countdownText"), calm);
+  Time2::Timer = 10;
+  h.step();
+  const engine::Color warning = h.labelColor("countdownText");
+  EXPECT_GT(warning.r, 0.8f);
+  EXPECT_LT(warning.g, 0.3f);
+}
+
+TEST(StartScreen, TheMenusBoardButtonOpensIt) {
+  SceneHarness h;
+  ASSERT_TRUE(h.load(std::string(scenes::Menu)));
+  h.step();
+  h.click("BtnTim");
+  EXPECT_TRUE(h.stepUntilScene(std::string(scenes::KNTT)));
+}

@@ -1,0 +1,63 @@
+// Fitting a label to its box: wrap at spaces first, shrink only when the lines still do not fit.
+
+#include <gtest/gtest.h>
+
+#include "kit/text_fit.h"
+
+namespace {
+
+const engine::Vec2 kBox{286, 110};
+
+}  // namespace
+
+TEST(TextFit, ShortTextKeepsTheLargestSizeOnOneLine) {
+  const auto fit = kit::fitText("cat", kBox, 50, 22);
+  EXPECT_TRUE(fit.fits);
+  EXPECT_EQ(fit.fontSize, 50);
+  EXPECT_EQ(fit.lines, 1);
+}
+
+TEST(TextFit, WrapsBeforeItShrinksAndShrinksWhenTheLinesStillDoNotFit) {
+  struct Case {
+    const char* text;
+    int lines;
+  };
+  const Case cases[] = {
+      {"washing machine", 2},              // wraps at the largest size that holds two lines
+      {"bánh mì kẹp xúc xích", 2},          // shrinks until two lines hold it
+      {"sự hiểu biết, sự thông cảm lẫn nhau", 3},
+  };
+  float previous = 51;
+  for (const Case& c : cases) {
+    const auto fit = kit::fitText(c.text, kBox, 50, 22);
+    EXPECT_TRUE(fit.fits) << c.text;
+    EXPECT_EQ(fit.lines, c.lines) << c.text;
+    EXPECT_LT(fit.fontSize, previous) << c.text << ": a longer text is never drawn larger";
+    previous = fit.fontSize;
+  }
+}
+
+TEST(TextFit, ALongWordShrinksToStayWholeOnItsLine) {
+  const auto fit = kit::fitText("congratulations", kBox, 50, 22);
+  EXPECT_TRUE(fit.fits);
+  EXPECT_EQ(fit.lines, 1);
+  EXPECT_LE(kit::textWidthEm("congratulations") * fit.fontSize, kBox.x);
+  EXPECT_LT(fit.fontSize, 40);
+}
+
+TEST(TextFit, TextThatCannotFitReportsItAtTheFloor) {
+  const auto fit = kit::fitText("antidisestablishmentarianism", {200, 40}, 40, 20);
+  EXPECT_FALSE(fit.fits);
+  EXPECT_EQ(fit.fontSize, 20);
+}
+
+TEST(TextFit, AccentsAddNoWidthInEitherUnicodeForm) {
+  EXPECT_FLOAT_EQ(kit::textWidthEm("Chu\u0301"), kit::textWidthEm("Chu"));
+  EXPECT_LE(kit::textWidthEm("ph\u1EA9m"), kit::textWidthEm("pham") + 0.05f);
+  EXPECT_GE(kit::textWidthEm("ph\u1EA9m"), kit::textWidthEm("pham"));
+}
+
+TEST(TextFit, LineBreaksInTheTextStartNewLines) {
+  const auto fit = kit::fitText("a\nb", kBox, 40, 20);
+  EXPECT_EQ(fit.lines, 2);
+}
