@@ -1,5 +1,6 @@
 #include "games/wordboard/add_data.h"
 
+#include <algorithm>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/error_text.h"
 #include "engine/introspect.h"
 #include "kit/text_fit.h"
+#include "learning/learning_record.h"
 #include "shell/scene_names.h"
 #include "words/conn.h"
 #include "words/default_learn_word.h"
@@ -25,6 +27,25 @@ bool isCorrectPair(const BoardPlay& play, const std::string& t1, const std::stri
   if (word1 >= 0 && mean2 >= 0 && word1 == mean2) return true;
   const int word2 = indexIn(play.words, t2), mean1 = indexIn(play.means, t1);
   return word2 >= 0 && mean1 >= 0 && word2 == mean1;
+}
+
+// The learning record's entry for a judged pair: a correct pair for its word, and for a wrong
+// pair made of a word and a meaning, a miss for that word. Two words or two meanings say nothing.
+void recordPair(const BoardPlay& play, const std::string& t1, const std::string& t2, bool right) {
+  auto wordIndex = [&](const std::string& t) {
+    if (t.empty()) return -1;
+    for (int i = 0; i < kPairs; ++i)
+      if (play.words[i] == t) return i;
+    return -1;
+  };
+  auto isMeaning = [&](const std::string& t) {
+    return !t.empty() && std::find(play.means.begin(), play.means.end(), t) != play.means.end();
+  };
+  int word = wordIndex(t1);
+  const std::string& other = word >= 0 ? t2 : t1;
+  if (word < 0) word = wordIndex(t2);
+  if (word < 0 || !isMeaning(other)) return;
+  learning::recordAnswer({learning::kWordBoard, play.words[word], play.means[word], right});
 }
 
 }  // namespace wordboard
@@ -120,7 +141,10 @@ void addData::judge(BoardPlay& play, engine::Button& clicked) {
   tint(clicked, kPicked);
   if (!play.choice1 || !play.choice2) return;
 
-  if (wordboard::isCorrectPair(play, labelText(play.choice1), labelText(play.choice2))) {
+  const std::string first = labelText(play.choice1), second = labelText(play.choice2);
+  const bool right = wordboard::isCorrectPair(play, first, second);
+  wordboard::recordPair(play, first, second, right);
+  if (right) {
     playOnce(audung);
     ++diemkn;
     engine().instantiate(*aniheart, vitri->transform().position(), vitri->transform().eulerAngles());

@@ -10,6 +10,8 @@
 #include "engine/introspect.h"
 #include "engine/ui.h"
 #include "games/wordboard/add_data.h"
+#include "learning/learning_record.h"
+#include "learning/learning_stats.h"
 #include "scene_harness.h"
 #include "shell/scene_names.h"
 

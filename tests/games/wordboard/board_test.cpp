@@ -192,3 +192,24 @@ TEST(PairRule, AWordAndItsOwnMeaningPairInEitherOrderAndNothingElse) {
   };
   for (const Case& c : cases) EXPECT_EQ(wordboard::isCorrectPair(play, c.t1, c.t2), c.pair) << c.t1 << " + " << c.t2;
 }
+
+TEST_F(BoardTest, PairsGoIntoTheLearningRecordAsRightAnswersAndWordMeaningMissesAsMisses) {
+  clickPair(h, 0, Order::WordFirst);
+  h.clickLabel(play().words[1]);  // a word with another word's meaning: a miss for that word
+  h.step();
+  h.clickLabel(play().means[2]);
+  h.step();
+  h.clickLabel(play().words[3]);  // two words: nothing to learn from
+  h.step();
+  h.clickLabel(play().words[4]);
+  h.step();
+  auto& record = learning::LearningRecord::shared();
+  ASSERT_TRUE(record.usable());
+  const auto s = learning::readStats(*record.connection(), std::time(nullptr));
+  EXPECT_EQ(s.answers, 2);
+  EXPECT_EQ(s.games[3].answers, 2);
+  EXPECT_EQ(s.games[3].right, 1);
+  ASSERT_EQ(s.mostMissed.size(), 1u);
+  EXPECT_EQ(s.mostMissed[0].word, play().words[1]);
+  EXPECT_EQ(s.mostMissed[0].meaning, play().means[1]);  // its own meaning, not the one it was paired with
+}
