@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/error_text.h"
+#include "games/meaning/meaning_text.h"
 #include "games/meaning/play_g.h"
 #include "kit/layout.h"
 #include "progress/record_files.h"
@@ -24,6 +25,15 @@ engine::Text& rowLabel(engine::GameObject& row, const char* name) {
   engine::Text* t = o ? o->getComponent<engine::Text>() : nullptr;
   if (!t) throw std::runtime_error(std::string("the board row has no label \"") + name + "\"");
   return *t;
+}
+
+// Sets a row label's text, with a smaller font when a long text would not fit its width on one
+// line (a bold character takes about 0.62 of the font size).
+void setCell(engine::Text& cell, const std::string& text, float fontSize) {
+  cell.text = text;
+  const float width = cell.gameObject().transform().size().x;
+  const auto chars = static_cast<float>(meaning::characterCount(text));
+  cell.fontSize = chars > 0 ? std::clamp(width / (0.62f * chars), fontSize * 0.7f, fontSize) : fontSize;
 }
 
 }  // namespace
@@ -74,8 +84,10 @@ void ScoreBoardSPDD::start() {
 void ScoreBoardSPDD::buildRows() {
   if (!row) throw std::runtime_error("the board has no row template");
   engine::GameObject* board = row->parent();
+  if (engine::GameObject* first = row->child(kWordLabel))
+    if (auto* t = first->getComponent<engine::Text>()) rowFont_ = t->fontSize;
   const kit::RowsDef layout{.top = row->transform().localPosition().y + row->transform().size().y / 2,
-                            .bottom = -board->transform().size().y / 2 + 20,
+                            .bottom = -board->transform().size().y / 2 + 60,
                             .rowHeight = row->transform().size().y,
                             .minRowHeight = 40};
   for (int i = 0; i < len; ++i) {
@@ -85,11 +97,16 @@ void ScoreBoardSPDD::buildRows() {
     r.transform().setLocalScale({1, 1, 0});
     r.transform().setLocalPosition(kit::rowAt(layout, i, len));
     r.setActive(true);
-    rowLabel(r, kWordLabel).text = std::to_string(i + 1) + "/ " + w.LEARNWORD_NAME;
+    // Every other row on a light band, so a long board reads across.
+    if (i % 2 == 1)
+      if (auto* band = r.getComponent<engine::Image>()) band->color.a = 0;
+    engine::Text& word = rowLabel(r, kWordLabel);
     engine::Text& answer = rowLabel(r, kAnswerLabel);
-    answer.text = w.WORD_NAME;
+    engine::Text& meaningCell = rowLabel(r, kMeaningLabel);
+    setCell(word, std::to_string(i + 1) + "/ " + w.LEARNWORD_NAME, rowFont_);
+    setCell(answer, w.WORD_NAME, rowFont_);
     answer.color = w.WORD_NAME == w.LEARNWORD_MEAN ? kGreen : kRed;
-    rowLabel(r, kMeaningLabel).text = w.LEARNWORD_MEAN;
+    setCell(meaningCell, w.LEARNWORD_MEAN, rowFont_);
   }
 }
 

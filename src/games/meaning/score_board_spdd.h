@@ -34,6 +34,7 @@ private:
   // Writes the coins once per play; returns the coins of this play.
   int settle(bool won);
   void showOutcome(bool won);
+  float rowFont_ = 36;  // the template's
 };
 
 class SetButtonSPDD : public engine::Behaviour<SetButtonSPDD> {

@@ -33,21 +33,19 @@ GameObject& picture(Engine& e, GameObject& ui, const char* name, const char* spr
   return p;
 }
 
-// A caption and a value label side by side; returns the value label.
-engine::Text& total(Engine& e, GameObject& parent, const char* name, const char* icon, const char* caption, Vec3 at,
-                    float width) {
+// A caption and a value label side by side on a pill; returns the value label.
+engine::Text& total(Engine& e, GameObject& parent, const char* name, const char* icon, const char* caption,
+                    float captionWidth, Vec3 at, float width) {
   auto& box = image(e, &parent, {std::string(name) + "Box", "", at, {width, 96}, look::pill}).gameObject();
   float x = -width / 2 + 20;
   if (icon) {
     image(e, &box, {"Icon", icon, {x + 36, 0, 0}, {72, 72}});
     x += 84;
   }
-  const float captionWidth = caption ? width * 0.5f : 0;
-  if (caption)
-    label(e, &box, {"Caption", caption, {x + captionWidth / 2, 0, 0}, {captionWidth, 90}, 38, kCaption, true,
-                    engine::HAlign::Left});
-  const float valueLeft = x + captionWidth;
-  const float valueWidth = width / 2 - 20 - valueLeft;
+  label(e, &box, {"Caption", caption, {x + captionWidth / 2, 0, 0}, {captionWidth, 90}, 34, kCaption, true,
+                  engine::HAlign::Left});
+  const float valueLeft = x + captionWidth + 12;
+  const float valueWidth = width / 2 - 16 - valueLeft;
   return label(e, &box, {name, "", {valueLeft + valueWidth / 2, 0, 0}, {valueWidth, 90}, 50, palette::ink, true,
                          engine::HAlign::Left});
 }
@@ -67,10 +65,10 @@ void buildWinSpdd(Engine& e) {
   board.daulose = &picture(e, ui, "daulose", "images/sad_face.svg");
 
   // The board: a header, then one row per word (15 rows fit).
-  auto& card = image(e, &ui, {"Board", "images/panel.svg", {0, 60, 0}, {1020, kBoardHeight}}).gameObject();
+  auto& card = image(e, &ui, {"Board", "images/panel.svg", {0, 60, 0}, {1040, kBoardHeight}}).gameObject();
   const float top = kBoardHeight / 2 - 30;
-  const float columns[] = {-330, 10, 330};
-  const float widths[] = {320, 330, 320};
+  const float columns[] = {-300, 30, 330};
+  const float widths[] = {320, 290, 280};
   const char* headers[] = {"Từ đã nghe", "Bạn chọn", "Nghĩa đúng"};
   for (int i = 0; i < 3; ++i)
     label(e, &card, {std::string("Header") + std::to_string(i + 1), headers[i], {columns[i], top - 35, 0},
@@ -79,32 +77,31 @@ void buildWinSpdd(Engine& e) {
                   .gameObject();
   const char* names[] = {ScoreBoardSPDD::kWordLabel, ScoreBoardSPDD::kAnswerLabel, ScoreBoardSPDD::kMeaningLabel};
   for (int i = 0; i < 3; ++i)
-    label(e, &row, {names[i], "", {columns[i], 0, 0}, {widths[i], kRowHeight - 6}, 36, palette::ink, i == 0,
+    label(e, &row, {names[i], "", {columns[i], 0, 0}, {widths[i], kRowHeight - 6}, 34, palette::ink, i == 0,
                     engine::HAlign::Left});
   row.setActive(false);
   board.row = &row;
   board.thongbao = &label(e, &card, {"thongbao", "", {0, 0, 0}, {880, 200}, 48, palette::ink, true});
 
   // The totals after the settlement.
-  board.dung = &total(e, ui, "dung", "images/tick.svg", "Câu đúng", {-255, -600, 0}, 490);
-  board.tien = &total(e, ui, "tien", "images/coin.svg", "Xu cược", {255, -600, 0}, 490);
-  board.cap = &total(e, ui, "cap", "images/star.svg", "Cấp", {-340, -715, 0}, 320);
-  board.tongdiem = &total(e, ui, "tongdiem", nullptr, "Điểm", {0, -715, 0}, 320);
-  board.tongtien = &total(e, ui, "tongtien", "images/coin.svg", "Xu", {340, -715, 0}, 320);
+  board.dung = &total(e, ui, "dung", "images/tick.svg", "Câu đúng", 214, {-258, -600, 0}, 500);
+  board.tien = &total(e, ui, "tien", "images/coin.svg", "Xu cược", 170, {258, -600, 0}, 500);
+  board.cap = &total(e, ui, "cap", "images/star.svg", "Cấp", 76, {-344, -715, 0}, 328);
+  board.tongdiem = &total(e, ui, "tongdiem", nullptr, "Điểm", 104, {0, -715, 0}, 328);
+  board.tongtien = &total(e, ui, "tongtien", "images/coin.svg", "Xu", 50, {344, -715, 0}, 328);
 
   struct Way {
     const char* name;
     const char* text;
     const char* sprite;
-    const char* icon;
     void (SetButtonSPDD::*go)();
   };
-  const Way ways[] = {{"PlayAgain", "Chơi lại", "images/button_green.svg", "images/icon_replay.svg", &SetButtonSPDD::PlayAgain},
-                      {"Menu", "Menu", "images/button_blue.svg", "images/icon_menu.svg", &SetButtonSPDD::Menu},
-                      {"Home", "Trang chủ", "images/button_orange.svg", "images/icon_home.svg", &SetButtonSPDD::Home}};
+  const Way ways[] = {{"PlayAgain", "Chơi lại", "images/button_green.svg", &SetButtonSPDD::PlayAgain},
+                      {"Menu", "Menu", "images/button_blue.svg", &SetButtonSPDD::Menu},
+                      {"Home", "Trang chủ", "images/button_orange.svg", &SetButtonSPDD::Home}};
   float x = -345;
   for (const Way& w : ways) {
-    boundButton(e, &ui, {w.name, w.sprite, w.text, {x, -850, 0}, {330, 140}, 44, engine::colors::white, w.icon}, buttons,
+    boundButton(e, &ui, {w.name, w.sprite, w.text, {x, -850, 0}, {330, 140}, 46}, buttons,
                 w.go);
     x += 345;
   }
