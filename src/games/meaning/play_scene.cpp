@@ -18,9 +18,9 @@ namespace {
 // The track's local units: x keeps the far ends of the track on the screen, y spreads the five
 // lanes over the lower half of it. Each button undoes the track's scale, so it is drawn at its
 // own size in panel units.
-constexpr Vec3 kTrackAt{0, 300, 0};
+constexpr Vec3 kTrackAt{0, 290, 0};
 constexpr float kTrackScaleX = 0.78f;
-constexpr float kTrackScaleY = 2.3f;
+constexpr float kTrackScaleY = 2.6f;
 
 // A pill at the top of the screen: an icon and a label (returned).
 engine::Text& topPill(Engine& e, GameObject& ui, const char* name, const char* icon, const char* labelName,
@@ -62,6 +62,19 @@ void buildPlaySpdd(Engine& e) {
   label(e, &speaker.gameObject(), {"Text", "", {0, -210, 0}, {960, 140}, 44, look::onSky, true});
   play.btnchinh = &speaker;
 
+  // Where the effects of an answer appear: a row across the screen, drawn under the buttons so that
+  // the next question's meanings stay readable.
+  engine::Ref<engine::GameObject>* markers[] = {&play.pos1, &play.pos2, &play.pos3, &play.pos4, &play.pos5};
+  for (int i = 0; i < 5; ++i) {
+    auto& m = e.createObject("pos" + std::to_string(i + 1), &ui);
+    m.transform().setLocalPosition({-400.0f + 200 * i, 60, 0});
+    *markers[i] = &m;
+  }
+  // The copies go beside their template, so in this layer, under the track.
+  auto& effects = e.createObject("Effects", &ui);
+  play.anidung = &effectTemplate(e, effects, "anidung", "images/effect_right.svg");
+  play.anisai = &effectTemplate(e, effects, "anisai", "images/effect_wrong.svg");
+
   // The answer buttons on their track.
   auto& track = e.createObject("AnswerTrack", &ui);
   track.transform().setLocalPosition(kTrackAt);
@@ -73,22 +86,12 @@ void buildPlaySpdd(Engine& e) {
   engine::Ref<engine::Button>* fields[] = {&play.btn1, &play.btn2, &play.btn3, &play.btn4, &play.btn5};
   engine::Ref<engine::GameObject>* paused[] = {&pause.btn1, &pause.btn2, &pause.btn3, &pause.btn4, &pause.btn5};
   for (int i = 0; i < 5; ++i) {
-    auto& b = boundButton(e, &track, {"button" + std::to_string(i + 1), sprites[i], " ", {433, -126, 0}, {400, 125}, 50},
+    auto& b = boundButton(e, &track, {"button" + std::to_string(i + 1), sprites[i], " ", {433, -126, 0}, {400, 112}, 48},
                           play, clicks[i]);
     b.transform().setLocalScale({1 / kTrackScaleX, 1 / kTrackScaleY, 1});
     *fields[i] = &b;
     *paused[i] = &b.gameObject();
   }
-
-  // Where the effects of an answer appear: a row across the screen above the buttons.
-  engine::Ref<engine::GameObject>* markers[] = {&play.pos1, &play.pos2, &play.pos3, &play.pos4, &play.pos5};
-  for (int i = 0; i < 5; ++i) {
-    auto& m = e.createObject("pos" + std::to_string(i + 1), &ui);
-    m.transform().setLocalPosition({-400.0f + 200 * i, 60, 0});
-    *markers[i] = &m;
-  }
-  play.anidung = &effectTemplate(e, ui, "anidung", "images/effect_right.svg");
-  play.anisai = &effectTemplate(e, ui, "anisai", "images/effect_wrong.svg");
 
   label(e, &ui, {"KeyHint", "Phím 1–5: chọn từ trên xuống · Phím cách: nghe", {0, -880, 0}, {1000, 70}, 34,
                  look::softOnSky});

@@ -56,8 +56,8 @@ void buildStartSpdd(Engine& e) {
 
   auto& card = image(e, &ui, {"StakeCard", "images/panel.svg", {0, -180, 0}, {960, 1020}}).gameObject();
   label(e, &card, {"StakeCaption", "Đặt cược", {0, 400, 0}, {860, 100}, 64, palette::ink, true});
-  label(e, &card, {"Rules", "Nghe từ tiếng Anh rồi chọn nghĩa đúng. Đúng hết: thắng số xu cược. Sai một câu: mất số xu đó.",
-                   {0, 285, 0}, {860, 120}, 38, palette::ink});
+  label(e, &card, {"Rules", "Đúng hết thì thắng số xu cược,\nsai một câu là mất số xu đó.",
+                   {0, 290, 0}, {860, 110}, 40, palette::ink});
   start.gameObject = &stakeInput(e, card);
   label(e, &card, {"CountCaption", "Chọn số câu hỏi để bắt đầu", {0, 0, 0}, {860, 90}, 48, palette::ink, true});
   struct Count {
