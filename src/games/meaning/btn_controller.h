@@ -1,0 +1,33 @@
+#pragma once
+// Keeps the five answer buttons of the play floating back and forth across their track.
+
+#include <cstdint>
+
+#include "engine/engine.h"
+
+// One moving answer button.
+struct Btn {
+  float speed = 1;       // along the button's own x axis, world units a second
+  std::int32_t chieu = 1;  // 1: to the right, -1: to the left
+  engine::Ref<engine::GameObject> gameObject;
+
+  Btn() = default;
+  explicit Btn(engine::GameObject* o) : gameObject(o) {}
+};
+
+class btn_controller : public engine::Behaviour<btn_controller> {
+public:
+  // The track, in the local units of the buttons' parent.
+  static constexpr float kLeftEnd = -438;
+  static constexpr float kRightEnd = 432;
+  static constexpr int kLowest = -399;
+  static constexpr int kHighest = -15;
+
+  Btn btn1, btn2, btn3, btn4, btn5;
+
+  // Finds the objects named "button1" .. "button5".
+  void start() override;
+  void update() override;
+  void runButton(Btn& btn);
+  void fields(engine::FieldVisitor& f) override;
+};

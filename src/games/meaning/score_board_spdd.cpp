@@ -1,0 +1,141 @@
+#include "games/meaning/score_board_spdd.h"
+
+#include <algorithm>
+#include <climits>
+#include <exception>
+#include <stdexcept>
+
+#include "engine/error_text.h"
+#include "games/meaning/meaning_text.h"
+#include "games/meaning/play_g.h"
+#include "kit/layout.h"
+#include "progress/record_files.h"
+#include "shell/scene_names.h"
+
+namespace {
+
+constexpr engine::Color kRed{1, 0, 0, 1};
+constexpr engine::Color kGreen{0, 0.62f, 0, 1};  // pure green reads poorly on white: a darker one
+
+// Coins stay within the 32-bit range of the record file.
+int clampedCoins(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
+engine::Text& rowLabel(engine::GameObject& row, const char* name) {
+  engine::GameObject* o = row.child(name);
+  engine::Text* t = o ? o->getComponent<engine::Text>() : nullptr;
+  if (!t) throw std::runtime_error(std::string("the board row has no label \"") + name + "\"");
+  return *t;
+}
+
+// Sets a row label's text, with a smaller font when a long text would not fit its width on one
+// line (a bold character takes about 0.62 of the font size).
+void setCell(engine::Text& cell, const std::string& text, float fontSize) {
+  cell.text = text;
+  const float width = cell.gameObject().transform().size().x;
+  const auto chars = static_cast<float>(meaning::characterCount(text));
+  cell.fontSize = chars > 0 ? std::clamp(width / (0.62f * chars), fontSize * 0.7f, fontSize) : fontSize;
+}
+
+}  // namespace
+
+void ScoreBoardSPDD::fields(engine::FieldVisitor& f) {
+  f("row", row)("cap", cap)("tongdiem", tongdiem)("tongtien", tongtien)("dung", dung)("tien", tien);
+  f("win", win)("dauwin", dauwin)("lose", lose)("daulose", daulose);
+  f.optional("thongbao", thongbao);
+}
+
+void ScoreBoardSPDD::start() {
+  list = Play_G::lw;
+  len = static_cast<std::int32_t>(list.size());
+  // No question was asked (no words to play): nothing to settle, the coins stay.
+  if (Play_G::socauhoi <= 0) {
+    if (thongbao) thongbao->text = "Chưa có đủ từ để chơi, lượt này không tính xu.";
+    if (dung) dung->text = "0";
+    if (tien) tien->text = "0";
+    if (cap) cap->text = std::to_string(ThongTin::layra(ThongTinDau::CapDo));
+    if (tongdiem) tongdiem->text = std::to_string(ThongTin::layra(ThongTinDau::TongDiem));
+    if (tongtien) tongtien->text = std::to_string(ThongTin::layra(ThongTinDau::TongTien));
+    return;
+  }
+  const bool won = Play_G::socaudung >= Play_G::socauhoi;
+  try {
+    buildRows();
+  } catch (const std::exception& e) {
+    // The board could not be built: the play is settled as lost, and the board stops here.
+    showOutcome(false);
+    const int coins = settle(false);
+    if (dung) dung->text = "Đúng: " + std::to_string(Play_G::socaudung);
+    if (tien) tien->text = "Tiền: " + std::to_string(coins);
+    engine::log(engine::stackTrace(e));
+    return;
+  }
+  showOutcome(won);
+  const int coins = settle(won);
+  if (dung) dung->text = std::to_string(Play_G::socaudung);
+  if (tien) {
+    tien->text = std::to_string(coins);
+    tien->color = coins < 0 ? kRed : kGreen;
+  }
+  if (cap) cap->text = std::to_string(ThongTin::layra(ThongTinDau::CapDo));
+  if (tongdiem) tongdiem->text = std::to_string(ThongTin::layra(ThongTinDau::TongDiem));
+  if (tongtien) tongtien->text = std::to_string(ThongTin::layra(ThongTinDau::TongTien));
+}
+
+void ScoreBoardSPDD::buildRows() {
+  if (!row) throw std::runtime_error("the board has no row template");
+  engine::GameObject* board = row->parent();
+  if (engine::GameObject* first = row->child(kWordLabel))
+    if (auto* t = first->getComponent<engine::Text>()) rowFont_ = t->fontSize;
+  const kit::RowsDef layout{.top = row->transform().localPosition().y + row->transform().size().y / 2,
+                            .bottom = -board->transform().size().y / 2 + 60,
+                            .rowHeight = row->transform().size().y,
+                            .minRowHeight = 40};
+  for (int i = 0; i < len; ++i) {
+    const LearnWord& w = list[static_cast<std::size_t>(i)];
+    engine::GameObject& r = engine().instantiate(*row, board);
+    r.setName("row" + std::to_string(i + 1));
+    r.transform().setLocalScale({1, 1, 0});
+    r.transform().setLocalPosition(kit::rowAt(layout, i, len));
+    r.setActive(true);
+    // Every other row on a light band, so a long board reads across.
+    if (i % 2 == 1)
+      if (auto* band = r.getComponent<engine::Image>()) band->color.a = 0;
+    engine::Text& word = rowLabel(r, kWordLabel);
+    engine::Text& answer = rowLabel(r, kAnswerLabel);
+    engine::Text& meaningCell = rowLabel(r, kMeaningLabel);
+    setCell(word, std::to_string(i + 1) + "/ " + w.LEARNWORD_NAME, rowFont_);
+    setCell(answer, w.WORD_NAME, rowFont_);
+    answer.color = w.WORD_NAME == w.LEARNWORD_MEAN ? kGreen : kRed;
+    setCell(meaningCell, w.LEARNWORD_MEAN, rowFont_);
+  }
+}
+
+void ScoreBoardSPDD::showOutcome(bool won) {
+  for (auto* o : {&win, &dauwin})
+    if (*o) (*o)->setActive(won);
+  for (auto* o : {&lose, &daulose})
+    if (*o) (*o)->setActive(!won);
+}
+
+int ScoreBoardSPDD::settle(bool won) {
+  const int s = Play_G::sotien;
+  const int coins = won ? s : clampedCoins(-static_cast<long long>(s));
+  if (luotdathanhtoan == Play_G::luotchoi) return coins;  // this play is settled already
+  const int level = ThongTin::layra(ThongTinDau::CapDo);
+  const int score = ThongTin::layra(ThongTinDau::TongDiem);
+  const int c = ThongTin::layra(ThongTinDau::TongTien);
+  luotdathanhtoan = Play_G::luotchoi;
+  ThongTin::writeFile(std::to_string(level), std::to_string(score),
+                      std::to_string(clampedCoins(static_cast<long long>(c) + coins)));
+  return coins;
+}
+
+SetButtonSPDD::SetButtonSPDD() {
+  expose("PlayAgain", &SetButtonSPDD::PlayAgain);
+  expose("Menu", &SetButtonSPDD::Menu);
+  expose("Home", &SetButtonSPDD::Home);
+}
+
+void SetButtonSPDD::PlayAgain() { engine().loadScene(scenes::start_spdd); }
+void SetButtonSPDD::Menu() { engine().loadScene(scenes::Menu); }
+void SetButtonSPDD::Home() { engine().loadScene(scenes::Info); }

@@ -1,0 +1,50 @@
+#pragma once
+// The setup screen of the meaning quiz: the stake in coins and the number of questions.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/ui.h"
+
+class Start_G : public engine::Behaviour<Start_G> {
+public:
+  // The choice of the last setup, read by the play when it starts.
+  static inline std::int32_t socauhoi = 5;
+  static inline std::int32_t sotien = 0;
+
+  engine::Ref<engine::GameObject> gameObject;  // the stake input
+  engine::Ref<engine::Button> XacNhanBnt;
+  engine::Ref<engine::Button> XacNhanBnt_checktien;
+  engine::Ref<engine::GameObject> modalPanel;           // no stake typed
+  engine::Ref<engine::GameObject> modalPanel_tongtien;  // a stake below 0 or above the coins owned
+  engine::Ref<engine::GameObject> ProgressBar;          // the loading panel
+  // Shown instead of starting when the word database cannot give a play, with its confirm button.
+  engine::Ref<engine::GameObject> modalPanel_thieutu;
+  engine::Ref<engine::Button> XacNhanBnt_thieutu;
+  // Tells which question count the Enter key starts (may be left out).
+  engine::Ref<engine::Text> phimtat;
+
+  Start_G();
+  void start() override { setButton(); }
+  // Enter confirms the stake with the last question count, or closes the panel that is open.
+  void update() override;
+
+  void setButton();
+  void socau_5cau() { chonSoCau(5); }
+  void socau_10cau() { chonSoCau(10); }
+  void socau_15cau() { chonSoCau(15); }
+  void open_Play_Game();
+  void closePanel();
+  void loadNextLevel();
+
+  // Whether the word database can give a play: at least one word and a pool of wrong meanings.
+  static bool coDuTuDeChoi();
+
+  void fields(engine::FieldVisitor& f) override;
+
+private:
+  void chonSoCau(int n);
+  bool panelOpen() const;
+  bool loading() const;
+};
