@@ -1,0 +1,23 @@
+#pragma once
+// The keyboard of the spelling play, as a desktop player expects it: typing a character taps the
+// lowest falling flower that shows it (nothing happens when none does), Backspace presses the
+// delete button and Tab the next button. Keys do nothing while the play is paused.
+// The round takes one letter a frame from its mailbox, so characters typed within one frame are
+// tapped one a frame, in order.
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "games/spelling/text_manager.h"
+
+class FlowerKeyboard : public engine::Behaviour<FlowerKeyboard> {
+public:
+  engine::Ref<TextManager> round;
+
+  void update() override;
+  void fields(engine::FieldVisitor& f) override { f("round", round); }
+
+private:
+  std::vector<std::string> pending_;  // typed characters not tapped yet
+};
