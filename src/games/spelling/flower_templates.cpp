@@ -22,10 +22,9 @@ std::string drawnCharacters() {
   return s + " -'";
 }
 
-// Pastel tints over the flower picture, so that neighbouring letters tell apart.
-constexpr Color kTints[] = {{1, 1, 1, 1}, {0.78f, 0.9f, 1, 1}, {0.82f, 1, 0.82f, 1}, {0.92f, 0.82f, 1, 1}};
-// The on-demand flower: a golden one, so a player sees it is a character of their own.
-constexpr Color kOwnCharacterTint{1, 0.86f, 0.5f, 1};
+constexpr Color kDrawnTint{1, 1, 1, 1};
+// The on-demand flower: a lilac one, so a player sees it is a character of their own.
+constexpr Color kOwnCharacterTint{0.9f, 0.84f, 1, 1};
 
 void buildFlower(engine::Engine& e, engine::GameObject& t, const std::string& character, Color tint) {
   t.transform().setSize({kFlowerSize, kFlowerSize});
@@ -88,12 +87,10 @@ void registerFlowerTemplates(engine::Engine& e) {
   effectTemplate<ScaleFlowerBigger1>(e, kRightEffect, "images/effect_right.svg", 1.2f);
   effectTemplate<ScaleFlowerBigger>(e, kWrongEffect, "images/effect_wrong.svg", 2.0f);
 
-  int n = 0;
   for (char c : drawnCharacters()) {
     const std::string character(1, c);
-    const Color tint = kTints[n++ % std::size(kTints)];
     e.registerTemplate(flowerTemplateName(character),
-                       [&e, character, tint](engine::GameObject& t) { buildFlower(e, t, character, tint); });
+                       [&e, character](engine::GameObject& t) { buildFlower(e, t, character, kDrawnTint); });
   }
 }
 

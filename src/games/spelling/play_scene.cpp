@@ -102,9 +102,9 @@ void buildPlay(engine::Engine& e) {
 
   // The vanishing line: flowers that reach it go away. It shows the letters still to enter.
   auto& line = image(e, &ui, {kVanishingLineName, "", {0, -420, 0}, {kPanelWidth, 90}, {1, 1, 1, 0.8f}}).gameObject();
-  label(e, &line, {"Caption", "Số chữ cái còn lại:", {-80, 0, 0}, {600, 80}, 46, palette::ink, false,
+  label(e, &line, {"Caption", "Số chữ cái còn lại:", {-90, 0, 0}, {600, 80}, 46, palette::ink, false,
                    engine::HAlign::Right});
-  round.hienthisokytu = &label(e, &line, {"hienthisokytu", "0", {320, 0, 0}, {200, 80}, 60, {0.85f, 0.3f, 0.2f, 1},
+  round.hienthisokytu = &label(e, &line, {"hienthisokytu", "0", {330, 0, 0}, {200, 80}, 60, {0.85f, 0.3f, 0.2f, 1},
                                           true, engine::HAlign::Left});
 
   // The answer so far, then delete and next.

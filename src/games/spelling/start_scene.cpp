@@ -26,7 +26,7 @@ void buildStart(engine::Engine& e) {
 
   image(e, &ui, {"Flower", "images/flower.svg", {0, 650, 0}, {190, 190}});
   label(e, &ui, {"Title", "Hoa chữ cái", {0, 500, 0}, {1000, 120}, 92, palette::ink, true});
-  label(e, &ui, {"Subtitle", "Chạm vào hoa theo đúng thứ tự chữ cái của từ", {0, 405, 0}, {980, 80}, 42,
+  label(e, &ui, {"Subtitle", "Chạm hoa theo đúng thứ tự chữ cái của từ", {0, 405, 0}, {980, 80}, 42,
                  palette::ink});
 
   auto& choices = image(e, &ui, {"WordChoice", "images/panel.svg", {0, 170, 0}, {980, 360}}).gameObject();
@@ -48,8 +48,8 @@ void buildStart(engine::Engine& e) {
 
   buildItemChoicePanel(e, ui, {0, -330, 0});
 
-  boundButton(e, &ui, {.name = "loadNextLevel", .sprite = "images/button_purple.svg", .text = "Chơi như lần trước",
-                       .position = {0, -810, 0}, .size = {620, 150}, .fontSize = 52, .icon = "images/icon_play.svg"},
+  boundButton(e, &ui, {.name = "loadNextLevel", .sprite = "images/button_purple.svg", .text = "Chơi ngay",
+                       .position = {0, -810, 0}, .size = {520, 160}, .fontSize = 58, .icon = "images/icon_play.svg"},
               start, &vhht_start::loadNextLevel);
 
   // Said instead of starting when there is no word at all.
