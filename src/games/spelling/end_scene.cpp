@@ -92,14 +92,13 @@ void buildEnd(engine::Engine& e) {
 
   // Ways out.
   boundButton(e, &ui, {.name = "playAgain", .sprite = "images/button_green.svg", .text = "Chơi lại",
-                       .position = {-345, -830, 0}, .size = {320, 150}, .fontSize = 50,
-                       .icon = "images/icon_replay.svg"},
+                       .position = {-345, -830, 0}, .size = {320, 150}, .fontSize = 46},
               exit, &PanelExit::playAgain);
   boundButton(e, &ui, {.name = "Menu", .sprite = "images/button_blue.svg", .text = "Menu",
-                       .position = {0, -830, 0}, .size = {320, 150}, .fontSize = 50, .icon = "images/icon_menu.svg"},
+                       .position = {0, -830, 0}, .size = {320, 150}, .fontSize = 46},
               exit, &PanelExit::Menu);
   boundButton(e, &ui, {.name = "Home", .sprite = "images/button_orange.svg", .text = "Trang chủ",
-                       .position = {345, -830, 0}, .size = {320, 150}, .fontSize = 46, .icon = "images/icon_home.svg"},
+                       .position = {345, -830, 0}, .size = {320, 150}, .fontSize = 46},
               exit, &PanelExit::Home);
   shell::cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {-460, 860, 0}, exit, "ActivePanelExit");
   shell::buildExitPanel(e, ui, exit, "Bạn muốn đi đâu?",
