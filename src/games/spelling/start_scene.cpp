@@ -24,13 +24,13 @@ void buildStart(engine::Engine& e) {
   addProgressBadges(e, ui);
   shell::cornerButton(e, ui, "ButtonMenu", "images/icon_back.svg", {-440, 840, 0}, menu, "ButtonMenu");
 
-  image(e, &ui, {"Flower", "images/flower.svg", {0, 650, 0}, {190, 190}});
-  label(e, &ui, {"Title", "Hoa chữ cái", {0, 500, 0}, {1000, 120}, 92, palette::ink, true});
-  label(e, &ui, {"Subtitle", "Chạm hoa theo đúng thứ tự chữ cái của từ", {0, 405, 0}, {980, 80}, 42,
+  image(e, &ui, {"Flower", "images/flower.svg", {0, 670, 0}, {190, 190}});
+  label(e, &ui, {"Title", "Hoa chữ cái", {0, 525, 0}, {1000, 120}, 92, palette::ink, true});
+  label(e, &ui, {"Subtitle", "Chạm hoa theo đúng thứ tự chữ cái của từ", {0, 432, 0}, {980, 80}, 42,
                  palette::ink});
 
-  auto& choices = image(e, &ui, {"WordChoice", "images/panel.svg", {0, 170, 0}, {980, 360}}).gameObject();
-  label(e, &choices, {"Caption", "Chọn số từ", {0, 110, 0}, {880, 80}, 52, palette::ink, true});
+  auto& choices = image(e, &ui, {"WordChoice", "images/panel.svg", {0, 215, 0}, {980, 340}}).gameObject();
+  label(e, &choices, {"Caption", "Chọn số từ", {0, 100, 0}, {880, 80}, 52, palette::ink, true});
   const ButtonDef five{.name = "btn5", .sprite = "images/button_green.svg", .text = "5 từ", .position = {-300, -40, 0},
                        .size = {270, 160}, .fontSize = 60};
   ButtonDef ten = five, fifteen = five;
@@ -46,7 +46,7 @@ void buildStart(engine::Engine& e) {
   boundButton(e, &choices, ten, start, &vhht_start::btn10);
   boundButton(e, &choices, fifteen, start, &vhht_start::btn15);
 
-  buildItemChoicePanel(e, ui, {0, -330, 0});
+  buildItemChoicePanel(e, ui, {0, -345, 0});
 
   boundButton(e, &ui, {.name = "loadNextLevel", .sprite = "images/button_purple.svg", .text = "Chơi ngay",
                        .position = {0, -810, 0}, .size = {520, 160}, .fontSize = 58, .icon = "images/icon_play.svg"},
