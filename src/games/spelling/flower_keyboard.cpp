@@ -22,7 +22,7 @@ FlowerController* lowestFlower(engine::Engine& e, const std::string& character) 
 
 void FlowerKeyboard::update() {
   engine::Engine& e = engine();
-  if (e.timeScale() == 0) {
+  if (e.timeScale() == 0 || (panelExit && panelExit->activeInHierarchy())) {
     pending_.clear();
     return;
   }

@@ -62,7 +62,8 @@ void buildPlay(engine::Engine& e) {
 
   auto& manager = e.createObject("Manager");
   auto& exit = manager.addComponent<PanelExit>();
-  manager.addComponent<FlowerKeyboard>().round = &round;
+  auto& keyboard = manager.addComponent<FlowerKeyboard>();
+  keyboard.round = &round;
 
   for (int i = 0; i < static_cast<int>(std::size(kSpawnXs)); ++i) {
     auto& point = e.createObject("SpawnFlowers" + std::to_string(i + 1));
@@ -126,7 +127,7 @@ void buildPlay(engine::Engine& e) {
                                    .icon = "images/icon_play.svg"},
               pause, &PauseButton::OnPauseButton);
   pause.pausePanel = &paused;
-  shell::buildExitPanel(e, ui, exit, "Dừng lượt chơi?",
+  keyboard.panelExit = &shell::buildExitPanel(e, ui, exit, "Dừng lượt chơi?",
                         {{"EndVHTT", "Xem kết quả", "images/button_green.svg"},
                          {"playAgain", "Chơi lại", "images/button_orange.svg"},
                          {"Menu", "Về menu", "images/button_blue.svg"},

@@ -84,7 +84,18 @@ TEST_F(FlowersTest, WhilePausedFlowersStandStillPressesDoNothingAndNoneIsDropped
 }
 
 TEST_F(FlowersTest, APressThatEndsOffTheFlowerStillDeliversItsLetterAndPlaysTheTapSound) {
-  ASSERT_TRUE(tap("p"));  // a first tap, so that the second is a press held while the pointer moves
+  // A first tap with the pointer on the screen: nothing in front of the flower field takes it.
+  auto* p = [&]() -> FlowerController* {
+    for (int i = 0; i < 60 * 30; ++i, h.step())
+      if (auto* g = flowerShowing("p")) return g;
+    return nullptr;
+  }();
+  ASSERT_NE(p, nullptr);
+  const auto at = h.engine().screenPoint(p->gameObject());
+  h.engine().pointerDown(at.x, at.y);
+  h.engine().pointerUp(at.x, at.y);
+  h.step();
+  ASSERT_EQ(answerLine(), "p");
   auto* f = [&]() -> FlowerController* {
     for (int i = 0; i < 60 * 30; ++i, h.step())
       if (auto* g = flowerShowing("l")) return g;

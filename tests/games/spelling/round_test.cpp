@@ -197,6 +197,13 @@ TEST_F(RoundTest, TypingTapsTheLowestFlowerThatShowsTheCharacter) {
   h.step();
   EXPECT_EQ(answerLine(), "");
   EXPECT_EQ(h.label("hienthisokytu"), "3");
+  // Behind the exit panel the keys do nothing.
+  h.click("ActivePanelExit");
+  h.key("backspace");
+  postAll("p");
+  h.key("backspace");
+  h.step();
+  EXPECT_EQ(answerLine(), "p");
 }
 
 TEST_F(RoundTest, TabPressesNext) {
