@@ -61,8 +61,8 @@ void buildEnd(engine::Engine& e) {
   // The board of words: a header, then one row per word (15 rows fit).
   auto& boardCard = image(e, &ui, {"BoardCard", "images/panel.svg", {0, -230, 0}, {kBoardWidth + 20, 1000}}).gameObject();
   (void)boardCard;
-  const float columnX[] = {-330, 0, 330};
-  const float columnW = 320;
+  const float columnX[] = {-320, 10, 330};
+  const float columnW = 330;
   const char* headers[] = {"Từ", "Bạn trả lời", "Nghĩa"};
   for (int i = 0; i < 3; ++i)
     label(e, &ui, {std::string("Header") + std::to_string(i), headers[i], {columnX[i], 220, 0}, {columnW, 60}, 38,
@@ -70,11 +70,11 @@ void buildEnd(engine::Engine& e) {
 
   auto& boardObject = e.createObject("ScoreBoard", &ui);
   auto& board = boardObject.addComponent<ScoreBoard>();
-  board.rows = {.top = 180, .bottom = -700, .rowHeight = 80, .minRowHeight = 56, .x = 0};
+  board.rows = {.top = 185, .bottom = -670, .rowHeight = 80, .minRowHeight = 56, .x = 0};
   auto& row = image(e, &boardObject, {"row", "", {}, {kBoardWidth - 40, 72}, kRowTint}).gameObject();
   const char* cells[] = {"Tu he thong", "Tra loi", "Nghia tieng viet"};
   for (int i = 0; i < 3; ++i)
-    label(e, &row, {cells[i], "", {columnX[i], 0, 0}, {columnW, 60}, 38, palette::ink, i != 2});
+    label(e, &row, {cells[i], "", {columnX[i], 0, 0}, {columnW, 60}, 37, palette::ink, i != 2});
   row.setActive(false);
 
   board.row = &row;

@@ -1,6 +1,6 @@
 // Plays the spelling game in a real window and saves the screens a reviewer looks at: the start
-// screen with items picked, the play mid-word with flowers falling, and the results of a won and
-// of a lost round of 10 words. Taps go to flowers that show the needed letter, as a player's do.
+// screen with items picked, the play mid-word with flowers falling, the results of a won and of a
+// lost round of 10 words, and the board of a round of 15. Taps go to flowers that show the needed letter, as a player's do.
 //
 //   xvfb-run -a build/tests/spelling_screens OUTPUT_FOLDER
 //
@@ -152,6 +152,18 @@ int main(int argc, char** argv) {
   p.stepUntilScene("vhtt-end", 60 * 200);
   p.step(30);
   p.shot("vhtt-end-lost.png");
+
+  // A round of 15: the longest board, two words answered before the clock runs out.
+  p.click("playAgain");
+  p.stepUntilScene("vhtt");
+  p.step(10);
+  p.click("btn15");
+  if (!p.stepUntilScene("vhtt-play")) return 1;
+  p.step();
+  for (int i = 0; i < 2 && p.inPlay(); ++i) p.spell(p.currentWord());
+  p.stepUntilScene("vhtt-end", 60 * 400);
+  p.step(30);
+  p.shot("vhtt-end-15.png");
 
   std::error_code ec;
   Conn::reset();
