@@ -59,8 +59,7 @@ void buildEnd(engine::Engine& e) {
   auto& coins = total(e, ui, "txtTongTien", "Tổng xu", "images/coin.svg", 345);
 
   // The board of words: a header, then one row per word (15 rows fit).
-  auto& boardCard = image(e, &ui, {"BoardCard", "images/panel.svg", {0, -230, 0}, {kBoardWidth + 20, 1000}}).gameObject();
-  (void)boardCard;
+  image(e, &ui, {"BoardCard", "images/panel.svg", {0, -230, 0}, {kBoardWidth + 20, 1000}});
   const float columnX[] = {-320, 10, 330};
   const float columnW = 330;
   const char* headers[] = {"Từ", "Bạn trả lời", "Nghĩa"};

@@ -1,7 +1,5 @@
 #include "games/spelling/flower_keyboard.h"
 
-#include <algorithm>
-
 #include "games/spelling/flower_controller.h"
 #include "games/spelling/word_characters.h"
 

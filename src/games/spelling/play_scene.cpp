@@ -45,8 +45,8 @@ void worldBackground(Engine& e) {
 
 void buildPlay(engine::Engine& e) {
   worldBackground(e);
-  auto& audio = shell::addAudioManager(e, "AudioManager", "");
-  (void)audio;
+  // The sound volume for every source of the play; the music sits on the pause control.
+  shell::addAudioManager(e, "AudioManager", "");
 
   auto& roundObject = e.createObject("TextManager");
   roundObject.addComponent<engine::AudioSource>();

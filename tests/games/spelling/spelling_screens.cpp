@@ -133,6 +133,8 @@ int main(int argc, char** argv) {
   p.step(20);
   p.shot("vhtt-play.png");
   p.spell(first.substr(2));
+  p.step(12);
+  p.shot("vhtt-play-right.png");
   while (p.inPlay()) p.spell(p.currentWord());
   p.stepUntilScene("vhtt-end");
   p.step(30);
@@ -149,6 +151,8 @@ int main(int argc, char** argv) {
   std::string backwards = p.currentWord();
   std::reverse(backwards.begin(), backwards.end());
   p.spell(backwards);
+  p.step(12);
+  p.shot("vhtt-play-wrong.png");
   p.stepUntilScene("vhtt-end", 60 * 200);
   p.step(30);
   p.shot("vhtt-end-lost.png");
