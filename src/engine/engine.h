@@ -93,6 +93,8 @@ class Engine {
   // The template object itself (built once): changes to it show in later copies. nullptr and a
   // log line when unknown.
   GameObject* loadResource(std::string_view name);
+  // Whether a template of that name is registered (nothing is built or logged).
+  bool hasTemplate(std::string_view name) const;
 
   // --- Time, random, input, audio
   Time& time() { return time_; }

@@ -106,6 +106,12 @@ void Engine::registerTemplate(std::string name, std::function<void(GameObject&)>
   templates_.push_back({std::move(name), std::move(builder), nullptr});
 }
 
+bool Engine::hasTemplate(std::string_view name) const {
+  for (auto& t : templates_)
+    if (t.name == name) return true;
+  return false;
+}
+
 GameObject* Engine::loadResource(std::string_view name) {
   for (auto& t : templates_) {
     if (t.name != name) continue;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui.h"
 #include "scene_harness.h"
+#include "shell/loading.h"
+#include "shell/navigation.h"
 
 namespace {
 engine::Vec3 scaleOf(SceneHarness& h, const char* name) { return h.find(name)->transform().localScale(); }
@@ -45,21 +49,38 @@ TEST(MenuButtons, PressFeedbackClickAndLoadingPanel) {
   SceneHarness h;
   h.load("Menu");
   h.step();
+  h.press("BtnBai");
+  h.release("BtnBai");
+  EXPECT_EQ(scaleOf(h, "BtnBai"), (engine::Vec3{1, 1, 0}));  // springs back
+  h.step(5);
+
+  auto clicks = [&] {
+    const auto played = h.soundsPlayed();
+    return std::count(played.begin(), played.end(), "sounds/click.wav");
+  };
+  const auto clicksBefore = clicks();
   h.press("BtnHoa");
   EXPECT_EQ(scaleOf(h, "BtnHoa"), (engine::Vec3{0.7f, 0.7f, 0}));
   h.release("BtnHoa");
   EXPECT_EQ(scaleOf(h, "BtnHoa"), (engine::Vec3{0.7f, 0.7f, 0}));  // stays small
+  EXPECT_TRUE(h.visible("ProgressBar"));
   h.step();
-  EXPECT_EQ(h.soundsPlayed().back(), "sounds/click.wav");
-  // The spelling start screen is not in the game yet: the screen stays as it was.
-  EXPECT_TRUE(h.logged("Scene \"vhtt\" is not in this game yet"));
+  EXPECT_EQ(clicks(), clicksBefore + 1);
+  EXPECT_TRUE(h.stepUntilScene("vhtt", 5));
+}
+
+TEST(LoadingRoutine, ASceneTheGameDoesNotHaveLeavesTheScreenAsItWas) {
+  SceneHarness h;
+  h.load("Menu");
+  h.step();
+  auto* button = h.find("BtnHoa");
+  ASSERT_NE(button, nullptr);
+  engine::Ref<engine::GameObject> panel(h.findAny("ProgressBar"));
+  startLoading(*button->getComponent<BtnHoa>(), panel, "NoSuchScene");
+  EXPECT_TRUE(h.logged("Scene \"NoSuchScene\" is not in this game yet"));
   EXPECT_FALSE(h.visible("ProgressBar"));
   h.step(5);
   EXPECT_EQ(h.currentScene(), "Menu");
-
-  h.press("BtnBai");
-  h.release("BtnBai");
-  EXPECT_EQ(scaleOf(h, "BtnBai"), (engine::Vec3{1, 1, 0}));  // springs back
 }
 
 TEST(MenuButtons, HomeOpensInfoThroughTheLoadingPanelEvenAfterSlidingOff) {

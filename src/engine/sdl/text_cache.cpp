@@ -40,7 +40,10 @@ std::string normalizeLineBreaks(const std::string& text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r') {
+    if (text[i] == '\t') {
+      // The font has no glyph for a tab (it would show as a box): it reads as a wide space.
+      out += kTabAsSpaces;
+    } else if (text[i] != '\r') {
       out += text[i];
     } else if (i + 1 >= text.size() || text[i + 1] != '\n') {
       out += '\n';

@@ -35,7 +35,9 @@ struct TextTexture {
   int width = 0, height = 0;
 };
 
-// Line breaks are "\n" and "\r\n" (a lone "\r" counts as one too).
+// What a tab is drawn as.
+inline constexpr const char* kTabAsSpaces = "   ";
+// Line breaks are "\n" and "\r\n" (a lone "\r" counts as one too); a tab becomes kTabAsSpaces.
 std::string normalizeLineBreaks(const std::string& text);
 
 class TextCache {

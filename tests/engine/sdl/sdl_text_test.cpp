@@ -175,6 +175,7 @@ TEST(LineBreaks, CarriageReturnsBecomeLineFeeds) {
   EXPECT_EQ(normalizeLineBreaks("a\nb"), "a\nb");
   EXPECT_EQ(normalizeLineBreaks("a\rb\r"), "a\nb\n");
   EXPECT_EQ(normalizeLineBreaks("\r\n\r\n"), "\n\n");
+  EXPECT_EQ(normalizeLineBreaks("Xu:\t5"), std::string("Xu:") + engine::sdl::kTabAsSpaces + "5");
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+// The results: the win or lose pictures, the play's earnings, the new totals, the board of
+// words with the player's answers, and the ways out.
+
+#include "games/spelling/scenes.h"
+#include "games/spelling/score_board.h"
+#include "shell/scenes/common.h"
+
+namespace spelling {
+
+using namespace kit;
+
+namespace {
+
+constexpr Color kPillTint{1, 1, 1, 0.85f};
+constexpr Color kRowTint{1, 1, 1, 0.55f};
+constexpr float kBoardWidth = 1020;
+
+engine::Text& caption(Engine& e, GameObject& parent, const char* name, const char* text, Vec3 at) {
+  return label(e, &parent, {name, text, at, {440, 70}, 44, palette::ink, true, engine::HAlign::Left});
+}
+
+// A total after the play: a small caption over the number.
+engine::Text& total(Engine& e, GameObject& ui, const char* name, const char* title, const char* icon, float x) {
+  auto& pill = image(e, &ui, {std::string(name) + "Pill", "", {x, 395, 0}, {320, 130}, kPillTint}).gameObject();
+  label(e, &pill, {"Caption", title, {0, 38, 0}, {300, 50}, 34, palette::ink});
+  image(e, &pill, {"Icon", icon, {-105, -20, 0}, {66, 66}});
+  return label(e, &pill, {name, "0", {35, -20, 0}, {210, 70}, 50, palette::ink, true, engine::HAlign::Left});
+}
+
+}  // namespace
+
+void buildEnd(engine::Engine& e) {
+  shell::addAudioManager(e, "AudioManager", "");
+  auto& manager = e.createObject("Manager");
+  auto& exit = manager.addComponent<PanelExit>();
+
+  auto& ui = canvas(e);
+  background(e, ui, "images/bg_results.svg");
+  label(e, &ui, {"Title", "Kết quả", {0, 830, 0}, {440, 120}, 84, palette::ink, true});
+
+  // Pictures: a trophy and a happy face for a perfect round, a sad face and a cross otherwise.
+  auto& win = image(e, &ui, {"win", "images/trophy.svg", {-300, 820, 0}, {170, 170}}).gameObject();
+  auto& dauwin = image(e, &ui, {"dauwin", "images/effect_happy.svg", {300, 820, 0}, {170, 170}}).gameObject();
+  auto& lose = image(e, &ui, {"lose", "images/sad_face.svg", {-300, 820, 0}, {160, 160}}).gameObject();
+  auto& daulose = image(e, &ui, {"daulose", "images/effect_sad.svg", {300, 820, 0}, {160, 160}}).gameObject();
+  label(e, &win, {"Caption", "Tuyệt vời! Đúng hết rồi!", {300, -125, 0}, {700, 60}, 44, {0.13f, 0.55f, 0.25f, 1}, true});
+  label(e, &lose, {"Caption", "Cố lên lần sau nhé!", {300, -125, 0}, {700, 60}, 44, {0.8f, 0.2f, 0.2f, 1}, true});
+  for (auto* o : {&win, &dauwin, &lose, &daulose}) o->setActive(false);
+
+  // The play's earnings: the board appends each value to its caption.
+  auto& earnings = image(e, &ui, {"Earnings", "images/panel.svg", {0, 565, 0}, {1020, 180}}).gameObject();
+  auto& soTu = caption(e, earnings, "txtSoTu", "Từ đúng:", {-255, 38, 0});
+  auto& diem = caption(e, earnings, "txtDiem", "Điểm:", {255, 38, 0});
+  auto& tien = caption(e, earnings, "txtTien", "Xu:", {-255, -38, 0});
+  auto& bonus = caption(e, earnings, "txtTienBonus", "Xu thưởng: +", {255, -38, 0});
+
+  auto& level = total(e, ui, "txtLevel", "Cấp độ", "images/star.svg", -345);
+  auto& points = total(e, ui, "txtTongDiem", "Tổng điểm", "images/star.svg", 0);
+  auto& coins = total(e, ui, "txtTongTien", "Tổng xu", "images/coin.svg", 345);
+
+  // The board of words: a header, then one row per word (15 rows fit).
+  image(e, &ui, {"BoardCard", "images/panel.svg", {0, -230, 0}, {kBoardWidth + 20, 1000}});
+  const float columnX[] = {-320, 10, 330};
+  const float columnW = 330;
+  const char* headers[] = {"Từ", "Bạn trả lời", "Nghĩa"};
+  for (int i = 0; i < 3; ++i)
+    label(e, &ui, {std::string("Header") + std::to_string(i), headers[i], {columnX[i], 220, 0}, {columnW, 60}, 38,
+                   palette::ink, true});
+
+  auto& boardObject = e.createObject("ScoreBoard", &ui);
+  auto& board = boardObject.addComponent<ScoreBoard>();
+  board.rows = {.top = 185, .bottom = -670, .rowHeight = 80, .minRowHeight = 56, .x = 0};
+  auto& row = image(e, &boardObject, {"row", "", {}, {kBoardWidth - 40, 72}, kRowTint}).gameObject();
+  const char* cells[] = {"Tu he thong", "Tra loi", "Nghia tieng viet"};
+  for (int i = 0; i < 3; ++i)
+    label(e, &row, {cells[i], "", {columnX[i], 0, 0}, {columnW, 60}, 37, palette::ink, i != 2});
+  row.setActive(false);
+
+  board.row = &row;
+  board.win = &win;
+  board.dauwin = &dauwin;
+  board.lose = &lose;
+  board.daulose = &daulose;
+  board.txtSoTu = &soTu;
+  board.txtDiem = &diem;
+  board.txtTien = &tien;
+  board.txtTienBonus = &bonus;
+  board.txtLevel = &level;
+  board.txtTongDiem = &points;
+  board.txtTongTien = &coins;
+
+  // Ways out.
+  boundButton(e, &ui, {.name = "playAgain", .sprite = "images/button_green.svg", .text = "Chơi lại",
+                       .position = {-345, -830, 0}, .size = {320, 150}, .fontSize = 46},
+              exit, &PanelExit::playAgain);
+  boundButton(e, &ui, {.name = "Menu", .sprite = "images/button_blue.svg", .text = "Menu",
+                       .position = {0, -830, 0}, .size = {320, 150}, .fontSize = 46},
+              exit, &PanelExit::Menu);
+  boundButton(e, &ui, {.name = "Home", .sprite = "images/button_orange.svg", .text = "Trang chủ",
+                       .position = {345, -830, 0}, .size = {320, 150}, .fontSize = 46},
+              exit, &PanelExit::Home);
+  shell::cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {-460, 860, 0}, exit, "ActivePanelExit");
+  shell::buildExitPanel(e, ui, exit, "Bạn muốn đi đâu?",
+                        {{"Exit", "Thoát game", "images/button_red.svg"},
+                         {"Cancel", "Ở lại", "images/button_green.svg"}});
+}
+
+}  // namespace spelling

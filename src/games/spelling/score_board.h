@@ -1,0 +1,35 @@
+#pragma once
+// The spelling results: one row per word with the player's answer (green when right, red
+// otherwise), the win or lose pictures, and the play's points and coins (with the chosen coin
+// multiplier's bonus), which it adds to the record files once, when the scene starts.
+
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/ui.h"
+#include "kit/layout.h"
+#include "words/learn_word.h"
+
+class ScoreBoard : public engine::Behaviour<ScoreBoard> {
+public:
+  engine::Ref<engine::GameObject> row;  // template of a row: "Tu he thong", "Tra loi", "Nghia tieng viet"
+  std::vector<LearnWord> list;
+  int countCorrect = 0;
+  engine::Ref<engine::GameObject> win, dauwin, lose, daulose;
+  int diem = 0;
+  int tien = 0;
+  int sotu = 0;
+  engine::Ref<engine::Text> txtTongDiem, txtTongTien, txtLevel;
+  engine::Ref<engine::Text> txtDiem, txtSoTu, txtTien, txtTienBonus;
+  // Where the rows go on the board (panel units).
+  kit::RowsDef rows;
+
+  void start() override;
+  void fields(engine::FieldVisitor& f) override;
+
+  static inline const engine::Color kRight{0.13f, 0.6f, 0.25f, 1};
+  static inline const engine::Color kWrong{0.85f, 0.16f, 0.16f, 1};
+
+private:
+  void addRow(int i, const LearnWord& w);
+};

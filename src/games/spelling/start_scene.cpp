@@ -1,0 +1,71 @@
+// The start screen: how many words to play, the item choice, and the loading panel.
+
+#include "games/spelling/scenes.h"
+#include "games/spelling/vhht_start.h"
+#include "progress/screens/item_choice_panel.h"
+#include "progress/screens/level_display.h"
+#include "shell/loading.h"
+#include "shell/navigation.h"
+#include "shell/scenes/common.h"
+
+namespace spelling {
+
+using namespace kit;
+
+void buildStart(engine::Engine& e) {
+  shell::addAudioManager(e, "AudioManager", "sounds/music_loop.wav");
+  auto& manager = e.createObject("Manager");
+  auto& start = manager.addComponent<vhht_start>();
+  auto& menu = manager.addComponent<MenuLink>();
+  auto& quit = manager.addComponent<xulythoatgame>();
+
+  auto& ui = canvas(e);
+  background(e, ui, "images/bg_spelling.svg");
+  addProgressBadges(e, ui);
+  shell::cornerButton(e, ui, "ButtonMenu", "images/icon_back.svg", {-440, 840, 0}, menu, "ButtonMenu");
+
+  image(e, &ui, {"Flower", "images/flower.svg", {0, 670, 0}, {190, 190}});
+  label(e, &ui, {"Title", "Hoa chữ cái", {0, 525, 0}, {1000, 120}, 92, palette::ink, true});
+  label(e, &ui, {"Subtitle", "Chạm hoa theo đúng thứ tự chữ cái của từ", {0, 432, 0}, {980, 80}, 42,
+                 palette::ink});
+
+  auto& choices = image(e, &ui, {"WordChoice", "images/panel.svg", {0, 215, 0}, {980, 340}}).gameObject();
+  label(e, &choices, {"Caption", "Chọn số từ", {0, 100, 0}, {880, 80}, 52, palette::ink, true});
+  const ButtonDef five{.name = "btn5", .sprite = "images/button_green.svg", .text = "5 từ", .position = {-300, -40, 0},
+                       .size = {270, 160}, .fontSize = 60};
+  ButtonDef ten = five, fifteen = five;
+  ten.name = "btn10";
+  ten.sprite = "images/button_blue.svg";
+  ten.text = "10 từ";
+  ten.position = {0, -40, 0};
+  fifteen.name = "btn15";
+  fifteen.sprite = "images/button_orange.svg";
+  fifteen.text = "15 từ";
+  fifteen.position = {300, -40, 0};
+  boundButton(e, &choices, five, start, &vhht_start::btn5);
+  boundButton(e, &choices, ten, start, &vhht_start::btn10);
+  boundButton(e, &choices, fifteen, start, &vhht_start::btn15);
+
+  buildItemChoicePanel(e, ui, {0, -345, 0});
+
+  boundButton(e, &ui, {.name = "loadNextLevel", .sprite = "images/button_purple.svg", .text = "Chơi ngay",
+                       .position = {0, -810, 0}, .size = {520, 160}, .fontSize = 58, .icon = "images/icon_play.svg"},
+              start, &vhht_start::loadNextLevel);
+
+  // Said instead of starting when there is no word at all.
+  auto& none = modal(e, ui, {"panelkhongcotu", "Chưa có từ", {900, 640}, 0});
+  auto& card = cardOf(none);
+  label(e, &card, {"Message", "Chưa có từ nào để chơi. Hãy thêm từ của bạn rồi quay lại nhé!", {0, 30, 0},
+                   {780, 220}, 48, palette::ink});
+  boundButton(e, &card, {.name = "tatthongbao", .sprite = "images/button_green.svg", .text = "Đã hiểu",
+                         .position = {0, -200, 0}, .size = {380, 150}, .fontSize = 54},
+              start, &vhht_start::tatthongbao);
+  start.panelkhongcotu = &none;
+
+  auto& loading = buildLoadingPanel(e, ui);
+  start.ProgressBar = &loading;
+  shell::buildQuitConfirm(e, ui, quit);
+  loading.setAsLastSibling();
+}
+
+}  // namespace spelling

@@ -1,0 +1,176 @@
+// Plays the spelling game in a real window and saves the screens a reviewer looks at: the start
+// screen with items picked, the play mid-word with flowers falling, the results of a won and of a
+// lost round of 10 words, and the board of a round of 15. Taps go to flowers that show the needed letter, as a player's do.
+//
+//   xvfb-run -a build/tests/spelling_screens OUTPUT_FOLDER
+//
+// The data folder is a fresh temporary one: the built-in words plus ten short words of the
+// player's own, so that a round of 10 can be spelt within its time.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+#include "app/catalog.h"
+#include "device/scripted_host.h"
+#include "engine/engine.h"
+#include "engine/png.h"
+#include "engine/sdl/sdl_backend.h"
+#include "games/spelling/flower_controller.h"
+#include "games/spelling/text_manager.h"
+#include "games/spelling/word_characters.h"
+#include "storage/path_app.h"
+#include "words/conn.h"
+#include "words/user_word_store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Player {
+  engine::Engine& e;
+  fs::path out;
+
+  void step(int n = 1) {
+    for (int i = 0; i < n; ++i) e.step();
+  }
+  bool stepUntilScene(const std::string& scene, int frames = 600) {
+    for (int i = 0; i < frames && e.activeScene()->name() != scene; ++i) e.step();
+    return e.activeScene()->name() == scene;
+  }
+  void click(const std::string& name) {
+    if (auto* o = e.find(name)) e.clickObject(*o);
+    else std::cerr << "no \"" << name << "\" on " << e.activeScene()->name() << "\n";
+  }
+  void shot(const std::string& name) {
+    engine::savePng(e.captureScreen(), (out / name).string());
+    std::cout << (out / name).string() << "\n";
+  }
+  bool inPlay() { return e.activeScene()->name() == "vhtt-play"; }
+  bool tap(const std::string& letter) {
+    for (int i = 0; i < 60 * 20 && inPlay(); ++i) {
+      for (auto* f : e.findObjectsOfType<FlowerController>())
+        if (f->letter() == letter) {
+          e.clickObject(f->gameObject());
+          step();
+          return true;
+        }
+      step();
+    }
+    return false;
+  }
+  void spell(const std::string& word) {
+    for (auto& c : spelling::splitCharacters(word))
+      if (!tap(c)) return;
+  }
+  std::string currentWord() {
+    return TextManager::danhsach.at(static_cast<std::size_t>(TextManager::tuhientai_index)).LEARNWORD_NAME;
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: spelling_screens OUTPUT_FOLDER\n";
+    return 2;
+  }
+  const fs::path out = argv[1];
+  fs::create_directories(out);
+  const fs::path data = fs::temp_directory_path() / ("fernwick-spelling-screens-" + std::to_string(std::random_device{}()));
+  fs::create_directories(data);
+  auto host = std::make_unique<device::ScriptedHost>();
+  host->setPersistentDataPath(data.string());
+  host->setPackagePath(FERNWICK_PACKAGE_DIR);
+  device::setHost(std::move(host));
+  PathApp::reset();
+  engine::platformLog().setEcho(false);
+
+  {
+    // The player's own words, and a record with items bought in the shop.
+    auto* db = Conn::getConnection("tudien");
+    if (!db) return 1;
+    words::UserWordStore store(*db);
+    store.addAll({{"cat", "con mèo"}, {"dog", "con chó"}, {"sun", "mặt trời"}, {"pen", "cây bút"},
+                  {"box", "cái hộp"}, {"cup", "cái cốc"}, {"hat", "cái mũ"}, {"egg", "quả trứng"},
+                  {"map", "bản đồ"}, {"key", "chìa khóa"}});
+    const fs::path records = fs::path(PathApp::getPathFolder()) / "thongtin";
+    fs::create_directories(records);
+    std::ofstream(records / "thongtin.txt") << "3\n60\n25\n";
+    std::ofstream(records / "muatimer.txt") << "1\n2\n0\n";
+    std::ofstream(records / "muatien.txt") << "1\n0\n1\n";
+    std::ofstream(records / "info.txt") << "3\n";  // level 3 already celebrated
+  }
+
+  engine::SdlBackendOptions o;
+  o.assetRoot = std::string(FERNWICK_PACKAGE_DIR) + "/assets";
+  o.fixedFrameSeconds = 1.0 / 60;
+  o.targetFps = 0;
+  engine::SdlBackend backend(o);
+  engine::SceneRegistry scenes;
+  app::registerScenes(scenes);
+  engine::Engine e(backend, scenes, 11);
+  app::registerTemplates(e);
+  Player p{e, out};
+
+  // The start screen with a time bonus and a multiplier picked.
+  e.loadSceneNow("vhtt");
+  p.step(20);
+  p.click("chontimer10");
+  p.click("chontienx2");
+  p.step(10);
+  p.shot("vhtt.png");
+
+  // A round of 10, all right.
+  p.click("btn10");
+  if (!p.stepUntilScene("vhtt-play")) return 1;
+  p.step(150);
+  const std::string first = p.currentWord();
+  p.tap(first.substr(0, 1));
+  p.tap(first.substr(1, 1));
+  p.step(20);
+  p.shot("vhtt-play.png");
+  p.spell(first.substr(2));
+  p.step(12);
+  p.shot("vhtt-play-right.png");
+  while (p.inPlay()) p.spell(p.currentWord());
+  p.stepUntilScene("vhtt-end");
+  p.step(30);
+  p.shot("vhtt-end-won.png");
+
+  // A round of 10 with four words right, one spelt backwards, the rest left to the clock.
+  p.click("playAgain");
+  p.stepUntilScene("vhtt");
+  p.step(10);
+  p.click("btn10");
+  if (!p.stepUntilScene("vhtt-play")) return 1;
+  p.step();
+  for (int i = 0; i < 4 && p.inPlay(); ++i) p.spell(p.currentWord());
+  std::string backwards = p.currentWord();
+  std::reverse(backwards.begin(), backwards.end());
+  p.spell(backwards);
+  p.step(12);
+  p.shot("vhtt-play-wrong.png");
+  p.stepUntilScene("vhtt-end", 60 * 200);
+  p.step(30);
+  p.shot("vhtt-end-lost.png");
+
+  // A round of 15: the longest board, two words answered before the clock runs out.
+  p.click("playAgain");
+  p.stepUntilScene("vhtt");
+  p.step(10);
+  p.click("btn15");
+  if (!p.stepUntilScene("vhtt-play")) return 1;
+  p.step();
+  for (int i = 0; i < 2 && p.inPlay(); ++i) p.spell(p.currentWord());
+  p.stepUntilScene("vhtt-end", 60 * 400);
+  p.step(30);
+  p.shot("vhtt-end-15.png");
+
+  std::error_code ec;
+  Conn::reset();
+  fs::remove_all(data, ec);
+  return 0;
+}
