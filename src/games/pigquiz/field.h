@@ -32,6 +32,17 @@ inline constexpr float kTurnHigh = 2.0f;
 inline constexpr engine::Vec2 kCharacterArea{0.4f, 0.44f};
 inline constexpr engine::Vec2 kPigArea{0.5f, 0.7f};
 
+// The lawn drawn under the field: the bounds with room for the character's picture, whose
+// centre keeps inside them.
+inline constexpr float kLawnMarginX = 0.28f;
+inline constexpr float kLawnMarginY = 0.1f;
+inline constexpr engine::Vec2 lawnSize() {
+  return {static_cast<float>(kRight - kLeft) + 2 * kLawnMarginX, static_cast<float>(kTop - kBottom) + 2 * kLawnMarginY};
+}
+inline constexpr engine::Vec3 lawnCentre() {
+  return {static_cast<float>(kLeft + kRight) / 2, static_cast<float>(kBottom + kTop) / 2, 0};
+}
+
 // Panel units (1920 from the bottom of the screen to the top) per world unit.
 inline constexpr float kPanelPerWorld = 192.0f;
 
@@ -40,7 +51,7 @@ inline constexpr float kPanelPerWorld = 192.0f;
 namespace pigquiz::slots {
 
 // The sign that each pig carries its word on (world units), and the largest font on it.
-inline constexpr engine::Vec2 kSignSize{1.34f, 0.6f};
+inline constexpr engine::Vec2 kSignSize{1.34f, 0.56f};
 inline constexpr float kSignFontLargest = 0.34f;
 // The largest font of an answer button's word (panel units).
 inline constexpr float kButtonFontLargest = 54.0f;

@@ -51,9 +51,8 @@ void buildGround(engine::Engine& e) {
   const float high = engine::kWorldUnitsHigh;
   const float wide = high * engine::kScreenWidth / engine::kScreenHeight;
   worldImage(e, nullptr, "Ground", "images/bg_pig.svg", {}, {wide, high}, -30);
-  const float w = static_cast<float>(field::kRight - field::kLeft), h = static_cast<float>(field::kTop - field::kBottom);
-  worldImage(e, nullptr, "PlayArea", "images/pigquiz/lawn.svg",
-             {static_cast<float>(field::kLeft) + w / 2, static_cast<float>(field::kBottom) + h / 2, 0}, {w, h}, -25);
+  const engine::Vec2 lawn = field::lawnSize();
+  worldImage(e, nullptr, "PlayArea", "images/pigquiz/lawn.svg", field::lawnCentre(), lawn, -25);
   // The lanes run the pigs' whole way, a little past their turning heights.
   const float bottom = field::kTurnLow - 0.5f, top = field::kTurnHigh + 0.5f;
   for (int i = 0; i < 3; ++i)
@@ -70,9 +69,9 @@ engine::GameObject& buildPig(engine::Engine& e, int slot) {
   if (slot == 0) pig.addComponent<heo1>();
   if (slot == 1) pig.addComponent<heo2>();
   if (slot == 2) pig.addComponent<heo3>();
-  worldImage(e, &pig, "Body", "images/pig.svg", {0, 0.12f, 0}, {1.0f, 0.83f}, 5);
+  worldImage(e, &pig, "Body", "images/pig.svg", {0, 0.16f, 0}, {1.2f, 1.0f}, 5);
   // The label rides on the pig's belly, on a sign in the colour of its answer button.
-  auto& sign = worldImage(e, &pig, "t" + n, "images/pigquiz/sign.svg", {0, -0.2f, 0}, slots::kSignSize, 6);
+  auto& sign = worldImage(e, &pig, "t" + n, "images/pigquiz/sign.svg", {0, -0.24f, 0}, slots::kSignSize, 6);
   sign.color = kSlots[slot].sign;
   auto& word = sign.gameObject().addComponent<engine::Text3D>();
   word.color = palette::ink;
@@ -122,9 +121,9 @@ PlayerController& buildCharacter(engine::Engine& e, Play_G1& game) {
 
 // A pill on the top bar: an icon and a value.
 engine::Text& pill(engine::Engine& e, GameObject& ui, const std::string& name, const std::string& icon, Vec3 at) {
-  auto& back = image(e, &ui, {.name = name + "Pill", .position = at, .size = {250, 96}, .tint = {1, 1, 1, 0.8f}});
-  image(e, &back.gameObject(), {.name = "Icon", .sprite = icon, .position = {-82, 0, 0}, .size = {70, 70}});
-  return label(e, &back.gameObject(), {.name = name, .text = "0", .position = {34, 0, 0}, .size = {160, 90}, .fontSize = 52,
+  auto& back = image(e, &ui, {.name = name + "Pill", .position = at, .size = {225, 96}, .tint = {1, 1, 1, 0.8f}});
+  image(e, &back.gameObject(), {.name = "Icon", .sprite = icon, .position = {-70, 0, 0}, .size = {70, 70}});
+  return label(e, &back.gameObject(), {.name = name, .text = "0", .position = {36, 0, 0}, .size = {140, 90}, .fontSize = 52,
                                        .bold = true});
 }
 
@@ -181,13 +180,13 @@ void buildPlay(engine::Engine& e) {
   music.playOnAwake = true;
   auto& pause = pauseButton.gameObject().addComponent<PauseButtonCHRR>();
   pauseButton.bind(pause, &PauseButtonCHRR::OnPauseButton);
-  auto& counter = image(e, &ui, {.name = "CounterPill", .position = {-150, 870, 0}, .size = {300, 96}, .tint = {1, 1, 1, 0.8f}});
+  auto& counter = image(e, &ui, {.name = "CounterPill", .position = {-150, 870, 0}, .size = {290, 96}, .tint = {1, 1, 1, 0.8f}});
   label(e, &counter.gameObject(), {.name = "CounterCaption", .text = "Câu", .position = {-80, 0, 0}, .size = {120, 90},
                                    .fontSize = 44});
   game.cauchoi = &label(e, &counter.gameObject(), {.name = "cauchoi", .text = "0/0", .position = {50, 0, 0}, .size = {170, 90},
                                                     .fontSize = 52, .bold = true});
-  game.diem1 = &pill(e, ui, "diem1", "images/star.svg", {145, 870, 0});
-  game.tien1 = &pill(e, ui, "tien1", "images/coin.svg", {405, 870, 0});
+  game.diem1 = &pill(e, ui, "diem1", "images/star.svg", {150, 870, 0});
+  game.tien1 = &pill(e, ui, "tien1", "images/coin.svg", {395, 870, 0});
 
   // The speaker and its hint.
   auto& speaker = boundButton(e, &ui, {.name = "loa", .sprite = "images/button_round.svg", .position = {-400, 715, 0},
