@@ -19,6 +19,7 @@ inline constexpr engine::Vec3 kCorner{-2.12f, -3.91f, 0};
 
 // The pigs run up and down these columns, which are columns of the character's grid
 // (-2.12 + 0.5 k for k = 1, 4 and 7), so the character can stand in each pig's way.
+// images/pigquiz/lawn.svg draws the lanes at these columns.
 inline constexpr float kPigColumns[3] = {-1.62f, -0.12f, 1.38f};
 // Where each pig starts, staggered so they do not run side by side.
 inline constexpr float kPigStartY[3] = {-1.0f, 0.6f, -3.2f};

@@ -1,5 +1,6 @@
 // The pig quiz field (scene play_CHRR). The world holds the field: the lawn on which the
-// character walks (exactly the field's bounds), the pigs' lanes, the pigs and the character. The
+// character walks (the field's bounds with room for its picture; the pigs' lanes are drawn on
+// it), the pigs and the character. The
 // panels above and below it hold the round's labels, the speaker, the answer buttons and the
 // arrows, so nothing covers the lawn.
 
@@ -53,11 +54,6 @@ void buildGround(engine::Engine& e) {
   worldImage(e, nullptr, "Ground", "images/bg_pig.svg", {}, {wide, high}, -30);
   const engine::Vec2 lawn = field::lawnSize();
   worldImage(e, nullptr, "PlayArea", "images/pigquiz/lawn.svg", field::lawnCentre(), lawn, -25);
-  // The lanes run the pigs' whole way, a little past their turning heights.
-  const float bottom = field::kTurnLow - 0.5f, top = field::kTurnHigh + 0.5f;
-  for (int i = 0; i < 3; ++i)
-    worldImage(e, nullptr, "Lane" + std::to_string(i + 1), "images/pigquiz/lane.svg",
-               {field::kPigColumns[i], (bottom + top) / 2, 0}, {0.7f, top - bottom}, -20);
 }
 
 engine::GameObject& buildPig(engine::Engine& e, int slot) {
