@@ -53,6 +53,7 @@ struct InputState {
   float pointerX = 0, pointerY = 0;
   std::set<std::string> keysHeld;     // "escape", "backspace", "return", ...
   std::set<std::string> keysPressed;  // went down this frame
+  std::set<std::string> keysRepeated; // held, and repeated by the system's key repeat this frame
   std::string textTyped;              // UTF-8 typed this frame
   bool quitRequested = false;
 };

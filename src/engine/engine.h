@@ -105,6 +105,9 @@ class Engine {
   AudioOut& audio() { return backend_.audio(); }
   bool getKey(std::string_view name) const;
   bool getKeyDown(std::string_view name) const;
+  // Went down this frame, or was repeated by the system's key repeat while held (one step per
+  // repeat, as a held arrow key walks).
+  bool getKeyDownOrRepeat(std::string_view name) const;
   const InputState& input() const { return input_; }
 
   // --- Frames

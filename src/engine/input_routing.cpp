@@ -17,6 +17,11 @@ bool Engine::getKeyDown(std::string_view name) const {
   return input_.keysPressed.count(std::string(name)) > 0;
 }
 
+bool Engine::getKeyDownOrRepeat(std::string_view name) const {
+  const std::string key(name);
+  return input_.keysPressed.count(key) > 0 || input_.keysRepeated.count(key) > 0;
+}
+
 void Engine::queueKey(std::string name) { queuedKeys_.push_back(std::move(name)); }
 void Engine::queueText(std::string text) { queuedText_ += text; }
 

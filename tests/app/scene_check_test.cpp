@@ -17,7 +17,7 @@ namespace {
 // Scenes that are named but not built yet. Take a scene off this list when it is registered:
 // from then on the check covers it.
 const std::set<std::string_view> kStillToBuild = {
-    scenes::Story, scenes::start_CHRR, scenes::play_CHRR, scenes::win_CHRR,
+    scenes::Story,
 };
 
 bool registered(const engine::SceneRegistry& registry, std::string_view name) {

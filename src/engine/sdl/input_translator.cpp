@@ -53,6 +53,7 @@ void InputTranslator::key(const SDL_Event& e, bool down, InputState& state) {
   state.keysHeld.insert(name);
   // Holding backspace keeps deleting, as in any text field; other keys count once.
   if (!e.key.repeat || name == "backspace") state.keysPressed.insert(name);
+  if (e.key.repeat) state.keysRepeated.insert(name);
 }
 
 void InputTranslator::apply(const SDL_Event& e, const PointerSpace& space, InputState& state) {

@@ -145,12 +145,15 @@ TEST_F(SdlInputTest, NamedKeysAreHeldAndPressedOnce) {
   key(SDL_KEYDOWN, SDLK_ESCAPE, true);  // the system's key repeat
   s = poll();
   EXPECT_FALSE(s.keysPressed.count("escape"));
+  EXPECT_TRUE(s.keysRepeated.count("escape"));
+  EXPECT_FALSE(s.keysRepeated.count("return"));
   EXPECT_TRUE(s.keysHeld.count("escape"));
   EXPECT_TRUE(s.keysHeld.count("return"));
 
   key(SDL_KEYUP, SDLK_ESCAPE);
   s = poll();
   EXPECT_FALSE(s.keysHeld.count("escape"));
+  EXPECT_FALSE(s.keysRepeated.count("escape"));
   EXPECT_TRUE(s.keysHeld.count("return"));
 }
 

@@ -1,0 +1,34 @@
+#include "games/pigquiz/pause_button_chrr.h"
+
+#include "engine/log.h"
+
+void PauseButtonCHRR::fields(engine::FieldVisitor& f) {
+  f("pausePanel", pausePanel)("btn1", btn1)("btn2", btn2)("btn3", btn3);
+  f("ten1", ten1)("ten2", ten2)("ten3", ten3)("ten4", ten4)("loa", loa)("condau", condau);
+  f.optional("audio", audio);
+}
+
+void PauseButtonCHRR::start() {
+  audio = gameObject().getComponent<engine::AudioSource>();
+  if (!audio) engine::log("PauseButtonCHRR: no audio source on \"" + gameObject().name() + "\"; going on without it");
+}
+
+void PauseButtonCHRR::OnPauseButton() {
+  engine::Engine& e = engine();
+  if (e.timeScale() == 1.0f) {
+    e.setTimeScale(0);
+    if (audio) audio->pause();
+    if (pausePanel) pausePanel->setActive(true);
+    showControls(false);
+  } else if (e.timeScale() == 0.0f) {
+    e.setTimeScale(1);
+    if (audio) audio->unPause();
+    if (pausePanel) pausePanel->setActive(false);
+    showControls(true);
+  }
+}
+
+void PauseButtonCHRR::showControls(bool on) {
+  for (auto* r : {&btn1, &btn2, &btn3, &condau, &ten1, &ten2, &ten3, &ten4, &loa})
+    if (*r) (*r)->setActive(on);
+}

@@ -1,0 +1,86 @@
+#include "games/pigquiz/scoreboard_phatam.h"
+
+#include "engine/log.h"
+#include "games/pigquiz/play_g1.h"
+#include "games/pigquiz/player_controller.h"
+#include "progress/record_files.h"
+#include "progress/tinhdiem.h"
+#include "shell/scene_names.h"
+#include "words/get_data.h"
+
+namespace {
+const engine::Color kRight = engine::Color::rgba8(0x2e, 0x9e, 0x3a);
+const engine::Color kWrong = engine::Color::rgba8(0xd6, 0x3a, 0x32);
+
+void setLabel(engine::GameObject& rowObject, const char* name, const std::string& text) {
+  if (auto* o = rowObject.child(name))
+    if (auto* t = o->getComponent<engine::Text>()) t->text = text;
+}
+}  // namespace
+
+void ScoreboardPhatam::fields(engine::FieldVisitor& f) {
+  f("row", row)("dung", dung)("diem", diem)("tien", tien)("tienbonus", tienbonus);
+  f("cap", cap)("tongdiem", tongdiem)("tongtien", tongtien);
+  f("win", win)("heowin", heowin)("lose", lose)("heolose", heolose);
+}
+
+void ScoreboardPhatam::start() {
+  // With no round behind it (the scene opened by itself) the board shows a sample of words.
+  list = Play_G1::lw.empty() ? GetData::getListLearnWord(15) : Play_G1::lw;
+  len = static_cast<int>(list.size());
+  engine::log("Check so luong: " + std::to_string(len));
+  for (int i = 0; i < len; ++i) addRow(i);
+
+  const int c = Play_G1::sodapandung;
+  const int points = tinhdiem::Tongdiemtrencau(c);
+  const int coins = tinhdiem::TongTienChuaBaoGomVatPham(c);
+  const int bonus = tinhdiem::TienBonus(c);
+  dung->text += "\t" + std::to_string(c) + "/" + std::to_string(len);
+  diem->text += "\t" + std::to_string(points);
+  tien->text += "\t" + std::to_string(coins);
+  tienbonus->text += "\t" + std::to_string(bonus);
+  tinhdiem::themtien(coins + bonus);
+  tinhdiem::themdiem(points);
+  cap->text = std::to_string(ThongTin::layra(ThongTinDau::CapDo));
+  tongdiem->text = std::to_string(ThongTin::layra(ThongTinDau::TongDiem));
+  tongtien->text = std::to_string(ThongTin::layra(ThongTinDau::TongTien));
+  const bool all = len == c;
+  win->setActive(all);
+  heowin->setActive(all);
+  lose->setActive(!all);
+  heolose->setActive(!all);
+  Play_G1::sodapandung = 0;
+}
+
+void ScoreboardPhatam::addRow(int i) {
+  engine::GameObject& copy = engine().instantiate(*row, &gameObject());
+  copy.setActive(true);  // the template waits hidden on the board
+  copy.transform().setLocalScale({1, 1, 0});
+  copy.transform().setLocalPosition(kit::rowAt(rows, i, len));
+  const LearnWord& w = list[static_cast<std::size_t>(i)];
+  setLabel(copy, "Tu he thong", std::to_string(i + 1) + "/ " + w.LEARNWORD_NAME);
+  const bool right = i < Play_G1::kMaxQuestions && Play_G1::checkds[static_cast<std::size_t>(i)];
+  if (auto* o = copy.child("Tra loi"))
+    if (auto* t = o->getComponent<engine::Text>()) {
+      t->color = right ? kRight : kWrong;
+      t->text = w.LEARNWORD_NAME;
+    }
+  setLabel(copy, "Nghia tieng viet", w.LEARNWORD_MEAN);
+}
+
+SetButtonCHRR::SetButtonCHRR() {
+  expose("Home", &SetButtonCHRR::Home);
+  expose("Menu", &SetButtonCHRR::Menu);
+  expose("PlayAgain", &SetButtonCHRR::PlayAgain);
+}
+void SetButtonCHRR::Home() { engine().loadScene(scenes::Info); }
+void SetButtonCHRR::Menu() { engine().loadScene(scenes::Menu); }
+void SetButtonCHRR::PlayAgain() { engine().loadScene(scenes::Start_CHRR_asked); }
+
+void Win_GCH::start() {
+  const int d = tinhdiem::Tongdiemtrencau(PlayerController::dapandung);
+  tinhdiem::themdiemvatien_khongchonvatpham(d);
+  diem->text = "Tong diem" + std::to_string(d);
+}
+
+void Lost_G::start() { diem->text = "0"; }

@@ -1,0 +1,59 @@
+#pragma once
+// The pig quiz results (scene win_CHRR): lists the round's questions, each coloured by whether
+// it was answered right, credits the play's points and coins, and shows the new totals. It acts
+// once, when its scene starts.
+
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/ui.h"
+#include "kit/layout.h"
+#include "words/learn_word.h"
+
+class ScoreboardPhatam : public engine::Behaviour<ScoreboardPhatam> {
+public:
+  // The template of one row, with the labels "Tu he thong", "Tra loi" and "Nghia tieng viet".
+  engine::Ref<engine::GameObject> row;
+  std::vector<LearnWord> list;
+  int len = 0;
+  // Captions that get a tab and the play's right answers, points, coins and bonus coins.
+  engine::Ref<engine::Text> dung, diem, tien, tienbonus;
+  // The level, total points and total coins after the credit.
+  engine::Ref<engine::Text> cap, tongdiem, tongtien;
+  // Shown when every question was answered right, or else the other pair.
+  engine::Ref<engine::GameObject> win, heowin, lose, heolose;
+  // Where the rows go on the board (the rows are the board's children).
+  kit::RowsDef rows;
+
+  void start() override;
+  void fields(engine::FieldVisitor& f) override;
+
+private:
+  void addRow(int index);
+};
+
+// The results screen's buttons; each opens its scene at once.
+class SetButtonCHRR : public engine::Behaviour<SetButtonCHRR> {
+public:
+  SetButtonCHRR();
+  void Home();
+  void Menu();
+  void PlayAgain();
+};
+
+// A score label: the points that every right contact of the process is worth, credited to both
+// the total points and the total coins.
+class Win_GCH : public engine::Behaviour<Win_GCH> {
+public:
+  engine::Ref<engine::Text> diem;
+  void start() override;
+  void fields(engine::FieldVisitor& f) override { f("diem", diem); }
+};
+
+// A score label that reads 0.
+class Lost_G : public engine::Behaviour<Lost_G> {
+public:
+  engine::Ref<engine::Text> diem;
+  void start() override;
+  void fields(engine::FieldVisitor& f) override { f("diem", diem); }
+};
