@@ -75,6 +75,7 @@ struct SdlBackend::Impl {
     painter = std::make_unique<sdl::Painter>(renderer, options.assetRoot, kind == SdlRendererKind::Software,
                                              options.rasterCacheFolder);
     audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);
+    if (options.lastInProcess) audio->leaveOpenAtExit();
     sound = std::make_unique<sdl::DeferredAudio>(*audio);
     SDL_StartTextInput();
   }
@@ -175,7 +176,12 @@ AudioOut& SdlBackend::audio() { return *impl_->sound; }
 
 void SdlBackend::endFrame() {
   Impl& m = *impl_;
-  if (m.drawn > 0) m.sound->release();
+  // The sound device opens once the first frame is on screen, on a thread of its own; sounds
+  // asked for until it is ready start late rather than holding up a frame.
+  if (m.drawn > 0 && !m.sound->released()) {
+    m.audio->startOpening();
+    if (m.audio->openFinished()) m.sound->release();
+  }
   if (m.options.targetFps <= 0) return;
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const Uint64 period = freq / static_cast<Uint64>(m.options.targetFps);

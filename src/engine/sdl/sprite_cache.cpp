@@ -1,7 +1,6 @@
 #include "engine/sdl/sprite_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +11,7 @@
 
 #include "engine/log.h"
 #include "engine/sdl/asset_path.h"
+#include "engine/sdl/image_library.h"
 
 namespace engine::sdl {
 
@@ -24,13 +24,30 @@ bool isSvg(std::string_view name) {
   return ext == ".svg";
 }
 
-bool fullyOpaque(const SDL_Surface* s) {
-  // Surfaces here are ARGB8888.
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & 0xff000000u) != 0xff000000u) return false;
+bool fullyOpaque(const CachedRaster& r) {
+  for (std::uint32_t pixel : r.argb)
+    if ((pixel & 0xff000000u) != 0xff000000u) return false;
+  return true;
+}
+
+// The surface's pixels as ARGB8888 rows without padding.
+bool toArgb(SDL_Surface* s, CachedRaster& out) {
+  std::vector<std::uint32_t> argb(static_cast<std::size_t>(s->w) * s->h);
+  if (SDL_ISPIXELFORMAT_INDEXED(s->format->format)) {
+    // Palette pictures go through a converted copy: the direct conversion takes no palette.
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!c) return false;
+    for (int y = 0; y < c->h; ++y)
+      std::memcpy(argb.data() + static_cast<std::size_t>(y) * c->w, static_cast<const Uint8*>(c->pixels) + y * c->pitch,
+                  static_cast<std::size_t>(c->w) * 4);
+    SDL_FreeSurface(c);
+  } else if (SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
+                               argb.data(), s->w * 4) != 0) {
+    return false;
   }
+  out.width = s->w;
+  out.height = s->h;
+  out.argb = std::move(argb);
   return true;
 }
 
@@ -129,63 +146,50 @@ SpriteCache::Raster SpriteCache::rasterize(const Key& key) const {
   }
   out.path = *path;
   if (key.width > 0) {
+    // Looked up under the size asked for: the picture inside may have come out smaller.
     if (auto cached = rasterCache_.load(key.name, *path, key.width, key.height)) {
-      out.surface = SDL_CreateRGBSurfaceWithFormat(0, cached->width, cached->height, 32, SDL_PIXELFORMAT_ARGB8888);
-      if (out.surface) {
-        for (int y = 0; y < cached->height; ++y)
-          std::memcpy(static_cast<Uint8*>(out.surface->pixels) + y * out.surface->pitch,
-                      cached->argb.data() + static_cast<std::size_t>(y) * cached->width,
-                      static_cast<std::size_t>(cached->width) * 4);
-        out.opaque = cached->opaque;
-        return out;
-      }
+      out.pixels = std::move(*cached);
+      return out;
     }
   }
+  const ImageLibrary* images = ImageLibrary::get(out.error);
+  if (!images) return out;
   SDL_RWops* file = SDL_RWFromFile(path->c_str(), "rb");
   if (!file) {
     out.error = SDL_GetError();
     return out;
   }
-  SDL_Surface* raw = key.width > 0 ? IMG_LoadSizedSVG_RW(file, key.width, key.height) : IMG_Load_RW(file, 0);
+  SDL_Surface* raw =
+      key.width > 0 ? images->IMG_LoadSizedSVG_RW(file, key.width, key.height) : images->IMG_Load_RW(file, 0);
   SDL_RWclose(file);
   if (!raw || raw->w <= 0 || raw->h <= 0) {
-    out.error = raw ? "empty picture" : IMG_GetError();
+    out.error = raw ? "empty picture" : SDL_GetError();
     SDL_FreeSurface(raw);
     return out;
   }
-  out.surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!toArgb(raw, out.pixels)) out.error = SDL_GetError();
   SDL_FreeSurface(raw);
-  if (!out.surface) {
-    out.error = SDL_GetError();
-    return out;
-  }
-  out.opaque = fullyOpaque(out.surface);
-  if (key.width > 0 && rasterCache_.enabled()) {
-    CachedRaster keep;
-    keep.width = out.surface->w;
-    keep.height = out.surface->h;
-    keep.opaque = out.opaque;
-    keep.argb.resize(static_cast<std::size_t>(keep.width) * keep.height);
-    for (int y = 0; y < keep.height; ++y)
-      std::memcpy(keep.argb.data() + static_cast<std::size_t>(y) * keep.width,
-                  static_cast<const Uint8*>(out.surface->pixels) + y * out.surface->pitch,
-                  static_cast<std::size_t>(keep.width) * 4);
-    rasterCache_.store(key.name, *path, keep);
-  }
+  if (!out.ok()) return out;
+  out.pixels.opaque = fullyOpaque(out.pixels);
+  if (key.width > 0) rasterCache_.store(key.name, *path, key.width, key.height, out.pixels);
   return out;
 }
 
 SpriteTexture SpriteCache::store(const Key& key, Raster raster) {
-  if (!raster.surface) {
+  if (!raster.ok()) {
     fail(key.name, raster.path, raster.error);
     return placeholder();
   }
+  const CachedRaster& p = raster.pixels;
   SpriteTexture out;
-  out.width = raster.surface->w;
-  out.height = raster.surface->h;
-  out.opaque = raster.opaque;
-  out.texture = SDL_CreateTextureFromSurface(renderer_, raster.surface);
-  SDL_FreeSurface(raster.surface);
+  out.width = p.width;
+  out.height = p.height;
+  out.opaque = p.opaque;
+  out.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+  if (out.texture && SDL_UpdateTexture(out.texture, nullptr, p.argb.data(), p.width * 4) != 0) {
+    SDL_DestroyTexture(out.texture);
+    out.texture = nullptr;
+  }
   if (!out.texture) {
     // Not remembered as failed: the renderer may be short of memory for a moment.
     engine::log("Sprite \"" + key.name + "\" has no texture: " + SDL_GetError());

@@ -13,7 +13,6 @@
 #include "engine/sdl/raster_cache.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::sdl {
@@ -62,11 +61,11 @@ private:
     std::size_t operator()(const Key& k) const;
   };
 
-  // A picture rasterized off the renderer (safe on any thread): a surface, or why there is none.
+  // A picture rasterized off the renderer (safe on any thread): its pixels, or why there are none.
   struct Raster {
-    SDL_Surface* surface = nullptr;
-    bool opaque = false;
+    CachedRaster pixels;
     std::string path, error;
+    bool ok() const { return pixels.width > 0 && pixels.height > 0; }
   };
 
   Key keyFor(const std::string& name, float pixelWidth, float pixelHeight) const;
