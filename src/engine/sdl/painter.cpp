@@ -65,9 +65,9 @@ constexpr int kTileSide = 256;
 constexpr std::size_t kMaxTiles = 32;
 
 Painter::Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software,
-                 const std::string& rasterCacheFolder)
+                 const std::string& rasterCacheFolder, std::unique_ptr<FontSource> fonts)
     : renderer_(renderer), sprites_(renderer, assetRoot, rasterCacheFolder),
-      texts_(renderer, FontFiles::find(assetRoot)),
+      texts_(renderer, fonts ? std::move(fonts) : std::make_unique<FontSource>(FontFiles::find(assetRoot))),
       software_(software), tiles_(kMaxTiles, kMaxTiles, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {}
 
 Painter::~Painter() {

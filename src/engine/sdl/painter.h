@@ -3,6 +3,7 @@
 // rectangles, pictures and text with tint, alpha, fill share, rotation and flips.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/backend.h"
@@ -19,8 +20,9 @@ namespace engine::sdl {
 class Painter {
 public:
   // `software`: the renderer is SDL's software one, which blends some ways much faster than others.
+  // `fonts`: the text font, whose loading may have begun earlier; null: the asset root's.
   Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software,
-          const std::string& rasterCacheFolder = {});
+          const std::string& rasterCacheFolder = {}, std::unique_ptr<FontSource> fonts = nullptr);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;

@@ -43,6 +43,8 @@ struct SdlBackend::Impl {
   }
 
   void open() {
+    // The font library and files load on a thread of their own while SDL opens the window.
+    auto fonts = std::make_unique<sdl::FontSource>(sdl::FontFiles::find(options.assetRoot));
     // A hint, not the environment: SDL_VIDEODRIVER set by the caller still wins.
     if (options.hidden) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     const int status = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -73,7 +75,7 @@ struct SdlBackend::Impl {
     engine::log("Renderer: " + reason);
 
     painter = std::make_unique<sdl::Painter>(renderer, options.assetRoot, kind == SdlRendererKind::Software,
-                                             options.rasterCacheFolder);
+                                             options.rasterCacheFolder, std::move(fonts));
     audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);
     if (options.lastInProcess) audio->leaveOpenAtExit();
     sound = std::make_unique<sdl::DeferredAudio>(*audio);
