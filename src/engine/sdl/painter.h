@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend.h"
@@ -40,6 +41,8 @@ private:
   void drawRect(const DrawItem& item, const Letterbox& box);
   void drawSprite(const DrawItem& item, const Letterbox& box);
   void drawText(const DrawItem& item, const Letterbox& box);
+  // The item's text texture, made if it is not cached yet.
+  std::optional<TextTexture> textFor(const DrawItem& item, const Letterbox& box);
   void copy(SDL_Texture* texture, int texWidth, int texHeight, bool opaque, const DrawItem& item,
             const Letterbox& box);
   SDL_Texture* white();

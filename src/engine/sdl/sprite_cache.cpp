@@ -100,7 +100,7 @@ SpriteTexture SpriteCache::get(const std::string& name, float pixelWidth, float 
   return store(key, rasterize(key));
 }
 
-void SpriteCache::prefetch(const std::vector<SpriteRequest>& requests) {
+void SpriteCache::prefetch(const std::vector<SpriteRequest>& requests, const std::function<void()>& meanwhile) {
   std::vector<Key> missing;
   for (const SpriteRequest& r : requests) {
     if (failed_.count(r.name)) continue;
@@ -108,8 +108,12 @@ void SpriteCache::prefetch(const std::vector<SpriteRequest>& requests) {
     if (textures_.find(key) || std::find(missing.begin(), missing.end(), key) != missing.end()) continue;
     missing.push_back(std::move(key));
   }
-  if (missing.size() < 2) return;
-  // Rasterizing is the slow part of a new screen and needs no renderer: spread it over cores.
+  if (missing.empty()) {
+    if (meanwhile) meanwhile();
+    return;
+  }
+  // Rasterizing (or reading the raster cache) is the slow part of a new screen and needs no
+  // renderer: spread it over cores while this thread does the renderer's part.
   struct Batch {
     const SpriteCache* cache;
     const std::vector<Key>* keys;
@@ -122,10 +126,11 @@ void SpriteCache::prefetch(const std::vector<SpriteRequest>& requests) {
     }
   } batch{this, &missing, std::vector<Raster>(missing.size())};
   // SDL threads, not std::thread: SDL frees its per-thread error text only for its own threads.
-  const int helpers = std::min({static_cast<int>(missing.size()) - 1, SDL_GetCPUCount() - 1, 7});
+  const int helpers = std::min({static_cast<int>(missing.size()) - (meanwhile ? 0 : 1), SDL_GetCPUCount() - 1, 7});
   std::vector<SDL_Thread*> threads;
   for (int i = 0; i < helpers; ++i)
     if (SDL_Thread* t = SDL_CreateThread(&Batch::work, "fw-raster", &batch)) threads.push_back(t);
+  if (meanwhile) meanwhile();
   Batch::work(&batch);
   for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
   for (std::size_t i = 0; i < missing.size(); ++i) store(missing[i], std::move(batch.rasters[i]));

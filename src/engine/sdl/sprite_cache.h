@@ -5,6 +5,7 @@
 // A picture that cannot be loaded is logged once and drawn as a checked placeholder.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -43,8 +44,10 @@ public:
 
   // The picture `name` (below the asset root) for an on-screen size in window pixels.
   SpriteTexture get(const std::string& name, float pixelWidth, float pixelHeight);
-  // Makes the pictures of a coming frame that are not cached yet, several at once.
-  void prefetch(const std::vector<SpriteRequest>& requests);
+  // Makes the pictures of a coming frame that are not cached yet, several at once on helper
+  // threads; `meanwhile` (renderer work such as making the frame's texts) runs on this thread
+  // while they do.
+  void prefetch(const std::vector<SpriteRequest>& requests, const std::function<void()>& meanwhile = {});
   // Forgets every texture (after the renderer lost them); failures stay remembered.
   void clear();
 
