@@ -2,6 +2,14 @@
 
 #include <SDL.h>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define FW_MAP_FONT_FILES 1
+#endif
+
 #include <filesystem>
 
 #include "engine/sdl/ttf_library.h"
@@ -18,6 +26,36 @@ std::string pick(const std::string& assetRoot, const char* file) {
     if (std::filesystem::is_regular_file(own, ec)) return own.string();
   }
   return std::string(kSystemFontDir) + file;
+}
+// Maps the file read-only: only the parts of the font that are used are ever read, and they stay
+// shared with the system's file cache.
+void* mapFile(const std::string& path, std::size_t& size) {
+#ifdef FW_MAP_FONT_FILES
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st{};
+  void* data = nullptr;
+  if (fstat(fd, &st) == 0 && st.st_size > 0) {
+    data = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (data == MAP_FAILED) data = nullptr;
+    else size = static_cast<std::size_t>(st.st_size);
+  }
+  ::close(fd);
+  return data;
+#else
+  (void)path;
+  (void)size;
+  return nullptr;
+#endif
+}
+
+void unmapFile(void* data, std::size_t size) {
+#ifdef FW_MAP_FONT_FILES
+  munmap(data, size);
+#else
+  (void)data;
+  (void)size;
+#endif
 }
 }  // namespace
 
@@ -40,8 +78,10 @@ FontSource::FontSource(FontFiles files) {
 FontSource::~FontSource() {
   wait();
   if (ttfStarted_) ttf_->TTF_Quit();
-  SDL_free(regular_.data);
-  SDL_free(bold_.data);
+  for (Face* face : {&regular_, &bold_}) {
+    if (face->mapped) unmapFile(face->data, face->size);
+    else SDL_free(face->data);
+  }
 }
 
 // Touches only this object; SDL's error text is per thread.
@@ -52,7 +92,9 @@ void FontSource::load() {
     if (!ttfStarted_) ttfError_ = SDL_GetError();
   }
   for (Face* face : {&regular_, &bold_}) {
-    face->data = SDL_LoadFile(face->path.c_str(), &face->size);
+    face->data = mapFile(face->path, face->size);
+    face->mapped = face->data != nullptr;
+    if (!face->data) face->data = SDL_LoadFile(face->path.c_str(), &face->size);
     if (!face->data) face->error = SDL_GetError();
   }
 }

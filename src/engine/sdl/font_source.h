@@ -39,6 +39,7 @@ private:
     std::string path;
     void* data = nullptr;
     std::size_t size = 0;
+    bool mapped = false;  // data is the file mapped into memory (else read into a buffer)
     std::string error;  // why the file could not be read
   };
   void load();  // on the loading thread

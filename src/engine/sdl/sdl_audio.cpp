@@ -87,7 +87,10 @@ void SdlAudio::openDevice() {
   }
   auto attempt = [this] {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (mix_->Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    // Mono, as every clip of the game is (the sound generator's and speech): clips then load
+    // without conversion, where stereo would double the music loop in memory (and convert it
+    // through a buffer four times its size). The device spreads the mix over its speakers.
+    if (mix_->Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 1, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   };
