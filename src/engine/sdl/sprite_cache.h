@@ -71,8 +71,20 @@ private:
     bool ok() const { return pixels.width > 0 && pixels.height > 0; }
   };
 
+  class JobQueue;
+  // Threads that rasterize beside the renderer's; pictures of at least kBandedPixels are cut
+  // into kBands bands that rasterize at once.
+  static constexpr int kMaxHelpers = 7;
+  static constexpr long kBandedPixels = 256 * 256;
+  static constexpr int kBands = 4;
+
   Key keyFor(const std::string& name, float pixelWidth, float pixelHeight) const;
-  Raster rasterize(const Key& key) const;
+  // Makes `out` (from the raster cache, or rasterized and kept there). With a queue, a large
+  // SVG is cut into band jobs queued there, and `out` is complete once the queue has run dry.
+  void rasterize(const Key& key, Raster& out, JobQueue* queue) const;
+  bool rasterizeInBands(const Key& key, Raster& out, JobQueue& queue) const;
+  void decode(const Key& key, Raster& out) const;
+  void finish(const Key& key, Raster& out) const;
   // Makes the texture (renderer thread only) and caches it; the placeholder on failure.
   SpriteTexture store(const Key& key, Raster raster);
   SpriteTexture placeholder();
