@@ -194,6 +194,7 @@ void SdlBackend::endFrame() {
   if (m.deadline > now) SDL_Delay(static_cast<Uint32>((m.deadline - now) * 1000 / freq));
 }
 
+bool SdlBackend::soundReady() const { return impl_->sound->released(); }
 void SdlBackend::requestRedraw() { impl_->redraw = true; }
 std::uint64_t SdlBackend::framesDrawn() const { return impl_->drawn; }
 std::uint64_t SdlBackend::framesSkipped() const { return impl_->skipped; }

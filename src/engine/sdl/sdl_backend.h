@@ -68,6 +68,9 @@ public:
   AudioOut& audio() override;
   void endFrame() override;
 
+  // Whether the sound device has opened (or was found absent) after the first frame: sounds then
+  // go straight to it.
+  bool soundReady() const;
   // Makes the next render() draw even an unchanged list.
   void requestRedraw();
   std::uint64_t framesDrawn() const;

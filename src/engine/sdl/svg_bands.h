@@ -5,6 +5,7 @@
 // root that shows only its rows: the same view box slice mapped onto the band's pixels, so the
 // bands put together are the whole picture.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
