@@ -21,6 +21,7 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
   o.assetRoot = assetRoot;
   o.fixedFrameSeconds = frameSeconds;
   o.rasterCacheFolder = pictureCacheFolder();
+  o.lastInProcess = true;
   if (frameSeconds > 0) o.targetFps = static_cast<int>(1.0 / frameSeconds + 0.5);
   try {
     return std::make_unique<engine::SdlBackend>(o);

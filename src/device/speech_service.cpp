@@ -9,11 +9,48 @@
 #include <filesystem>
 #include <system_error>
 
+#include "device/shared_library.h"
 #include "engine/log.h"
 
 namespace device {
 
 namespace {
+
+// espeak-ng, opened when the service is first brought up: most screens never speak.
+#define FW_ESPEAK_FUNCTIONS(X)                                                                        \
+  X(espeak_ng_InitializePath) X(espeak_Info) X(espeak_Initialize) X(espeak_SetSynthCallback)        \
+  X(espeak_SetVoiceByName) X(espeak_SetParameter) X(espeak_Synth)
+
+struct EspeakLibrary {
+#define FW_ESPEAK_MEMBER(name) decltype(&::name) name = nullptr;
+  FW_ESPEAK_FUNCTIONS(FW_ESPEAK_MEMBER)
+#undef FW_ESPEAK_MEMBER
+};
+
+// The library's table, or nullptr (and why in `error`) when it cannot be loaded.
+const EspeakLibrary* loadEspeak(std::string& error) {
+  struct Loaded {
+    SharedLibrary library{FW_ESPEAK_LIBRARY};
+    EspeakLibrary table;
+    Loaded() {
+#define FW_ESPEAK_BIND(name) library.bind(table.name, #name);
+      FW_ESPEAK_FUNCTIONS(FW_ESPEAK_BIND)
+#undef FW_ESPEAK_BIND
+    }
+  };
+  static const Loaded loaded;
+  if (!loaded.library.ok()) {
+    error = loaded.library.error();
+    return nullptr;
+  }
+  return &loaded.table;
+}
+
+// Only called once initialise() has loaded the library.
+const EspeakLibrary& libespeak() {
+  std::string unused;
+  return *loadEspeak(unused);
+}
 
 // espeak-ng keeps one synthesizer per process: it is brought up once and shared by every
 // instance of the service.
@@ -53,9 +90,9 @@ int collectSamples(short* wav, int count, espeak_EVENT* events) {
 std::string dataFolder(const std::string& requested) {
   if (!requested.empty()) return requested;
   // espeak_Info reports the folder only once the path has been looked up.
-  espeak_ng_InitializePath(nullptr);
+  libespeak().espeak_ng_InitializePath(nullptr);
   const char* path = nullptr;
-  espeak_Info(&path);
+  libespeak().espeak_Info(&path);
   return path ? path : "";
 }
 
@@ -78,23 +115,28 @@ int EspeakSpeech::initialise() {
   auto& p = process();
   if (p.up) return kSuccess;
   if (!p.loaded) {
+    std::string missing;
+    if (!loadEspeak(missing)) {
+      engine::log("Text to speech: espeak-ng did not load (" + missing + ")");
+      return kError;
+    }
     const std::string folder = dataFolder(dataPath_);
     if (!hasVoiceData(folder)) {
       engine::log("Text to speech: no espeak-ng data in \"" + folder + "\"");
       return kError;
     }
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, dataPath_.empty() ? nullptr : dataPath_.c_str(),
+    const int rate = libespeak().espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, dataPath_.empty() ? nullptr : dataPath_.c_str(),
                                        espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0) {
       engine::log("Text to speech: espeak-ng could not start (" + std::to_string(rate) + ")");
       return kError;
     }
-    espeak_SetSynthCallback(collectSamples);
+    libespeak().espeak_SetSynthCallback(collectSamples);
     p.loaded = true;
     p.sampleRate = rate;
   }
   // A usable voice proves that the data was read; the sample rate alone does not.
-  if (espeak_SetVoiceByName("en") != EE_OK) {
+  if (libespeak().espeak_SetVoiceByName("en") != EE_OK) {
     engine::log("Text to speech: espeak-ng has no English voice");
     return kError;
   }
@@ -112,7 +154,7 @@ void requireUp() {
 
 void EspeakSpeech::setLanguage(const std::string& language) {
   requireUp();
-  if (espeak_SetVoiceByName(language.c_str()) != EE_OK)
+  if (libespeak().espeak_SetVoiceByName(language.c_str()) != EE_OK)
     throw SpeechError("espeak-ng has no voice for \"" + language + "\"");
 }
 
@@ -131,12 +173,12 @@ int EspeakSpeech::rateValue(float rate) {
 
 void EspeakSpeech::setPitch(float pitch) {
   requireUp();
-  check(espeak_SetParameter(espeakPITCH, pitchValue(pitch), 0), "set pitch");
+  check(libespeak().espeak_SetParameter(espeakPITCH, pitchValue(pitch), 0), "set pitch");
 }
 
 void EspeakSpeech::setSpeechRate(float rate) {
   requireUp();
-  check(espeak_SetParameter(espeakRATE, rateValue(rate), 0), "set rate");
+  check(libespeak().espeak_SetParameter(espeakRATE, rateValue(rate), 0), "set rate");
 }
 
 SpeechAudio EspeakSpeech::synthesize(const std::string& text) {
@@ -144,7 +186,7 @@ SpeechAudio EspeakSpeech::synthesize(const std::string& text) {
   SpeechAudio out;
   out.sampleRate = process().sampleRate;
   Collector collector{&out.samples, false};
-  check(espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &collector),
+  check(libespeak().espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &collector),
         "synthesis");
   if (collector.failed) throw SpeechError("espeak-ng: out of memory while collecting the samples");
   return out;

@@ -14,27 +14,58 @@
 #include <system_error>
 #include <vector>
 
+#include "device/shared_library.h"
+
 namespace device {
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// libzip, opened on the first archive to unpack: a session that finds its word database in
+// place never loads it (nor the crypto library behind it).
+#define FW_ZIP_FUNCTIONS(X)                                                                             \
+  X(zip_open) X(zip_discard) X(zip_error_init_with_code) X(zip_error_strerror) X(zip_error_fini)     \
+  X(zip_get_num_entries) X(zip_stat_init) X(zip_stat_index) X(zip_strerror) X(zip_fopen_index)      \
+  X(zip_fread) X(zip_fclose) X(zip_file_strerror)
+
+struct ZipLibrary {
+#define FW_ZIP_MEMBER(name) decltype(&::name) name = nullptr;
+  FW_ZIP_FUNCTIONS(FW_ZIP_MEMBER)
+#undef FW_ZIP_MEMBER
+};
+
+// Throws ZipError when the library cannot be loaded.
+const ZipLibrary& libzip() {
+  struct Loaded {
+    SharedLibrary library{FW_LIBZIP_LIBRARY};
+    ZipLibrary table;
+    Loaded() {
+#define FW_ZIP_BIND(name) library.bind(table.name, #name);
+      FW_ZIP_FUNCTIONS(FW_ZIP_BIND)
+#undef FW_ZIP_BIND
+    }
+  };
+  static const Loaded loaded;
+  if (!loaded.library.ok()) throw ZipError("cannot unpack zip archives: " + loaded.library.error());
+  return loaded.table;
+}
+
 struct ArchiveCloser {
-  void operator()(zip_t* za) const { zip_discard(za); }
+  void operator()(zip_t* za) const { libzip().zip_discard(za); }
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
 struct EntryCloser {
-  void operator()(zip_file_t* zf) const { zip_fclose(zf); }
+  void operator()(zip_file_t* zf) const { libzip().zip_fclose(zf); }
 };
 using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
 
 std::string openErrorText(int code) {
   zip_error_t error;
-  zip_error_init_with_code(&error, code);
-  std::string text = zip_error_strerror(&error);
-  zip_error_fini(&error);
+  libzip().zip_error_init_with_code(&error, code);
+  std::string text = libzip().zip_error_strerror(&error);
+  libzip().zip_error_fini(&error);
   return text;
 }
 
@@ -101,13 +132,13 @@ public:
       throw ZipError("cannot unpack zip archive '" + archivePath_ + "': target folder '" +
                      targetFolder + "' does not exist");
     int code = 0;
-    archive_.reset(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
+    archive_.reset(libzip().zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
     if (!archive_)
       throw ZipError("cannot open zip archive '" + archivePath_ + "': " + openErrorText(code));
   }
 
   void run() {
-    const zip_int64_t count = zip_get_num_entries(archive_.get(), 0);
+    const zip_int64_t count = libzip().zip_get_num_entries(archive_.get(), 0);
     if (count < 0) fail("cannot list entries");
     std::vector<Pending> pending;
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) unpackEntry(i, pending);
@@ -129,9 +160,9 @@ private:
 
   void unpackEntry(zip_uint64_t index, std::vector<Pending>& pending) {
     zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(archive_.get(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
-      fail("cannot read entry " + std::to_string(index) + ": " + zip_strerror(archive_.get()));
+    libzip().zip_stat_init(&st);
+    if (libzip().zip_stat_index(archive_.get(), index, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+      fail("cannot read entry " + std::to_string(index) + ": " + libzip().zip_strerror(archive_.get()));
     const std::string name = st.name;
     if (auto reason = refusalReason(name); !reason.empty()) fail("refused: " + reason, name);
 
@@ -171,17 +202,17 @@ private:
     cleanup_.tempFile(temp);
     ::fchmod(fd, 0644);
 
-    Entry entry(zip_fopen_index(archive_.get(), index, 0));
+    Entry entry(libzip().zip_fopen_index(archive_.get(), index, 0));
     if (!entry) {
       ::close(fd);
-      fail(std::string("cannot read: ") + zip_strerror(archive_.get()), name);
+      fail(std::string("cannot read: ") + libzip().zip_strerror(archive_.get()), name);
     }
     std::vector<char> buffer(1 << 16);
     zip_uint64_t total = 0;
     for (;;) {
-      const zip_int64_t n = zip_fread(entry.get(), buffer.data(), buffer.size());
+      const zip_int64_t n = libzip().zip_fread(entry.get(), buffer.data(), buffer.size());
       if (n < 0) {
-        const std::string why = zip_file_strerror(entry.get());
+        const std::string why = libzip().zip_file_strerror(entry.get());
         ::close(fd);
         fail("damaged data: " + why, name);
       }
@@ -198,7 +229,7 @@ private:
       }
       total += static_cast<zip_uint64_t>(n);
     }
-    const int closeCode = zip_fclose(entry.release());
+    const int closeCode = libzip().zip_fclose(entry.release());
     if (closeCode != 0) {
       ::close(fd);
       fail("damaged data: " + openErrorText(closeCode), name);

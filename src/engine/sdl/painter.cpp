@@ -65,9 +65,9 @@ constexpr int kTileSide = 256;
 constexpr std::size_t kMaxTiles = 32;
 
 Painter::Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software,
-                 const std::string& rasterCacheFolder)
+                 const std::string& rasterCacheFolder, std::unique_ptr<FontSource> fonts)
     : renderer_(renderer), sprites_(renderer, assetRoot, rasterCacheFolder),
-      texts_(renderer, FontFiles::find(assetRoot)),
+      texts_(renderer, fonts ? std::move(fonts) : std::make_unique<FontSource>(FontFiles::find(assetRoot))),
       software_(software), tiles_(kMaxTiles, kMaxTiles, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {}
 
 Painter::~Painter() {
@@ -108,7 +108,11 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
   for (const DrawItem& item : list)
     if (item.kind == DrawItem::Kind::Sprite && drawable(item) && item.w > 0 && item.h > 0)
       wanted.push_back({item.sprite, item.w * box.scale, item.h * box.scale});
-  sprites_.prefetch(wanted);
+  // A new screen's texts are made while its pictures load.
+  sprites_.prefetch(wanted, [&] {
+    for (const DrawItem& item : list)
+      if (item.kind == DrawItem::Kind::Text && drawable(item)) textFor(item, box);
+  });
 
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -223,17 +227,23 @@ void Painter::copy(SDL_Texture* texture, int texWidth, int texHeight, bool opaqu
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-void Painter::drawText(const DrawItem& item, const Letterbox& box) {
-  if (item.text.empty() || !(item.fontPx > 0)) return;
+std::optional<TextTexture> Painter::textFor(const DrawItem& item, const Letterbox& box) {
+  if (item.text.empty() || !(item.fontPx > 0)) return std::nullopt;
   const int px = static_cast<int>(std::lround(std::min(item.fontPx * box.scale, float(TextCache::kMaxPixelSize))));
-  if (px <= 0) return;
+  if (px <= 0) return std::nullopt;
+  const bool boxed = item.w > 0 && item.h > 0;
+  const float boxW = boxed ? std::min(item.w * box.scale, kMaxExtent) : 0;
+  const int wrap = boxed ? std::max(1, static_cast<int>(std::ceil(boxW))) : 0;
+  const TextColor colour{channel(item.color.r), channel(item.color.g), channel(item.color.b)};
+  return texts_.get(item.text, item.bold, px, wrap, item.halign, colour);
+}
+
+void Painter::drawText(const DrawItem& item, const Letterbox& box) {
+  const auto t = textFor(item, box);
+  if (!t) return;
   const bool boxed = item.w > 0 && item.h > 0;
   const float boxW = boxed ? std::min(item.w * box.scale, kMaxExtent) : 0;
   const float boxH = boxed ? std::min(item.h * box.scale, kMaxExtent) : 0;
-  const int wrap = boxed ? std::max(1, static_cast<int>(std::ceil(boxW))) : 0;
-  const TextColor colour{channel(item.color.r), channel(item.color.g), channel(item.color.b)};
-  const auto t = texts_.get(item.text, item.bold, px, wrap, item.halign, colour);
-  if (!t) return;
 
   // Place the text in its box (or centred on the point), then turn it about the box centre.
   const float cx = box.pixelX(item.cx), cy = box.pixelY(item.cy);

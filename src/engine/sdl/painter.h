@@ -3,6 +3,8 @@
 // rectangles, pictures and text with tint, alpha, fill share, rotation and flips.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend.h"
@@ -19,8 +21,9 @@ namespace engine::sdl {
 class Painter {
 public:
   // `software`: the renderer is SDL's software one, which blends some ways much faster than others.
+  // `fonts`: the text font, whose loading may have begun earlier; null: the asset root's.
   Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software,
-          const std::string& rasterCacheFolder = {});
+          const std::string& rasterCacheFolder = {}, std::unique_ptr<FontSource> fonts = nullptr);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -38,6 +41,8 @@ private:
   void drawRect(const DrawItem& item, const Letterbox& box);
   void drawSprite(const DrawItem& item, const Letterbox& box);
   void drawText(const DrawItem& item, const Letterbox& box);
+  // The item's text texture, made if it is not cached yet.
+  std::optional<TextTexture> textFor(const DrawItem& item, const Letterbox& box);
   void copy(SDL_Texture* texture, int texWidth, int texHeight, bool opaque, const DrawItem& item,
             const Letterbox& box);
   SDL_Texture* white();

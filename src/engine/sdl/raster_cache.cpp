@@ -12,7 +12,9 @@ namespace engine::sdl {
 namespace fs = std::filesystem;
 
 namespace {
-constexpr char kMagic[8] = {'F', 'W', 'R', 'A', 'S', 'T', '0', '1'};
+constexpr char kMagic[8] = {'F', 'W', 'R', 'A', 'S', 'T', '0', '2'};
+// A raster is never larger than the largest texture a renderer takes.
+constexpr std::uint32_t kMaxSide = 1u << 14;
 
 struct Header {
   char magic[8];
@@ -48,24 +50,27 @@ std::optional<CachedRaster> RasterCache::load(const std::string& name, const std
   Header h{};
   if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return std::nullopt;
   if (std::string_view(h.magic, 8) != std::string_view(kMagic, 8) || h.keyLength != key.size() ||
-      h.width != static_cast<std::uint32_t>(width) || h.height != static_cast<std::uint32_t>(height))
+      h.width == 0 || h.height == 0 || h.width > kMaxSide || h.height > kMaxSide)
     return std::nullopt;
   std::string storedKey(h.keyLength, '\0');
   if (!in.read(storedKey.data(), static_cast<std::streamsize>(storedKey.size())) || storedKey != key)
     return std::nullopt;  // another picture with the same hash
   CachedRaster r;
-  r.width = width;
-  r.height = height;
+  r.width = static_cast<int>(h.width);
+  r.height = static_cast<int>(h.height);
   r.opaque = h.opaque != 0;
-  r.argb.resize(static_cast<std::size_t>(width) * height);
+  r.argb.resize(static_cast<std::size_t>(r.width) * r.height);
   if (!in.read(reinterpret_cast<char*>(r.argb.data()), static_cast<std::streamsize>(r.argb.size() * 4)))
     return std::nullopt;
   return r;
 }
 
-void RasterCache::store(const std::string& name, const std::string& sourcePath, const CachedRaster& raster) const {
-  if (!enabled()) return;
-  const std::string key = keyOf(name, sourcePath, raster.width, raster.height);
+void RasterCache::store(const std::string& name, const std::string& sourcePath, int width, int height,
+                        const CachedRaster& raster) const {
+  if (!enabled() || raster.width <= 0 || raster.height <= 0 ||
+      raster.argb.size() != static_cast<std::size_t>(raster.width) * raster.height)
+    return;
+  const std::string key = keyOf(name, sourcePath, width, height);
   if (key.empty()) return;
   std::error_code ec;
   fs::create_directories(folder_, ec);

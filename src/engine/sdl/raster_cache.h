@@ -1,7 +1,9 @@
 #pragma once
 // Rasterized pictures kept on disk between runs, so that a start does not rasterize every SVG
-// again. An entry is keyed by the picture's name, its raster size and the source file's size and
-// modification time: an edited picture is rasterized afresh. Entries are written whole (a
+// again. An entry is keyed by the picture's name, the raster size it was asked for and the source
+// file's size and modification time: an edited picture is rasterized afresh. The picture inside
+// may be smaller than the size asked for (an SVG keeps its proportions), so the entry is found
+// again under the asked size, never under the size it came out at. Entries are written whole (a
 // temporary file renamed into place) and a damaged or foreign entry is simply a miss.
 
 #include <cstdint>
@@ -23,10 +25,13 @@ public:
   explicit RasterCache(std::string folder) : folder_(std::move(folder)) {}
   bool enabled() const { return !folder_.empty(); }
 
+  // The picture rasterized for an asked size of width x height; its own size may differ.
   // Safe to call from several threads at once.
   std::optional<CachedRaster> load(const std::string& name, const std::string& sourcePath, int width,
                                    int height) const;
-  void store(const std::string& name, const std::string& sourcePath, const CachedRaster& raster) const;
+  // Keeps `raster`, made for an asked size of width x height.
+  void store(const std::string& name, const std::string& sourcePath, int width, int height,
+             const CachedRaster& raster) const;
 
 private:
   std::string keyOf(const std::string& name, const std::string& sourcePath, int width, int height) const;

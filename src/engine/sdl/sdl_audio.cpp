@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/sdl/asset_path.h"
+#include "engine/sdl/mixer_library.h"
 
 namespace engine::sdl {
 
@@ -21,15 +22,41 @@ int mixerVolume(float volume) {
 SdlAudio::SdlAudio(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {}
 
 SdlAudio::~SdlAudio() {
+  if (opener_) SDL_WaitThread(opener_, nullptr);
+  flushOpenLog();
   if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [name, chunk] : clips_) Mix_FreeChunk(chunk);
+  // Halted first: after that the mixer's thread reads no clip, so they can be freed even while
+  // the device stays open.
+  mix_->Mix_HaltChannel(-1);
+  for (auto& [name, chunk] : clips_) mix_->Mix_FreeChunk(chunk);
   freeSpeech();
-  Mix_CloseAudio();
+  if (leaveOpen_) return;
+  mix_->Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::ready() { return open(); }
+
+void SdlAudio::startOpening() {
+  if (tried_ || opener_) return;
+  auto run = [](void* self) -> int {
+    auto* audio = static_cast<SdlAudio*>(self);
+    audio->openDevice();
+    audio->openerDone_ = true;
+    return 0;
+  };
+  opener_ = SDL_CreateThread(run, "fw-sound-open", this);
+  if (!opener_) open();  // no thread: open here, late rather than never
+}
+
+bool SdlAudio::openFinished() {
+  if (!opener_) return true;
+  if (!openerDone_) return false;
+  SDL_WaitThread(opener_, nullptr);
+  opener_ = nullptr;
+  flushOpenLog();
+  return true;
+}
 
 std::string SdlAudio::driverName() {
   if (!open()) return {};
@@ -38,11 +65,32 @@ std::string SdlAudio::driverName() {
 }
 
 bool SdlAudio::open() {
-  if (tried_) return open_;
+  if (!tried_) openDevice();
+  flushOpenLog();
+  return open_;
+}
+
+void SdlAudio::flushOpenLog() {
+  for (const std::string& line : openLog_) engine::log(line);
+  openLog_.clear();
+}
+
+// May run on the opening thread: it touches only this object and SDL's audio, and keeps its log
+// lines for the main thread (the platform log is not shared between threads).
+void SdlAudio::openDevice() {
   tried_ = true;
-  auto attempt = [] {
+  std::string missing;
+  mix_ = MixerLibrary::get(missing);
+  if (!mix_) {
+    openLog_.push_back("Sound off: " + missing);
+    return;
+  }
+  auto attempt = [this] {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0) return true;
+    // Mono, as every clip of the game is (the sound generator's and speech): clips then load
+    // without conversion, where stereo would double the music loop in memory (and convert it
+    // through a buffer four times its size). The device spreads the mix over its speakers.
+    if (mix_->Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 1, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   };
@@ -53,16 +101,15 @@ bool SdlAudio::open() {
     const bool dummyOpen = attempt();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a later mixer tries the real device again
     if (!dummyOpen) {
-      engine::log("Sound off: the mixer did not open (" + first + "; dummy driver: " + SDL_GetError() + ")");
-      return false;
+      openLog_.push_back("Sound off: the mixer did not open (" + first + "; dummy driver: " + SDL_GetError() + ")");
+      return;
     }
-    engine::log("Sound device not opened (" + first + "): playing on the dummy driver");
+    openLog_.push_back("Sound device not opened (" + first + "): playing on the dummy driver");
   }
   open_ = true;
-  channels_ = Mix_AllocateChannels(kFirstChannels);
-  Mix_ReserveChannels(kSpeechChannel + 1);
+  channels_ = mix_->Mix_AllocateChannels(kFirstChannels);
+  mix_->Mix_ReserveChannels(kSpeechChannel + 1);
   owner_.assign(static_cast<std::size_t>(channels_), 0);
-  return true;
 }
 
 Mix_Chunk* SdlAudio::clip(const std::string& name) {
@@ -70,7 +117,7 @@ Mix_Chunk* SdlAudio::clip(const std::string& name) {
   if (missing_.count(name)) return nullptr;
   const auto path = assetPath(assetRoot_, name);
   SDL_RWops* file = path ? SDL_RWFromFile(path->c_str(), "rb") : nullptr;
-  Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 1) : nullptr;
+  Mix_Chunk* chunk = file ? mix_->Mix_LoadWAV_RW(file, 1) : nullptr;
   if (!chunk) {
     missing_.insert(name);
     engine::log("Sound \"" + name + "\" not loaded from " + (path ? *path : assetRoot_) + ": " +
@@ -82,7 +129,7 @@ Mix_Chunk* SdlAudio::clip(const std::string& name) {
 }
 
 int SdlAudio::freeChannel() {
-  auto idle = [](int ch) { return !Mix_Playing(ch) && !Mix_Paused(ch); };
+  auto idle = [this](int ch) { return !mix_->Mix_Playing(ch) && !mix_->Mix_Paused(ch); };
   for (int ch = kSpeechChannel + 1; ch < channels_; ++ch)
     if (!owner_[ch] && idle(ch)) return ch;
   // A source whose clip has ended lends its channel.
@@ -94,7 +141,7 @@ int SdlAudio::freeChannel() {
     }
   if (channels_ >= kMaxChannels) return -1;
   const int before = channels_;
-  channels_ = Mix_AllocateChannels(std::min(channels_ * 2, kMaxChannels));
+  channels_ = mix_->Mix_AllocateChannels(std::min(channels_ * 2, kMaxChannels));
   owner_.resize(static_cast<std::size_t>(channels_), 0);
   return channels_ > before ? before : -1;
 }
@@ -108,7 +155,7 @@ int SdlAudio::channelOf(SourceId source) {
 void SdlAudio::play(SourceId source, const std::string& name, float volume, bool loop) {
   if (!open()) return;
   sources_[source].volume = volume;
-  if (const int ch = channelOf(source); ch >= 0) Mix_HaltChannel(ch);
+  if (const int ch = channelOf(source); ch >= 0) mix_->Mix_HaltChannel(ch);
   Mix_Chunk* chunk = clip(name);
   if (!chunk) return;
   int ch = channelOf(source);
@@ -119,8 +166,8 @@ void SdlAudio::play(SourceId source, const std::string& name, float volume, bool
   }
   owner_[ch] = source;
   sources_[source].channel = ch;
-  Mix_Volume(ch, mixerVolume(volume));
-  Mix_PlayChannel(ch, chunk, loop ? -1 : 0);
+  mix_->Mix_Volume(ch, mixerVolume(volume));
+  mix_->Mix_PlayChannel(ch, chunk, loop ? -1 : 0);
 }
 
 void SdlAudio::playOneShot(SourceId, const std::string& name, float volume) {
@@ -129,18 +176,18 @@ void SdlAudio::playOneShot(SourceId, const std::string& name, float volume) {
   if (!chunk) return;
   const int ch = freeChannel();
   if (ch < 0) return;
-  Mix_Volume(ch, mixerVolume(volume));
-  Mix_PlayChannel(ch, chunk, 0);
+  mix_->Mix_Volume(ch, mixerVolume(volume));
+  mix_->Mix_PlayChannel(ch, chunk, 0);
 }
 
 void SdlAudio::pause(SourceId source) {
   if (!open_) return;
-  if (const int ch = channelOf(source); ch >= 0) Mix_Pause(ch);
+  if (const int ch = channelOf(source); ch >= 0) mix_->Mix_Pause(ch);
 }
 
 void SdlAudio::resume(SourceId source) {
   if (!open_) return;
-  if (const int ch = channelOf(source); ch >= 0) Mix_Resume(ch);
+  if (const int ch = channelOf(source); ch >= 0) mix_->Mix_Resume(ch);
 }
 
 void SdlAudio::stop(SourceId source) {
@@ -148,7 +195,7 @@ void SdlAudio::stop(SourceId source) {
   auto it = sources_.find(source);
   if (it == sources_.end()) return;
   if (const int ch = channelOf(source); ch >= 0) {
-    Mix_HaltChannel(ch);
+    mix_->Mix_HaltChannel(ch);
     owner_[ch] = 0;
   }
   sources_.erase(it);
@@ -159,19 +206,19 @@ void SdlAudio::setVolume(SourceId source, float volume) {
   auto it = sources_.find(source);
   if (it == sources_.end()) return;
   it->second.volume = volume;
-  if (const int ch = channelOf(source); ch >= 0) Mix_Volume(ch, mixerVolume(volume));
+  if (const int ch = channelOf(source); ch >= 0) mix_->Mix_Volume(ch, mixerVolume(volume));
 }
 
 bool SdlAudio::isPlaying(SourceId source) {
   if (!open_) return false;
   const int ch = channelOf(source);
-  return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
+  return ch >= 0 && mix_->Mix_Playing(ch) && !mix_->Mix_Paused(ch);
 }
 
 void SdlAudio::freeSpeech() {
   // Halted first: the mixer may be reading the buffer until then.
-  Mix_HaltChannel(kSpeechChannel);
-  if (speech_) Mix_FreeChunk(speech_);
+  mix_->Mix_HaltChannel(kSpeechChannel);
+  if (speech_) mix_->Mix_FreeChunk(speech_);
   speech_ = nullptr;
   speechBuffer_.clear();
 }
@@ -186,7 +233,7 @@ void SdlAudio::playSpeech(std::vector<std::int16_t> samples, int sampleRate) {
   }
   int rate = 0, channels = 0;
   Uint16 format = 0;
-  if (!Mix_QuerySpec(&rate, &format, &channels)) return;
+  if (!mix_->Mix_QuerySpec(&rate, &format, &channels)) return;
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, sampleRate, format, static_cast<Uint8>(channels), rate) < 0) {
     engine::log(std::string("Speech not played: ") + SDL_GetError());
@@ -207,13 +254,13 @@ void SdlAudio::playSpeech(std::vector<std::int16_t> samples, int sampleRate) {
     return;
   }
   const Uint32 length = static_cast<Uint32>(cvt.needed ? cvt.len_cvt : cvt.len);
-  speech_ = Mix_QuickLoad_RAW(speechBuffer_.data(), length);
+  speech_ = mix_->Mix_QuickLoad_RAW(speechBuffer_.data(), length);
   if (!speech_) {
     speechBuffer_.clear();
     return;
   }
-  Mix_Volume(kSpeechChannel, MIX_MAX_VOLUME);
-  Mix_PlayChannel(kSpeechChannel, speech_, 0);
+  mix_->Mix_Volume(kSpeechChannel, MIX_MAX_VOLUME);
+  mix_->Mix_PlayChannel(kSpeechChannel, speech_, 0);
 }
 
 void SdlAudio::stopSpeech() {

@@ -1,8 +1,10 @@
 #pragma once
 // Sound through SDL2_mixer. Each audio source plays its clip on a mixer channel of its own,
 // one-shots take any free channel and play out, speech has a reserved channel. Without a sound
-// device the mixer runs on SDL's dummy driver, and failing that every call does nothing.
+// device the mixer runs on SDL's dummy driver, and failing that (or without the mixer library)
+// every call does nothing.
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -12,8 +14,11 @@
 #include "engine/backend.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace engine::sdl {
+
+struct MixerLibrary;
 
 class SdlAudio final : public AudioOut {
 public:
@@ -39,6 +44,15 @@ public:
 
   // Whether a mixer device is open (it may be SDL's dummy one); opens it if not tried yet.
   bool ready();
+  // Opens the device on a thread of its own: loading the mixer and opening a device (or finding
+  // that none answers) can take a tenth of a second. No other call may be made until
+  // openFinished() has returned true.
+  void startOpening();
+  // Whether the opening thread is done (then it is joined); true when none was started.
+  bool openFinished();
+  // The process ends after this: the destructor halts every sound but leaves the device for the
+  // exit to close, since closing it waits out the mixer's last periods (about 50 ms).
+  void leaveOpenAtExit() { leaveOpen_ = true; }
   // The driver in use ("pulseaudio", "alsa", "dummy", ...), empty when silent.
   std::string driverName();
 
@@ -49,13 +63,20 @@ private:
   };
 
   bool open();
+  void openDevice();
+  void flushOpenLog();
   Mix_Chunk* clip(const std::string& name);
   int freeChannel();
   int channelOf(SourceId source);
   void freeSpeech();
 
   std::string assetRoot_;
+  const MixerLibrary* mix_ = nullptr;
+  SDL_Thread* opener_ = nullptr;
+  std::atomic<bool> openerDone_{false};
+  bool leaveOpen_ = false;
   bool tried_ = false, open_ = false;
+  std::vector<std::string> openLog_;  // lines from opening, logged on the main thread
   int channels_ = 0;
   std::map<SourceId, Source> sources_;
   std::vector<SourceId> owner_;  // per channel: the source whose clip it plays, 0 for none

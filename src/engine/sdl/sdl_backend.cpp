@@ -43,6 +43,8 @@ struct SdlBackend::Impl {
   }
 
   void open() {
+    // The font library and files load on a thread of their own while SDL opens the window.
+    auto fonts = std::make_unique<sdl::FontSource>(sdl::FontFiles::find(options.assetRoot));
     // A hint, not the environment: SDL_VIDEODRIVER set by the caller still wins.
     if (options.hidden) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     const int status = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -73,8 +75,9 @@ struct SdlBackend::Impl {
     engine::log("Renderer: " + reason);
 
     painter = std::make_unique<sdl::Painter>(renderer, options.assetRoot, kind == SdlRendererKind::Software,
-                                             options.rasterCacheFolder);
+                                             options.rasterCacheFolder, std::move(fonts));
     audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);
+    if (options.lastInProcess) audio->leaveOpenAtExit();
     sound = std::make_unique<sdl::DeferredAudio>(*audio);
     SDL_StartTextInput();
   }
@@ -175,7 +178,12 @@ AudioOut& SdlBackend::audio() { return *impl_->sound; }
 
 void SdlBackend::endFrame() {
   Impl& m = *impl_;
-  if (m.drawn > 0) m.sound->release();
+  // The sound device opens once the first frame is on screen, on a thread of its own; sounds
+  // asked for until it is ready start late rather than holding up a frame.
+  if (m.drawn > 0 && !m.sound->released()) {
+    m.audio->startOpening();
+    if (m.audio->openFinished()) m.sound->release();
+  }
   if (m.options.targetFps <= 0) return;
   const Uint64 freq = SDL_GetPerformanceFrequency();
   const Uint64 period = freq / static_cast<Uint64>(m.options.targetFps);
@@ -186,6 +194,7 @@ void SdlBackend::endFrame() {
   if (m.deadline > now) SDL_Delay(static_cast<Uint32>((m.deadline - now) * 1000 / freq));
 }
 
+bool SdlBackend::soundReady() const { return impl_->sound->released(); }
 void SdlBackend::requestRedraw() { impl_->redraw = true; }
 std::uint64_t SdlBackend::framesDrawn() const { return impl_->drawn; }
 std::uint64_t SdlBackend::framesSkipped() const { return impl_->skipped; }

@@ -34,6 +34,10 @@ struct SdlBackendOptions {
   bool hidden = false;
   // Where rasterized pictures are kept between runs (empty: rasterize at every start).
   std::string rasterCacheFolder;
+  // The process ends with this back-end: its destructor stops every sound but leaves the sound
+  // device for the exit to close, which is quicker than closing it (a program's quit is then
+  // not held up by the mixer's last periods).
+  bool lastInProcess = false;
 };
 
 enum class SdlRendererKind { Software, Accelerated };
@@ -41,8 +45,9 @@ enum class SdlRendererKind { Software, Accelerated };
 class SdlBackend final : public Backend {
 public:
   // Opens the window and its renderer. Throws std::runtime_error when SDL has no video driver,
-  // window or renderer (nothing can be shown then). Fonts, pictures and the sound device are
-  // opened on first use, so the first frame comes quickly.
+  // window or renderer (nothing can be shown then). Fonts and pictures are opened on first use
+  // and the sound device after the first frame (off the main thread), so the first frame comes
+  // quickly.
   explicit SdlBackend(SdlBackendOptions options);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
@@ -63,6 +68,9 @@ public:
   AudioOut& audio() override;
   void endFrame() override;
 
+  // Whether the sound device has opened (or was found absent) after the first frame: sounds then
+  // go straight to it.
+  bool soundReady() const;
   // Makes the next render() draw even an unchanged list.
   void requestRedraw();
   std::uint64_t framesDrawn() const;

@@ -1,10 +1,13 @@
 #include "engine/sdl/sprite_cache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -12,6 +15,8 @@
 
 #include "engine/log.h"
 #include "engine/sdl/asset_path.h"
+#include "engine/sdl/image_library.h"
+#include "engine/sdl/svg_bands.h"
 
 namespace engine::sdl {
 
@@ -24,13 +29,30 @@ bool isSvg(std::string_view name) {
   return ext == ".svg";
 }
 
-bool fullyOpaque(const SDL_Surface* s) {
-  // Surfaces here are ARGB8888.
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & 0xff000000u) != 0xff000000u) return false;
+bool fullyOpaque(const CachedRaster& r) {
+  for (std::uint32_t pixel : r.argb)
+    if ((pixel & 0xff000000u) != 0xff000000u) return false;
+  return true;
+}
+
+// The surface's pixels as ARGB8888 rows without padding.
+bool toArgb(SDL_Surface* s, CachedRaster& out) {
+  std::vector<std::uint32_t> argb(static_cast<std::size_t>(s->w) * s->h);
+  if (SDL_ISPIXELFORMAT_INDEXED(s->format->format)) {
+    // Palette pictures go through a converted copy: the direct conversion takes no palette.
+    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!c) return false;
+    for (int y = 0; y < c->h; ++y)
+      std::memcpy(argb.data() + static_cast<std::size_t>(y) * c->w, static_cast<const Uint8*>(c->pixels) + y * c->pitch,
+                  static_cast<std::size_t>(c->w) * 4);
+    SDL_FreeSurface(c);
+  } else if (SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
+                               argb.data(), s->w * 4) != 0) {
+    return false;
   }
+  out.width = s->w;
+  out.height = s->h;
+  out.argb = std::move(argb);
   return true;
 }
 
@@ -80,10 +102,42 @@ SpriteTexture SpriteCache::get(const std::string& name, float pixelWidth, float 
   if (failed_.count(name)) return placeholder();
   const Key key = keyFor(name, pixelWidth, pixelHeight);
   if (SpriteTexture* hit = textures_.find(key)) return *hit;
-  return store(key, rasterize(key));
+  Raster raster;
+  rasterize(key, raster, nullptr);
+  return store(key, std::move(raster));
 }
 
-void SpriteCache::prefetch(const std::vector<SpriteRequest>& requests) {
+// Jobs run by a few threads until none is left and none is running (a job may add more).
+class SpriteCache::JobQueue {
+public:
+  void push(std::function<void()> job) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.push_back(std::move(job));
+    wake_.notify_one();
+  }
+  void work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [&] { return !jobs_.empty() || running_ == 0; });
+      if (jobs_.empty()) return;
+      auto job = std::move(jobs_.front());
+      jobs_.pop_front();
+      ++running_;
+      lock.unlock();
+      job();
+      lock.lock();
+      if (--running_ == 0 && jobs_.empty()) wake_.notify_all();
+    }
+  }
+
+private:
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> jobs_;
+  int running_ = 0;
+};
+
+void SpriteCache::prefetch(const std::vector<SpriteRequest>& requests, const std::function<void()>& meanwhile) {
   std::vector<Key> missing;
   for (const SpriteRequest& r : requests) {
     if (failed_.count(r.name)) continue;
@@ -91,27 +145,29 @@ void SpriteCache::prefetch(const std::vector<SpriteRequest>& requests) {
     if (textures_.find(key) || std::find(missing.begin(), missing.end(), key) != missing.end()) continue;
     missing.push_back(std::move(key));
   }
-  if (missing.size() < 2) return;
-  // Rasterizing is the slow part of a new screen and needs no renderer: spread it over cores.
-  struct Batch {
-    const SpriteCache* cache;
-    const std::vector<Key>* keys;
-    std::vector<Raster> rasters;
-    std::atomic<std::size_t> next{0};
-    static int work(void* data) {
-      auto* b = static_cast<Batch*>(data);
-      for (std::size_t i; (i = b->next++) < b->keys->size();) b->rasters[i] = b->cache->rasterize((*b->keys)[i]);
-      return 0;
-    }
-  } batch{this, &missing, std::vector<Raster>(missing.size())};
+  if (missing.empty()) {
+    if (meanwhile) meanwhile();
+    return;
+  }
+  // Rasterizing (or reading the raster cache) is the slow part of a new screen and needs no
+  // renderer: spread it over cores while this thread does the renderer's part.
+  std::vector<Raster> rasters(missing.size());
+  JobQueue queue;
+  for (std::size_t i = 0; i < missing.size(); ++i)
+    queue.push([this, &queue, &key = missing[i], &raster = rasters[i]] { rasterize(key, raster, &queue); });
   // SDL threads, not std::thread: SDL frees its per-thread error text only for its own threads.
-  const int helpers = std::min({static_cast<int>(missing.size()) - 1, SDL_GetCPUCount() - 1, 7});
+  const int helpers = std::min(SDL_GetCPUCount() - 1, kMaxHelpers);
   std::vector<SDL_Thread*> threads;
+  auto work = [](void* q) {
+    static_cast<JobQueue*>(q)->work();
+    return 0;
+  };
   for (int i = 0; i < helpers; ++i)
-    if (SDL_Thread* t = SDL_CreateThread(&Batch::work, "fw-raster", &batch)) threads.push_back(t);
-  Batch::work(&batch);
+    if (SDL_Thread* t = SDL_CreateThread(work, "fw-raster", &queue)) threads.push_back(t);
+  if (meanwhile) meanwhile();
+  queue.work();
   for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
-  for (std::size_t i = 0; i < missing.size(); ++i) store(missing[i], std::move(batch.rasters[i]));
+  for (std::size_t i = 0; i < missing.size(); ++i) store(missing[i], std::move(rasters[i]));
 }
 
 void SpriteCache::fail(const std::string& name, const std::string& path, const std::string& reason) {
@@ -119,73 +175,118 @@ void SpriteCache::fail(const std::string& name, const std::string& path, const s
   engine::log("Sprite \"" + name + "\" not loaded from " + path + ": " + reason);
 }
 
-SpriteCache::Raster SpriteCache::rasterize(const Key& key) const {
-  Raster out;
+void SpriteCache::rasterize(const Key& key, Raster& out, JobQueue* queue) const {
   const auto path = assetPath(assetRoot_, key.name);
   if (!path) {
     out.path = assetRoot_;
     out.error = "the name leaves the asset folder";
-    return out;
+    return;
   }
   out.path = *path;
   if (key.width > 0) {
+    // Looked up under the size asked for: the picture inside may have come out smaller.
     if (auto cached = rasterCache_.load(key.name, *path, key.width, key.height)) {
-      out.surface = SDL_CreateRGBSurfaceWithFormat(0, cached->width, cached->height, 32, SDL_PIXELFORMAT_ARGB8888);
-      if (out.surface) {
-        for (int y = 0; y < cached->height; ++y)
-          std::memcpy(static_cast<Uint8*>(out.surface->pixels) + y * out.surface->pitch,
-                      cached->argb.data() + static_cast<std::size_t>(y) * cached->width,
-                      static_cast<std::size_t>(cached->width) * 4);
-        out.opaque = cached->opaque;
-        return out;
-      }
+      out.pixels = std::move(*cached);
+      return;
     }
+    if (queue && static_cast<long>(key.width) * key.height >= kBandedPixels && rasterizeInBands(key, out, *queue))
+      return;
   }
-  SDL_RWops* file = SDL_RWFromFile(path->c_str(), "rb");
+  decode(key, out);
+  finish(key, out);
+}
+
+void SpriteCache::decode(const Key& key, Raster& out) const {
+  const ImageLibrary* images = ImageLibrary::get(out.error);
+  if (!images) return;
+  SDL_RWops* file = SDL_RWFromFile(out.path.c_str(), "rb");
   if (!file) {
     out.error = SDL_GetError();
-    return out;
+    return;
   }
-  SDL_Surface* raw = key.width > 0 ? IMG_LoadSizedSVG_RW(file, key.width, key.height) : IMG_Load_RW(file, 0);
+  SDL_Surface* raw =
+      key.width > 0 ? images->IMG_LoadSizedSVG_RW(file, key.width, key.height) : images->IMG_Load_RW(file, 0);
   SDL_RWclose(file);
   if (!raw || raw->w <= 0 || raw->h <= 0) {
-    out.error = raw ? "empty picture" : IMG_GetError();
+    out.error = raw ? "empty picture" : SDL_GetError();
     SDL_FreeSurface(raw);
-    return out;
+    return;
   }
-  out.surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!toArgb(raw, out.pixels)) out.error = SDL_GetError();
   SDL_FreeSurface(raw);
-  if (!out.surface) {
-    out.error = SDL_GetError();
-    return out;
+}
+
+void SpriteCache::finish(const Key& key, Raster& out) const {
+  if (!out.ok()) return;
+  out.pixels.opaque = fullyOpaque(out.pixels);
+  if (key.width > 0) rasterCache_.store(key.name, out.path, key.width, key.height, out.pixels);
+}
+
+bool SpriteCache::rasterizeInBands(const Key& key, Raster& out, JobQueue& queue) const {
+  std::string error;
+  const ImageLibrary* images = ImageLibrary::get(error);
+  SDL_RWops* file = images ? SDL_RWFromFile(out.path.c_str(), "rb") : nullptr;
+  if (!file) return false;
+  std::size_t size = 0;
+  void* text = SDL_LoadFile_RW(file, &size, 1);
+  if (!text) return false;
+  auto bands = SvgBands::read(std::string(static_cast<const char*>(text), size));
+  SDL_free(text);
+  if (!bands) return false;
+  int width = 0, height = 0;
+  bands->fit(key.width, key.height, width, height);
+  const int count = std::min(kBands, height);
+  out.pixels.width = width;
+  out.pixels.height = height;
+  out.pixels.argb.assign(static_cast<std::size_t>(width) * height, 0);
+  struct Shared {
+    Shared(SvgBands b, int n) : bands(std::move(b)), left(n) {}
+    SvgBands bands;
+    std::atomic<int> left;
+    std::atomic<bool> failed{false};
+  };
+  auto shared = std::make_shared<Shared>(std::move(*bands), count);
+  for (int k = 0; k < count; ++k) {
+    const int top = height * k / count, bottom = height * (k + 1) / count;
+    queue.push([this, images, shared, &key, &out, width, height, top, bottom] {
+      const std::string doc = shared->bands.band(width, height, top, bottom);
+      SDL_RWops* memory = SDL_RWFromConstMem(doc.data(), static_cast<int>(doc.size()));
+      SDL_Surface* raw = memory ? images->IMG_LoadSizedSVG_RW(memory, width, bottom - top) : nullptr;
+      if (memory) SDL_RWclose(memory);
+      CachedRaster rows;
+      if (!raw || raw->w != width || raw->h != bottom - top || !toArgb(raw, rows)) {
+        shared->failed = true;
+      } else {
+        std::copy(rows.argb.begin(), rows.argb.end(), out.pixels.argb.begin() + static_cast<std::ptrdiff_t>(top) * width);
+      }
+      SDL_FreeSurface(raw);
+      if (--shared->left > 0) return;
+      // The last band: the whole picture is there, or it is made in one piece after all.
+      if (shared->failed) {
+        out.pixels = {};
+        decode(key, out);
+      }
+      finish(key, out);
+    });
   }
-  out.opaque = fullyOpaque(out.surface);
-  if (key.width > 0 && rasterCache_.enabled()) {
-    CachedRaster keep;
-    keep.width = out.surface->w;
-    keep.height = out.surface->h;
-    keep.opaque = out.opaque;
-    keep.argb.resize(static_cast<std::size_t>(keep.width) * keep.height);
-    for (int y = 0; y < keep.height; ++y)
-      std::memcpy(keep.argb.data() + static_cast<std::size_t>(y) * keep.width,
-                  static_cast<const Uint8*>(out.surface->pixels) + y * out.surface->pitch,
-                  static_cast<std::size_t>(keep.width) * 4);
-    rasterCache_.store(key.name, *path, keep);
-  }
-  return out;
+  return true;
 }
 
 SpriteTexture SpriteCache::store(const Key& key, Raster raster) {
-  if (!raster.surface) {
+  if (!raster.ok()) {
     fail(key.name, raster.path, raster.error);
     return placeholder();
   }
+  const CachedRaster& p = raster.pixels;
   SpriteTexture out;
-  out.width = raster.surface->w;
-  out.height = raster.surface->h;
-  out.opaque = raster.opaque;
-  out.texture = SDL_CreateTextureFromSurface(renderer_, raster.surface);
-  SDL_FreeSurface(raster.surface);
+  out.width = p.width;
+  out.height = p.height;
+  out.opaque = p.opaque;
+  out.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+  if (out.texture && SDL_UpdateTexture(out.texture, nullptr, p.argb.data(), p.width * 4) != 0) {
+    SDL_DestroyTexture(out.texture);
+    out.texture = nullptr;
+  }
   if (!out.texture) {
     // Not remembered as failed: the renderer may be short of memory for a moment.
     engine::log("Sprite \"" + key.name + "\" has no texture: " + SDL_GetError());

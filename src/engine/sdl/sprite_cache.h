@@ -5,6 +5,7 @@
 // A picture that cannot be loaded is logged once and drawn as a checked placeholder.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -13,7 +14,6 @@
 #include "engine/sdl/raster_cache.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine::sdl {
@@ -44,8 +44,10 @@ public:
 
   // The picture `name` (below the asset root) for an on-screen size in window pixels.
   SpriteTexture get(const std::string& name, float pixelWidth, float pixelHeight);
-  // Makes the pictures of a coming frame that are not cached yet, several at once.
-  void prefetch(const std::vector<SpriteRequest>& requests);
+  // Makes the pictures of a coming frame that are not cached yet, several at once on helper
+  // threads; `meanwhile` (renderer work such as making the frame's texts) runs on this thread
+  // while they do.
+  void prefetch(const std::vector<SpriteRequest>& requests, const std::function<void()>& meanwhile = {});
   // Forgets every texture (after the renderer lost them); failures stay remembered.
   void clear();
 
@@ -62,15 +64,27 @@ private:
     std::size_t operator()(const Key& k) const;
   };
 
-  // A picture rasterized off the renderer (safe on any thread): a surface, or why there is none.
+  // A picture rasterized off the renderer (safe on any thread): its pixels, or why there are none.
   struct Raster {
-    SDL_Surface* surface = nullptr;
-    bool opaque = false;
+    CachedRaster pixels;
     std::string path, error;
+    bool ok() const { return pixels.width > 0 && pixels.height > 0; }
   };
 
+  class JobQueue;
+  // Threads that rasterize beside the renderer's; pictures of at least kBandedPixels are cut
+  // into kBands bands that rasterize at once.
+  static constexpr int kMaxHelpers = 7;
+  static constexpr long kBandedPixels = 256 * 256;
+  static constexpr int kBands = 4;
+
   Key keyFor(const std::string& name, float pixelWidth, float pixelHeight) const;
-  Raster rasterize(const Key& key) const;
+  // Makes `out` (from the raster cache, or rasterized and kept there). With a queue, a large
+  // SVG is cut into band jobs queued there, and `out` is complete once the queue has run dry.
+  void rasterize(const Key& key, Raster& out, JobQueue* queue) const;
+  bool rasterizeInBands(const Key& key, Raster& out, JobQueue& queue) const;
+  void decode(const Key& key, Raster& out) const;
+  void finish(const Key& key, Raster& out) const;
   // Makes the texture (renderer thread only) and caches it; the placeholder on failure.
   SpriteTexture store(const Key& key, Raster raster);
   SpriteTexture placeholder();

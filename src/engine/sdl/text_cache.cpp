@@ -1,27 +1,15 @@
 #include "engine/sdl/text_cache.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/log.h"
+#include "engine/sdl/ttf_library.h"
 
 namespace engine::sdl {
 
 namespace {
-constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
-
-std::string pick(const std::string& assetRoot, const char* file) {
-  std::error_code ec;
-  if (!assetRoot.empty()) {
-    const std::filesystem::path own = std::filesystem::path(assetRoot) / "fonts" / file;
-    if (std::filesystem::is_regular_file(own, ec)) return own.string();
-  }
-  return std::string(kSystemFontDir) + file;
-}
-
 int wrappedAlign(HAlign a) {
   switch (a) {
     case HAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
@@ -31,10 +19,6 @@ int wrappedAlign(HAlign a) {
   return TTF_WRAPPED_ALIGN_CENTER;
 }
 }  // namespace
-
-FontFiles FontFiles::find(const std::string& assetRoot) {
-  return {pick(assetRoot, "DejaVuSans.ttf"), pick(assetRoot, "DejaVuSans-Bold.ttf")};
-}
 
 std::string normalizeLineBreaks(const std::string& text) {
   std::string out;
@@ -62,37 +46,31 @@ std::size_t TextCache::KeyHash::operator()(const Key& k) const {
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, FontFiles files)
-    : renderer_(renderer), files_(std::move(files)),
-      fonts_(kMaxFonts, kMaxFonts, [](_TTF_Font*& f) { TTF_CloseFont(f); }),
+    : TextCache(renderer, std::make_unique<FontSource>(std::move(files))) {}
+
+TextCache::TextCache(SDL_Renderer* renderer, std::unique_ptr<FontSource> fonts)
+    : renderer_(renderer), source_(std::move(fonts)),
+      // A face is only ever made once the library is up, so the library is there to close it.
+      fonts_(kMaxFonts, kMaxFonts, [this](_TTF_Font*& f) { source_->library()->TTF_CloseFont(f); }),
       texts_(kMaxTexts, kMaxBytes, [](TextTexture& t) { SDL_DestroyTexture(t.texture); }) {}
 
 TextCache::~TextCache() {
   texts_.clear();
   fonts_.clear();
-  if (ttfReady_) TTF_Quit();
 }
 
 void TextCache::clear() { texts_.clear(); }
 
 _TTF_Font* TextCache::font(bool bold, int pixelSize) {
-  // Fonts open on first use, so that nothing is read before the first frame needs it.
-  if (!ttfReady_) {
-    if (TTF_Init() != 0) {
-      if (!regularFailed_) engine::log(std::string("Text disabled: ") + TTF_GetError());
-      regularFailed_ = boldFailed_ = true;
-      return nullptr;
-    }
-    ttfReady_ = true;
-  }
   const int key = pixelSize * 2 + (bold ? 1 : 0);
   if (auto* f = fonts_.find(key)) return *f;
   bool& failed = bold ? boldFailed_ : regularFailed_;
   if (failed) return nullptr;
-  const std::string& path = bold ? files_.bold : files_.regular;
-  _TTF_Font* f = TTF_OpenFont(path.c_str(), pixelSize);
+  std::string error;
+  _TTF_Font* f = source_->open(bold, pixelSize, error);
   if (!f) {
     failed = true;
-    engine::log("Font not loaded from " + path + ": " + TTF_GetError());
+    engine::log(std::string(bold ? "Bold font" : "Font") + " not loaded: " + error);
     return nullptr;
   }
   return fonts_.insert(key, f, 1);
@@ -104,8 +82,9 @@ SDL_Surface* TextCache::renderSurface(const std::string& text, bool bold, int pi
   if (lines.empty() || pixelSize <= 0) return nullptr;
   _TTF_Font* f = font(bold, std::min(pixelSize, kMaxPixelSize));
   if (!f) return nullptr;
-  TTF_SetFontWrappedAlign(f, wrappedAlign(align));
-  SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{color.r, color.g, color.b, 255},
+  const TtfLibrary* ttf = source_->library();
+  ttf->TTF_SetFontWrappedAlign(f, wrappedAlign(align));
+  SDL_Surface* s = ttf->TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{color.r, color.g, color.b, 255},
                                                   static_cast<Uint32>(std::max(wrapWidth, 0)));
   if (!s) SDL_ClearError();  // e.g. text of only line breaks: nothing to draw
   return s;

@@ -1,15 +1,18 @@
 #pragma once
 // Text as textures: DejaVu Sans (regular and bold) through SDL2_ttf, shaped with HarfBuzz so
 // that combining accents sit on their letters. Text is rendered in its colour (a colour-modulated
-// copy is several times slower on the software renderer than a plain blend); fonts are opened on
-// first use per pixel size, and both fonts and texts are kept with LRU bounds.
+// copy is several times slower on the software renderer than a plain blend); a face is opened on
+// first use per pixel size from the font files read once (FontSource), and both faces and texts
+// are kept with LRU bounds.
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/backend.h"
+#include "engine/sdl/font_source.h"
 #include "engine/sdl/lru_cache.h"
 
 struct SDL_Renderer;
@@ -18,12 +21,6 @@ struct SDL_Texture;
 struct _TTF_Font;
 
 namespace engine::sdl {
-
-struct FontFiles {
-  std::string regular, bold;
-  // The fonts in the asset folder's "fonts/" when present, else the system's DejaVu Sans.
-  static FontFiles find(const std::string& assetRoot);
-};
 
 struct TextColor {
   std::uint8_t r = 255, g = 255, b = 255;
@@ -48,6 +45,8 @@ public:
   static constexpr int kMaxPixelSize = 512;
 
   TextCache(SDL_Renderer* renderer, FontFiles files);
+  // With fonts whose loading may have begun earlier.
+  TextCache(SDL_Renderer* renderer, std::unique_ptr<FontSource> fonts);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -77,8 +76,7 @@ private:
   _TTF_Font* font(bool bold, int pixelSize);
 
   SDL_Renderer* renderer_;
-  FontFiles files_;
-  bool ttfReady_ = false;
+  std::unique_ptr<FontSource> source_;
   bool regularFailed_ = false, boldFailed_ = false;
   LruCache<int, _TTF_Font*> fonts_;
   LruCache<Key, TextTexture, KeyHash> texts_;

@@ -28,7 +28,7 @@ struct RasterCacheTest : ::testing::Test {
 TEST_F(RasterCacheTest, KeepsAPictureBetweenRunsUntilItsSourceChanges) {
   RasterCache cache((dir / "cache").string());
   EXPECT_FALSE(cache.load("images/a.svg", source(), 2, 1));
-  cache.store("images/a.svg", source(), picture());
+  cache.store("images/a.svg", source(), 2, 1, picture());
   auto hit = RasterCache((dir / "cache").string()).load("images/a.svg", source(), 2, 1);
   ASSERT_TRUE(hit);
   EXPECT_EQ(hit->argb, picture().argb);
@@ -40,13 +40,26 @@ TEST_F(RasterCacheTest, KeepsAPictureBetweenRunsUntilItsSourceChanges) {
   EXPECT_FALSE(cache.load("images/a.svg", source(), 2, 1));  // an edited picture is rasterized again
 }
 
+// A picture keeps its proportions, so it may come out smaller than the size it was asked for:
+// the next start asks for the same size again and must find it.
+TEST_F(RasterCacheTest, APictureIsFoundUnderTheSizeItWasAskedFor) {
+  RasterCache cache((dir / "cache").string());
+  cache.store("images/a.svg", source(), 8, 1, picture());
+  auto hit = cache.load("images/a.svg", source(), 8, 1);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->width, 2);
+  EXPECT_EQ(hit->height, 1);
+  EXPECT_EQ(hit->argb, picture().argb);
+  EXPECT_FALSE(cache.load("images/a.svg", source(), 2, 1)) << "the size it came out at is another entry";
+}
+
 TEST_F(RasterCacheTest, ADamagedEntryIsAMissAndAnOffCacheDoesNothing) {
   RasterCache cache((dir / "cache").string());
-  cache.store("images/a.svg", source(), picture());
+  cache.store("images/a.svg", source(), 2, 1, picture());
   for (auto& e : fs::directory_iterator(dir / "cache")) fs::resize_file(e.path(), 20);
   EXPECT_FALSE(cache.load("images/a.svg", source(), 2, 1));
 
   RasterCache off("");
-  off.store("images/a.svg", source(), picture());
+  off.store("images/a.svg", source(), 2, 1, picture());
   EXPECT_FALSE(off.load("images/a.svg", source(), 2, 1));
 }

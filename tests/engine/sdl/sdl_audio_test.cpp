@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 #include "engine/sdl/sdl_audio.h"
 #include "sdl_fixture.h"
@@ -186,6 +187,35 @@ TEST_F(SdlAudioTest, BackendAudioCallsNeverCrash) {
   audio.stop(1);
   audio.stopSpeech();
   audio.stopSpeech();
+}
+
+TEST_F(SdlAudioTest, OpensOnAThreadOfItsOwnAndLogsOnTheCallersThread) {
+  ScopedEnv env("SDL_AUDIODRIVER", "no-such-driver");
+  SdlAudio audio(assets_.root());
+  audio.startOpening();
+  while (!audio.openFinished()) std::this_thread::yield();
+  EXPECT_TRUE(engine::platformLog().contains("dummy driver")) << "the opening thread's line reaches the log";
+  ASSERT_TRUE(audio.ready());
+  audio.play(1, "sounds/long.wav", 1, false);
+  EXPECT_TRUE(audio.isPlaying(1));
+}
+
+// A sound asked for before the first frame starts once the device, opened after that frame
+// without holding it up, is ready.
+TEST_F(SdlAudioTest, ASoundAskedForBeforeTheFirstFrameStartsOnceTheDeviceIsOpen) {
+  auto& backend = open();
+  backend.audio().play(1, "sounds/long.wav", 1, true);
+  backend.endFrame();
+  EXPECT_FALSE(backend.soundReady()) << "nothing opens before a frame is drawn";
+  backend.render({});
+  // The mixer may not be touched here while it opens.
+  for (int frame = 0; frame < 1000000 && !backend.soundReady(); ++frame) {
+    backend.endFrame();
+    std::this_thread::yield();
+  }
+  ASSERT_TRUE(backend.soundReady());
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(backend.audio().isPlaying(1));
 }
 
 TEST(MixerVolume, MapsZeroToOneOntoTheMixerRange) {

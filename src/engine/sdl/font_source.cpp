@@ -1,0 +1,134 @@
+#include "engine/sdl/font_source.h"
+
+#include <SDL.h>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define FW_MAP_FONT_FILES 1
+#endif
+
+#include <filesystem>
+
+#include "engine/sdl/ttf_library.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
+
+std::string pick(const std::string& assetRoot, const char* file) {
+  std::error_code ec;
+  if (!assetRoot.empty()) {
+    const std::filesystem::path own = std::filesystem::path(assetRoot) / "fonts" / file;
+    if (std::filesystem::is_regular_file(own, ec)) return own.string();
+  }
+  return std::string(kSystemFontDir) + file;
+}
+// Maps the file read-only: only the parts of the font that are used are ever read, and they stay
+// shared with the system's file cache.
+void* mapFile(const std::string& path, std::size_t& size) {
+#ifdef FW_MAP_FONT_FILES
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st{};
+  void* data = nullptr;
+  if (fstat(fd, &st) == 0 && st.st_size > 0) {
+    data = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (data == MAP_FAILED) data = nullptr;
+    else size = static_cast<std::size_t>(st.st_size);
+  }
+  ::close(fd);
+  return data;
+#else
+  (void)path;
+  (void)size;
+  return nullptr;
+#endif
+}
+
+void unmapFile(void* data, std::size_t size) {
+#ifdef FW_MAP_FONT_FILES
+  munmap(data, size);
+#else
+  (void)data;
+  (void)size;
+#endif
+}
+}  // namespace
+
+FontFiles FontFiles::find(const std::string& assetRoot) {
+  return {pick(assetRoot, "DejaVuSans.ttf"), pick(assetRoot, "DejaVuSans-Bold.ttf")};
+}
+
+FontSource::FontSource(FontFiles files) {
+  regular_.path = std::move(files.regular);
+  bold_.path = std::move(files.bold);
+  loader_ = SDL_CreateThread(
+      [](void* self) {
+        static_cast<FontSource*>(self)->load();
+        return 0;
+      },
+      "fw-font-load", this);
+  if (!loader_) load();
+}
+
+FontSource::~FontSource() {
+  wait();
+  if (ttfStarted_) ttf_->TTF_Quit();
+  for (Face* face : {&regular_, &bold_}) {
+    if (face->mapped) unmapFile(face->data, face->size);
+    else SDL_free(face->data);
+  }
+}
+
+// Touches only this object; SDL's error text is per thread.
+void FontSource::load() {
+  ttf_ = TtfLibrary::get(ttfError_);
+  if (ttf_) {
+    ttfStarted_ = ttf_->TTF_Init() == 0;
+    if (!ttfStarted_) ttfError_ = SDL_GetError();
+  }
+  for (Face* face : {&regular_, &bold_}) {
+    face->data = mapFile(face->path, face->size);
+    face->mapped = face->data != nullptr;
+    if (!face->data) face->data = SDL_LoadFile(face->path.c_str(), &face->size);
+    if (!face->data) face->error = SDL_GetError();
+  }
+}
+
+void FontSource::wait() {
+  if (!loader_) return;
+  SDL_WaitThread(loader_, nullptr);
+  loader_ = nullptr;
+}
+
+const TtfLibrary* FontSource::library() {
+  wait();
+  return ttfStarted_ ? ttf_ : nullptr;
+}
+
+_TTF_Font* FontSource::open(bool bold, int pixelSize, std::string& error) {
+  wait();
+  if (!ttfStarted_) {
+    error = ttfError_;
+    return nullptr;
+  }
+  const Face& face = bold ? bold_ : regular_;
+  if (!face.data) {
+    error = face.path + ": " + face.error;
+    return nullptr;
+  }
+  if (face.size > static_cast<std::size_t>(SDL_MAX_SINT32)) {
+    error = face.path + ": too large for a font";
+    return nullptr;
+  }
+  SDL_RWops* memory = SDL_RWFromConstMem(face.data, static_cast<int>(face.size));
+  _TTF_Font* font = memory ? ttf_->TTF_OpenFontRW(memory, 1, pixelSize) : nullptr;
+  if (!font) error = face.path + ": " + SDL_GetError();
+  return font;
+}
+
+}  // namespace engine::sdl

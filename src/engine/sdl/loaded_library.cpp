@@ -1,0 +1,19 @@
+#include "engine/sdl/loaded_library.h"
+
+#include <SDL.h>
+
+namespace engine::sdl {
+
+LoadedLibrary::LoadedLibrary(const std::string& file) {
+  handle_ = SDL_LoadObject(file.c_str());
+  if (!handle_) error_ = SDL_GetError();
+}
+
+void* LoadedLibrary::symbol(const char* name) {
+  if (!handle_) return nullptr;
+  void* fn = SDL_LoadFunction(handle_, name);
+  if (!fn && error_.empty()) error_ = SDL_GetError();
+  return fn;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,25 @@
+#include "engine/sdl/mixer_library.h"
+
+#include "engine/sdl/loaded_library.h"
+
+namespace engine::sdl {
+
+const MixerLibrary* MixerLibrary::get(std::string& error) {
+  struct Loaded {
+    LoadedLibrary library{FW_SDL2_MIXER_LIBRARY};
+    MixerLibrary table;
+    Loaded() {
+#define FW_MIXER_BIND(name) library.bind(table.name, #name);
+      FW_MIXER_FUNCTIONS(FW_MIXER_BIND)
+#undef FW_MIXER_BIND
+    }
+  };
+  static const Loaded loaded;  // initialised once, thread-safe
+  if (!loaded.library.ok()) {
+    error = "the sound library did not load (" + loaded.library.error() + ")";
+    return nullptr;
+  }
+  return &loaded.table;
+}
+
+}  // namespace engine::sdl
