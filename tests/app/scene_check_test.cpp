@@ -17,7 +17,7 @@ namespace {
 // Scenes that are named but not built yet. Take a scene off this list when it is registered:
 // from then on the check covers it.
 const std::set<std::string_view> kStillToBuild = {
-    scenes::Story,     scenes::start_spdd, scenes::play_SPDD,  scenes::win_SPDD,  scenes::vhtt,
+    scenes::start_spdd, scenes::play_SPDD,  scenes::win_SPDD,  scenes::vhtt,
     scenes::vhtt_play, scenes::vhtt_end,   scenes::start_CHRR, scenes::play_CHRR, scenes::win_CHRR,
     scenes::KNTT,      scenes::PlayKNTT,   scenes::KQ,
 };

@@ -36,7 +36,7 @@ const std::map<std::string, std::set<std::string>>& allowed() {
         {"effects", {"engine"}},
         {"kit", {"engine", "effects"}},
         {"progress", {"engine", "storage", "effects", "kit", "audio"}},
-        {"shell", {"engine", "storage", "effects", "kit", "audio", "progress"}},
+        {"shell", {"engine", "device", "storage", "effects", "kit", "audio", "progress"}},
         {"words", {"engine", "device", "storage", "kit", "shell"}},
         {"selfcheck", {"engine", "device", "storage", "speech", "kit", "shell", "words"}},
     };

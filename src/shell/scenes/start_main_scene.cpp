@@ -81,6 +81,7 @@ void registerShellScenes(engine::SceneRegistry& scenes) {
   scenes.add("Menu", buildMenu);
   scenes.add("Guide", buildGuide);
   scenes.add("StartMain", buildStartMain);
+  scenes.add(scenes::Story, buildStory);
 }
 
 }  // namespace shell
