@@ -102,17 +102,17 @@ engine::Button& addShareButton(engine::Engine& e, engine::GameObject& canvas, ki
 
   // Above every panel of the screen; it takes no presses.
   auto& layer = kit::canvas(e, 100, "ShareToastCanvas");
-  auto& toast = image(e, &layer, {.name = "shareToast", .sprite = "images/panel.svg", .position = {0, -520, 0},
+  auto& toast = image(e, &layer, {.name = "shareToast", .sprite = "images/toast.svg", .position = {0, -560, 0},
                                   .size = {980, 270}})
                     .gameObject();
   image(e, &toast, {.name = "ShareToastIcon", .sprite = "images/icon_share.svg", .position = {-380, 0, 0},
-                    .size = {120, 120}, .tint = palette::ink});
+                    .size = {120, 120}});
   toastScript.shareToastTitle = &label(e, &toast, {.name = "shareToastTitle", .position = {70, 62, 0},
-                                                   .size = {760, 80}, .fontSize = 44, .bold = true,
-                                                   .halign = engine::HAlign::Left});
+                                                   .size = {760, 80}, .fontSize = 44, .color = palette::paper,
+                                                   .bold = true, .halign = engine::HAlign::Left});
   toastScript.shareToastPath = &label(e, &toast, {.name = "shareToastPath", .position = {70, -40, 0},
                                                   .size = {760, 130}, .fontSize = 34,
-                                                  .halign = engine::HAlign::Left,
+                                                  .color = palette::paper, .halign = engine::HAlign::Left,
                                                   .valign = engine::VAlign::Top});
   toast.setActive(false);
   toastScript.shareToast = &toast;

@@ -84,8 +84,8 @@ void buildStory(engine::Engine& e) {
 
   auto& ui = canvas(e);
   background(e, ui, "images/bg_plain.svg");
-  label(e, &ui, {.name = "Title", .text = "Khu vườn từ vựng", .position = {0, 862, 0}, .size = {660, 120},
-                 .fontSize = 68, .bold = true});
+  label(e, &ui, {.name = "Title", .text = "Khu vườn từ vựng", .position = {0, 862, 0}, .size = {700, 120},
+                 .fontSize = 58, .bold = true});
 
   // The pictures lie in a stack, the first page on top: children drawn later are drawn above.
   auto& book = e.createObject("Book", &ui);
@@ -95,9 +95,9 @@ void buildStory(engine::Engine& e) {
     picture.transform().setSize({960, 1480});
     auto& page = image(e, &picture, {.name = "Page", .sprite = "images/panel.svg", .size = {960, 1480}})
                      .gameObject();
-    image(e, &page, {.name = "Art", .sprite = kPages[i].picture, .position = {0, 125, 0}, .size = {900, 1170}});
-    label(e, &page, {.name = "Caption", .text = kPages[i].caption, .position = {0, -598, 0},
-                     .size = {880, 240}, .fontSize = 44});
+    image(e, &page, {.name = "Art", .sprite = kPages[i].picture, .position = {0, 151, 0}, .size = {860, 1118}});
+    label(e, &page, {.name = "Caption", .text = kPages[i].caption, .position = {0, -556, 0},
+                     .size = {880, 250}, .fontSize = 44});
     auto& anim = picture.addComponent<engine::Animator>();
     anim.addState(i == count - 1 ? theEnd() : turnAway());
     anim.addState(turnBack());
