@@ -129,6 +129,13 @@ void DesktopHost::openUrl(const std::string& url) {
   runOpener(url);
 }
 
+std::tm DesktopHost::localTime() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
 void DesktopHost::shareFile(const std::string& path, const std::string& /*mimeType*/,
                             const std::string& /*text*/, const std::string& /*subject*/) {
   std::error_code ec;

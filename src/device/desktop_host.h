@@ -40,6 +40,7 @@ public:
   void launchPackage(const std::string& packageId) override;
   // Runs the opener with the URL as its one argument (no shell); a failure is logged.
   void openUrl(const std::string& url) override;
+  std::tm localTime() override;
   // Opens the file with the opener; mimeType, text and subject have no desktop counterpart.
   void shareFile(const std::string& path, const std::string& mimeType, const std::string& text,
                  const std::string& subject) override;

@@ -2,6 +2,7 @@
 // The host device as the game sees it. On Android this is the Java bridge; on the desktop most
 // Android-only answers are absent, so the callers' failure paths run. Tests install a scripted host.
 
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,9 @@ public:
   virtual void launchPackage(const std::string& packageId) = 0;
   // Opens a URL with the system's handler.
   virtual void openUrl(const std::string& url) = 0;
+  // The current local date and time (the wall clock, in the device's time zone).
+  virtual std::tm localTime() = 0;
+
   // Hands a file to the system's share mechanism.
   virtual void shareFile(const std::string& path, const std::string& mimeType,
                          const std::string& text, const std::string& subject) = 0;

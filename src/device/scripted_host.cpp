@@ -18,6 +18,20 @@ bool startsWith(const std::string& s, const std::string& prefix) {
 }
 }  // namespace
 
+std::tm ScriptedHost::defaultLocalTime() {
+  std::tm t{};
+  t.tm_year = 2024 - 1900;
+  t.tm_mon = 11;
+  t.tm_mday = 18;
+  t.tm_hour = 9;
+  t.tm_min = 44;
+  t.tm_sec = 12;
+  t.tm_wday = 3;
+  t.tm_yday = 352;
+  t.tm_isdst = -1;
+  return t;
+}
+
 void ScriptedHost::setExternalFilesDir(std::string path) { externalFilesDir_ = std::move(path); }
 
 void ScriptedHost::setExternalFilesDirThrows(std::string message) {

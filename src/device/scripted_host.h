@@ -36,6 +36,8 @@ public:
   void setRealFilesystem(bool on) { realFilesystem_ = on; }
   // createDirectory(path) throws std::runtime_error, as on a read-only root.
   void failCreateDirectory(const std::string& path);
+  // localTime() answers this (by default 18 December 2024, 9:44:12 in the morning).
+  void setLocalTime(const std::tm& t) { localTime_ = t; }
   // launchPackage(id) succeeds for this id; any other id throws HostError.
   void allowPackage(const std::string& packageId) { installedPackages_.insert(packageId); }
 
@@ -58,9 +60,11 @@ public:
   // Records every attempt, successful or not.
   void launchPackage(const std::string& packageId) override;
   void openUrl(const std::string& url) override { openedUrls_.push_back(url); }
+  std::tm localTime() override { return localTime_; }
   void shareFile(const std::string& path, const std::string& mimeType, const std::string& text,
                  const std::string& subject) override;
 
+  static std::tm defaultLocalTime();
   // Whether a path is an Android storage path, answered from the script only.
   static bool isAndroidStoragePath(const std::string& path);
 
@@ -74,6 +78,7 @@ private:
   std::set<std::string> failingDirectories_;
   std::set<std::string> installedPackages_;
   bool realFilesystem_ = true;
+  std::tm localTime_ = defaultLocalTime();
 
   int externalFilesDirCalls_ = 0;
   int directoryExistsCalls_ = 0;

@@ -14,12 +14,6 @@
 
 namespace {
 
-// Scenes that are named but not built yet. Take a scene off this list when it is registered:
-// from then on the check covers it.
-const std::set<std::string_view> kStillToBuild = {
-    scenes::Story,
-};
-
 bool registered(const engine::SceneRegistry& registry, std::string_view name) {
   std::string canonical;
   return registry.find(name, &canonical) && canonical == name;
@@ -47,15 +41,11 @@ std::vector<std::string> emptyFieldsOf(engine::Engine& e) {
 
 }  // namespace
 
-TEST(SceneCheck, EveryNamedSceneIsBuiltOrListedAsStillToBuild) {
+TEST(SceneCheck, EveryNamedSceneIsBuilt) {
   SceneHarness h;
   const auto& registry = h.engine().sceneRegistry();
   for (auto name : scenes::all) {
-    if (kStillToBuild.count(name)) {
-      EXPECT_FALSE(registered(registry, name)) << name << " is built now: take it off kStillToBuild";
-    } else {
-      EXPECT_TRUE(registered(registry, name)) << "no scene is named \"" << name << "\"";
-    }
+    EXPECT_TRUE(registered(registry, name)) << "no scene is named \"" << name << "\"";
   }
   for (const auto& name : registry.names()) {
     bool named = false;
@@ -67,7 +57,6 @@ TEST(SceneCheck, EveryNamedSceneIsBuiltOrListedAsStillToBuild) {
 TEST(SceneCheck, OnlyThePigQuizRestartAsksWithAnotherLetterCase) {
   SceneHarness h;
   const auto& registry = h.engine().sceneRegistry();
-  if (kStillToBuild.count(scenes::start_CHRR)) GTEST_SKIP() << "the pig quiz is not built yet";
   std::string canonical;
   ASSERT_TRUE(registry.find(scenes::Start_CHRR_asked, &canonical));
   EXPECT_EQ(canonical, scenes::start_CHRR);
@@ -77,7 +66,6 @@ class EveryScene : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(EveryScene, BuildsWithResolvedBindingsAndFilledFields) {
   const std::string_view name = GetParam();
-  if (kStillToBuild.count(name)) GTEST_SKIP() << name << " is not built yet";
   SceneHarness h;
   ASSERT_TRUE(h.load(std::string(name)));
   h.step(2);  // scripts that look their fields up at start have done so

@@ -36,7 +36,7 @@ const std::map<std::string, std::set<std::string>>& allowed() {
         {"effects", {"engine"}},
         {"kit", {"engine", "effects"}},
         {"progress", {"engine", "storage", "effects", "kit", "audio"}},
-        {"shell", {"engine", "storage", "effects", "kit", "audio", "progress", "speech"}},
+        {"shell", {"engine", "device", "storage", "effects", "kit", "audio", "progress", "speech"}},
         {"words", {"engine", "device", "storage", "kit", "shell"}},
         {"selfcheck", {"engine", "device", "storage", "speech", "audio", "kit", "progress", "shell", "words"}},
         {"learning", {"engine", "device", "storage", "speech", "kit", "shell"}},

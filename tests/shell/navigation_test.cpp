@@ -163,16 +163,6 @@ TEST(HomeScreen, ShopOpensAndClosesAndButtonsOpenTheirScenes) {
   }
 }
 
-TEST(HomeScreen, StoryIsLoggedAndTheHomeScreenStaysUntilItExists) {
-  SceneHarness h;
-  h.load("Info");
-  h.step();
-  h.click("LoadSceneStory");
-  h.step(3);
-  EXPECT_EQ(h.currentScene(), "Info");
-  EXPECT_FALSE(h.visible("ProgressBar"));
-}
-
 TEST(Guide, PagesTurnWithinBounds) {
   SceneHarness h;
   h.load("Guide");

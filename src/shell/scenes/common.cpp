@@ -1,6 +1,7 @@
 #include "shell/scenes/common.h"
 
 #include "effects/tweens.h"
+#include "shell/share.h"
 #include "shell/speech_rate_setting.h"
 #include "speech/speech_rate.h"
 
@@ -93,6 +94,33 @@ engine::GameObject& buildQuitConfirm(engine::Engine& e, engine::GameObject& canv
   owner.CoBnt = &yes;
   owner.KhongBnt = &no;
   return panel;
+}
+
+engine::Button& addShareButton(engine::Engine& e, engine::GameObject& canvas, kit::Vec3 position) {
+  auto& control = button(e, &canvas, {.name = "btShare_click", .sprite = "images/button_round.svg",
+                                      .position = position, .size = {150, 150},
+                                      .icon = "images/icon_share.svg"});
+  auto& share = control.gameObject().addComponent<Share>();
+  control.bind(share, &Share::btShare_click);
+  auto& toastScript = control.gameObject().addComponent<ShareToast>();
+
+  // Above every panel of the screen; it takes no presses.
+  auto& layer = kit::canvas(e, 100, "ShareToastCanvas");
+  auto& toast = image(e, &layer, {.name = "shareToast", .sprite = "images/toast.svg", .position = {0, -560, 0},
+                                  .size = {980, 270}})
+                    .gameObject();
+  image(e, &toast, {.name = "ShareToastIcon", .sprite = "images/icon_share.svg", .position = {-380, 0, 0},
+                    .size = {120, 120}});
+  toastScript.shareToastTitle = &label(e, &toast, {.name = "shareToastTitle", .position = {70, 62, 0},
+                                                   .size = {760, 80}, .fontSize = 44, .color = palette::paper,
+                                                   .bold = true, .halign = engine::HAlign::Left});
+  toastScript.shareToastPath = &label(e, &toast, {.name = "shareToastPath", .position = {70, -40, 0},
+                                                  .size = {760, 130}, .fontSize = 34,
+                                                  .color = palette::paper, .halign = engine::HAlign::Left,
+                                                  .valign = engine::VAlign::Top});
+  toast.setActive(false);
+  toastScript.shareToast = &toast;
+  return control;
 }
 
 engine::Button& cornerButton(engine::Engine& e, engine::GameObject& canvas, const std::string& name,

@@ -34,6 +34,11 @@ engine::GameObject& buildExitPanel(engine::Engine& e, engine::GameObject& canvas
 // The back key's confirmation panel ("modalPanel") with "CoBnt" and "KhongBnt".
 engine::GameObject& buildQuitConfirm(engine::Engine& e, engine::GameObject& canvas, xulythoatgame& owner);
 
+// The share control ("btShare_click", a round button with the share icon) with its Share script,
+// and the toast that tells where the picture was saved, on a canvas of its own above the screen.
+// Any screen can carry it; it is in the picture it saves.
+engine::Button& addShareButton(engine::Engine& e, engine::GameObject& canvas, kit::Vec3 position);
+
 // A round icon button in a corner of the screen, bound to an operation.
 engine::Button& cornerButton(engine::Engine& e, engine::GameObject& canvas, const std::string& name,
                              const std::string& icon, kit::Vec3 position, engine::Component& target,

@@ -10,6 +10,7 @@ void buildInfo(engine::Engine& e);
 void buildMenu(engine::Engine& e);
 void buildGuide(engine::Engine& e);
 void buildStartMain(engine::Engine& e);
+void buildStory(engine::Engine& e);
 
 void registerShellScenes(engine::SceneRegistry& scenes);
 

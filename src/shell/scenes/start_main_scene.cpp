@@ -84,6 +84,7 @@ void registerShellScenes(engine::SceneRegistry& registry) {
   registry.add(scenes::Menu, buildMenu);
   registry.add(scenes::Guide, buildGuide);
   registry.add(scenes::StartMain, buildStartMain);
+  registry.add(scenes::Story, buildStory);
 }
 
 }  // namespace shell
