@@ -52,7 +52,9 @@ TEST(MenuButtons, PressFeedbackClickAndLoadingPanel) {
   h.press("BtnBai");
   h.release("BtnBai");
   EXPECT_EQ(scaleOf(h, "BtnBai"), (engine::Vec3{1, 1, 0}));  // springs back
-  h.step(5);
+  EXPECT_TRUE(h.stepUntilScene("start_spdd", 5));
+  h.load("Menu");
+  h.step();
 
   auto clicks = [&] {
     const auto played = h.soundsPlayed();

@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     auto* db = Conn::getConnection("tudien");
     if (!db) return 1;
     words::UserWordStore store(*db);
-    store.addAll({{"cat", "con mèo"}, {"dog", "con chó"}, {"sun", "mặt trời"}, {"pen", "cây bút"},
+    store.addAllNew({{"cat", "con mèo"}, {"dog", "con chó"}, {"sun", "mặt trời"}, {"pen", "cây bút"},
                   {"box", "cái hộp"}, {"cup", "cái cốc"}, {"hat", "cái mũ"}, {"egg", "quả trứng"},
                   {"map", "bản đồ"}, {"key", "chìa khóa"}});
     const fs::path records = fs::path(PathApp::getPathFolder()) / "thongtin";
