@@ -71,7 +71,7 @@ pair_line="pairs=$pairs second_refused=$refused second_started=$started game_sec
 script="$work/buy.txt"
 {
   echo "2 click ActiveShop"
-  for ((f = 4; f < 20000; f += 2)); do echo "$f click muaxTimer5"; echo "$((f + 1)) click muaxMoneyx2"; done
+  for ((f = 4; f < 20000; f += 2)); do echo "$f click muaxthoigian5"; echo "$((f + 1)) click muaxtienx2"; done
 } >"$script"
 game_bad=0; game_cutoff=0
 if [ -x "$game" ]; then

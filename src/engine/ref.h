@@ -76,9 +76,11 @@ class Ref : public RefBase {
   }
 };
 
-// Whether the scene must fill a field, or the script fills it itself (at start) or may leave it;
-// a control's binding to the script it calls is visited as a field too.
-enum class FieldUse { Filled, Optional, Binding };
+// Whether the scene must fill a field, or the script may leave it; Found: the script fills it
+// itself at start, looking up an object by a name of its own (a picture "Picture" + page, a
+// button "button" + number), so the object is named by that rule rather than after the field.
+// A control's binding to the script it calls is visited as a field too.
+enum class FieldUse { Filled, Optional, Found, Binding };
 
 // Walks the reference fields that a script declares in Component::fields().
 class FieldVisitor {
@@ -97,6 +99,10 @@ class FieldVisitor {
   }
   FieldVisitor& optional(const char* name, RefBase& ref) {
     visit(name, ref, FieldUse::Optional);
+    return *this;
+  }
+  FieldVisitor& found(const char* name, RefBase& ref) {
+    visit(name, ref, FieldUse::Found);
     return *this;
   }
 };

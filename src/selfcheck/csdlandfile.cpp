@@ -5,10 +5,10 @@
 
 #include "engine/error_text.h"
 #include "engine/log.h"
+#include "selfcheck/data_repair.h"
 #include "storage/ghi_log.h"
 #include "storage/path_app.h"
 #include "storage/thao_tac_file.h"
-#include "selfcheck/data_repair.h"
 #include "words/get_data.h"
 
 namespace {
@@ -128,7 +128,8 @@ void csdlandfile::kiemTraTepHong() {
     list += (list.empty() ? "" : ", ") + d.name;
     if (!d.badLines.empty()) {
       list += " (dòng";
-      for (std::size_t i = 0; i < d.badLines.size(); ++i) list += (i ? ", " : " ") + std::to_string(d.badLines[i]);
+      for (std::size_t i = 0; i < d.badLines.size(); ++i)
+        list += (i ? ", " : " ") + std::to_string(d.badLines[i]);
       list += ")";
     }
     engine::log("Damaged file " + d.path + ": " + d.problem);
@@ -175,6 +176,6 @@ void csdlandfile::NoiLai() {
 void csdlandfile::fields(engine::FieldVisitor& f) {
   f("ktdocthenho", ktdocthenho)("ktdocfile", ktdocfile)("ktcsdl", ktcsdl)("kttexttospeed", kttexttospeed);
   f("tephong", tephong)("Sua", Sua);
-  f("marks.ktdocthenho", marks.ktdocthenho)("marks.ktdocfile", marks.ktdocfile);
-  f("marks.ktcsdl", marks.ktcsdl)("marks.kttexttospeed", marks.kttexttospeed);
+  f("ktdocthenhoMark", marks.ktdocthenho)("ktdocfileMark", marks.ktdocfile);
+  f("ktcsdlMark", marks.ktcsdl)("kttexttospeedMark", marks.kttexttospeed);
 }

@@ -18,12 +18,12 @@ void GuidePages::Previous() {
 void GuidePages::show() {
   const auto& pages = shell::guidePages();
   const GuidePage& p = pages.at(static_cast<std::size_t>(page_));
-  if (picture) picture->sprite = p.picture;
-  if (heading) heading->text = p.title;
-  if (body) body->text = p.text;
-  if (counter) counter->text = std::to_string(page_ + 1) + "/" + std::to_string(pages.size());
+  if (pagePicture) pagePicture->sprite = p.picture;
+  if (pageTitle) pageTitle->text = p.title;
+  if (pageText) pageText->text = p.text;
+  if (pageNumber) pageNumber->text = std::to_string(page_ + 1) + "/" + std::to_string(pages.size());
 }
 
 void GuidePages::fields(engine::FieldVisitor& f) {
-  f("picture", picture)("heading", heading)("body", body)("counter", counter);
+  f("pagePicture", pagePicture)("pageTitle", pageTitle)("pageText", pageText)("pageNumber", pageNumber);
 }

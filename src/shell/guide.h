@@ -15,10 +15,10 @@ struct GuidePage {
 
 class GuidePages : public engine::Behaviour<GuidePages> {
 public:
-  engine::Ref<engine::Image> picture;
-  engine::Ref<engine::Text> heading;
-  engine::Ref<engine::Text> body;
-  engine::Ref<engine::Text> counter;
+  engine::Ref<engine::Image> pagePicture;
+  engine::Ref<engine::Text> pageTitle;
+  engine::Ref<engine::Text> pageText;
+  engine::Ref<engine::Text> pageNumber;
 
   GuidePages();
   void start() override { show(); }

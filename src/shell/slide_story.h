@@ -24,7 +24,7 @@ public:
   void Previous();
   // Selects the picture of page k. Throws when the scene has no such picture.
   void SetObject(int k);
-  void fields(engine::FieldVisitor& f) override { f.optional("go", go).optional("anim", anim); }
+  void fields(engine::FieldVisitor& f) override { f.found("go", go).found("anim", anim); }
 
   static std::string pictureName(int page) { return "Picture" + std::to_string(page); }
 

@@ -74,9 +74,9 @@ void OwnWordCount::start() {
     device::SqliteConnection* db = Conn::getConnection(kDatabase);
     if (!db) throw std::runtime_error("no connection to the word database");
     const auto rows = db->query<RowCount>("select count(*) as N from learnword");
-    label->text = describe(rows.empty() ? 0 : rows.front().N);
+    countLabel->text = describe(rows.empty() ? 0 : rows.front().N);
   } catch (const std::exception& e) {
     engine::log("Cannot count the player's words: " + engine::errorMessage(e));
-    label->text = "Chưa đọc được số từ riêng của bạn.";
+    countLabel->text = "Chưa đọc được số từ riêng của bạn.";
   }
 }

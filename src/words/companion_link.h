@@ -40,9 +40,9 @@ public:
 // Shows how many of the player's own words the database holds, read once at scene start.
 class OwnWordCount : public engine::Behaviour<OwnWordCount> {
 public:
-  engine::Ref<engine::Text> label;
+  engine::Ref<engine::Text> countLabel;
   void start() override;
-  void fields(engine::FieldVisitor& f) override { f("label", label); }
+  void fields(engine::FieldVisitor& f) override { f("countLabel", countLabel); }
   // The label's text for a count.
   static std::string describe(long long count);
 };

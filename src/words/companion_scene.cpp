@@ -84,7 +84,7 @@ void buildAa(engine::Engine& e) {
                               .size = {960, 560}}).gameObject();
   label(e, &card, {.name = "About",
                    .text = "Các trò chơi hỏi từ của bạn trước, rồi mới đến từ có sẵn. Từ của bạn được lưu trong ứng " "dụng từ điển đi kèm.", .position = {0, 80, 0}, .size = {840, 260}, .fontSize = 42});
-  count.label = &label(e, &card, {.name = "OwnWordCount", .position = {0, -150, 0}, .size = {840, 90},
+  count.countLabel = &label(e, &card, {.name = "countLabel", .position = {0, -150, 0}, .size = {840, 90},
                                   .bold = true});
 
   boundButton(e, &ui, {.name = "checkZuvovOvez", .text = "Mở từ điển", .position = {0, -260, 0},

@@ -169,14 +169,14 @@ TEST(Guide, PagesTurnWithinBounds) {
   SceneHarness h;
   h.load("Guide");
   h.step();
-  EXPECT_EQ(h.label("PageNumber"), "1/7");
+  EXPECT_EQ(h.label("pageNumber"), "1/7");
   h.click("Previous");
-  EXPECT_EQ(h.label("PageNumber"), "1/7");
+  EXPECT_EQ(h.label("pageNumber"), "1/7");
   for (int i = 0; i < 10; ++i) h.click("Next");
-  EXPECT_EQ(h.label("PageNumber"), "7/7");
-  EXPECT_EQ(h.label("PageTitle"), "Từ của riêng bạn");
+  EXPECT_EQ(h.label("pageNumber"), "7/7");
+  EXPECT_EQ(h.label("pageTitle"), "Từ của riêng bạn");
   h.click("Previous");
-  EXPECT_EQ(h.label("PageTitle"), "Cửa hàng và vật phẩm");
+  EXPECT_EQ(h.label("pageTitle"), "Cửa hàng và vật phẩm");
 }
 
 TEST(Profile, ShowsTheRecordFiles) {

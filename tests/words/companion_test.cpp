@@ -102,7 +102,7 @@ TEST_F(CompanionLink, ShowsHowManyOwnWordsThePlayerHas) {
     for (const auto& [word, meaning] : c.words) ASSERT_EQ(runWordsCommand({"add", word, meaning}, out, err), 0) << err.str();
     ASSERT_TRUE(k.load("aa"));
     k.step();
-    EXPECT_EQ(k.label("OwnWordCount"), c.text);
+    EXPECT_EQ(k.label("countLabel"), c.text);
   }
 }
 
@@ -111,7 +111,7 @@ TEST_F(CompanionLink, WithoutTheWordArchiveTheScreenStillOpens) {
   fs::create_directories(emptyPackage / "assets");
   h.host().setPackagePath(emptyPackage.string());
   open();
-  EXPECT_EQ(h.label("OwnWordCount"), "Chưa đọc được số từ riêng của bạn.");
+  EXPECT_EQ(h.label("countLabel"), "Chưa đọc được số từ riêng của bạn.");
   EXPECT_FALSE(h.appFileExists("tudien.db"));
   h.click("BtnDict");
   EXPECT_TRUE(h.visible("panelInfo"));

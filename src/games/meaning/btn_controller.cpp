@@ -34,10 +34,10 @@ void btn_controller::runButton(Btn& btn) {
 }
 
 void btn_controller::fields(engine::FieldVisitor& f) {
-  // Found by name when the scene starts.
-  f.optional("btn1", btn1.gameObject)
-      .optional("btn2", btn2.gameObject)
-      .optional("btn3", btn3.gameObject)
-      .optional("btn4", btn4.gameObject)
-      .optional("btn5", btn5.gameObject);
+  // Found by name ("button1" ..) when the scene starts.
+  f.found("btn1", btn1.gameObject)
+      .found("btn2", btn2.gameObject)
+      .found("btn3", btn3.gameObject)
+      .found("btn4", btn4.gameObject)
+      .found("btn5", btn5.gameObject);
 }

@@ -5,7 +5,7 @@
 namespace wordboard {
 
 void CountdownWarning::update() {
-  if (label) label->color = Time2::Timer <= fromSeconds ? warning : calm;
+  if (countdownText) countdownText->color = Time2::Timer <= fromSeconds ? warning : calm;
 }
 
 }  // namespace wordboard

@@ -9,13 +9,13 @@ namespace wordboard {
 
 class CountdownWarning : public engine::Behaviour<CountdownWarning> {
 public:
-  engine::Ref<engine::Text> label;
+  engine::Ref<engine::Text> countdownText;
   engine::Color calm;
   engine::Color warning{0.85f, 0.16f, 0.2f, 1};
   int fromSeconds = 10;
 
   void update() override;
-  void fields(engine::FieldVisitor& f) override { f("label", label); }
+  void fields(engine::FieldVisitor& f) override { f("countdownText", countdownText); }
 };
 
 }  // namespace wordboard

@@ -74,7 +74,7 @@ void buildBoardScene(engine::Engine& e) {
   countdown.countdownText =
       &label(e, &clock, {"countdownText", "0", {45, 2, 0}, {260, 110}, 72, palette::ink, true});
   auto& warning = clock.addComponent<CountdownWarning>();
-  warning.label = countdown.countdownText.get();
+  warning.countdownText = countdown.countdownText.get();
   warning.calm = palette::ink;
 
   board.text = &chip(e, ui, "text", "images/star.svg", "Điểm", -350);

@@ -79,12 +79,12 @@ engine::GameObject& buildItemChoicePanel(engine::Engine& e, engine::GameObject& 
   script.tienx2 = money[0].marker;
   script.tienx3 = money[1].marker;
   script.tienx4 = money[2].marker;
-  counts.time5 = time[0].count;
-  counts.time10 = time[1].count;
-  counts.time15 = time[2].count;
-  counts.money2 = money[0].count;
-  counts.money3 = money[1].count;
-  counts.money4 = money[2].count;
+  counts.chontimer5Count = time[0].count;
+  counts.chontimer10Count = time[1].count;
+  counts.chontimer15Count = time[2].count;
+  counts.chontienx2Count = money[0].count;
+  counts.chontienx3Count = money[1].count;
+  counts.chontienx4Count = money[2].count;
 
   // The refusal message covers the card until it is closed.
   auto& message = image(e, &card, {.name = "panelthongbao", .size = {944, 664}, .tint = kShade,

@@ -9,14 +9,16 @@ void show(const engine::Ref<engine::Text>& label, int count) {
 }  // namespace
 
 void OwnedItemCounts::start() {
-  show(time5, muatimer::layra(ViTriThoiGian::_5s));
-  show(time10, muatimer::layra(ViTriThoiGian::_10s));
-  show(time15, muatimer::layra(ViTriThoiGian::_15s));
-  show(money2, muatien::layra(ViTriTien::x2));
-  show(money3, muatien::layra(ViTriTien::x3));
-  show(money4, muatien::layra(ViTriTien::x4));
+  show(chontimer5Count, muatimer::layra(ViTriThoiGian::_5s));
+  show(chontimer10Count, muatimer::layra(ViTriThoiGian::_10s));
+  show(chontimer15Count, muatimer::layra(ViTriThoiGian::_15s));
+  show(chontienx2Count, muatien::layra(ViTriTien::x2));
+  show(chontienx3Count, muatien::layra(ViTriTien::x3));
+  show(chontienx4Count, muatien::layra(ViTriTien::x4));
 }
 
 void OwnedItemCounts::fields(engine::FieldVisitor& f) {
-  f("time5", time5)("time10", time10)("time15", time15)("money2", money2)("money3", money3)("money4", money4);
+  f("chontimer5Count", chontimer5Count)("chontimer10Count", chontimer10Count)(
+      "chontimer15Count", chontimer15Count)("chontienx2Count", chontienx2Count)(
+      "chontienx3Count", chontienx3Count)("chontienx4Count", chontienx4Count);
 }

@@ -6,8 +6,9 @@
 
 class OwnedItemCounts : public engine::Behaviour<OwnedItemCounts> {
 public:
-  engine::Ref<engine::Text> time5, time10, time15;
-  engine::Ref<engine::Text> money2, money3, money4;
+  // Named after the choice each counts for (its label "chontimer5Count" ..).
+  engine::Ref<engine::Text> chontimer5Count, chontimer10Count, chontimer15Count;
+  engine::Ref<engine::Text> chontienx2Count, chontienx3Count, chontienx4Count;
   void start() override;
   void fields(engine::FieldVisitor& f) override;
 };

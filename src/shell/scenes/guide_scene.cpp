@@ -66,13 +66,13 @@ void buildGuide(engine::Engine& e) {
                  .fontSize = 86, .bold = true});
   auto& card = image(e, &ui, {.name = "Page", .sprite = "images/panel.svg", .position = {0, 40, 0},
                               .size = {960, 1380}}).gameObject();
-  guide.picture = &image(e, &card, {.name = "PagePicture", .position = {0, 500, 0}, .size = {260, 260}});
-  guide.heading = &label(e, &card, {.name = "PageTitle", .position = {0, 300, 0}, .size = {860, 110},
+  guide.pagePicture = &image(e, &card, {.name = "pagePicture", .position = {0, 500, 0}, .size = {260, 260}});
+  guide.pageTitle = &label(e, &card, {.name = "pageTitle", .position = {0, 300, 0}, .size = {860, 110},
                                     .fontSize = 66, .bold = true});
-  guide.body = &label(e, &card, {.name = "PageText", .position = {0, -200, 0}, .size = {840, 860},
+  guide.pageText = &label(e, &card, {.name = "pageText", .position = {0, -200, 0}, .size = {840, 860},
                                  .fontSize = 44, .halign = engine::HAlign::Left,
                                  .valign = engine::VAlign::Top});
-  guide.counter = &label(e, &ui, {.name = "PageNumber", .position = {0, -740, 0}, .size = {200, 90},
+  guide.pageNumber = &label(e, &ui, {.name = "pageNumber", .position = {0, -740, 0}, .size = {200, 90},
                                   .fontSize = 50, .bold = true});
 
   boundButton(e, &ui, {.name = "Previous", .sprite = "images/button_blue.svg", .text = "Trước",

@@ -15,7 +15,8 @@ constexpr Color kHeaderTint{0.33f, 0.24f, 0.50f, 1};
 constexpr Color kGoodTint{0.94f, 0.91f, 1.0f, 1};
 
 struct Good {
-  const char* buy;      // the buy operation, also the button's name
+  const char* button;   // the buy button's name: the shop's field for it
+  const char* buy;      // the buy operation
   const char* picture;
   const char* caption;
   const char* owned;    // owned-count label
@@ -23,14 +24,14 @@ struct Good {
 };
 
 const Good kTimeGoods[] = {
-    {"muaxTimer5", "images/item_time5.svg", "Thêm 5 giây", "hientime5", "tientime5"},
-    {"muaxTimer10", "images/item_time10.svg", "Thêm 10 giây", "hientime10", "tientime10"},
-    {"muaxTimer15", "images/item_time15.svg", "Thêm 15 giây", "hientime15", "tientime15"},
+    {"muaxthoigian5", "muaxTimer5", "images/item_time5.svg", "Thêm 5 giây", "hientime5", "tientime5"},
+    {"muaxthoigian10", "muaxTimer10", "images/item_time10.svg", "Thêm 10 giây", "hientime10", "tientime10"},
+    {"muaxthoigian15", "muaxTimer15", "images/item_time15.svg", "Thêm 15 giây", "hientime15", "tientime15"},
 };
 const Good kMultiplierGoods[] = {
-    {"muaxMoneyx2", "images/item_x2.svg", "Nhân xu x2", "hienMoney2", "tienMoney2"},
-    {"muaxMoneyx3", "images/item_x3.svg", "Nhân xu x3", "hienMoney3", "tienMoney3"},
-    {"muaxMoneyx4", "images/item_x4.svg", "Nhân xu x4", "hienMoney4", "tienMoney4"},
+    {"muaxtienx2", "muaxMoneyx2", "images/item_x2.svg", "Nhân xu x2", "hienMoney2", "tienMoney2"},
+    {"muaxtienx3", "muaxMoneyx3", "images/item_x3.svg", "Nhân xu x3", "hienMoney3", "tienMoney3"},
+    {"muaxtienx4", "muaxMoneyx4", "images/item_x4.svg", "Nhân xu x4", "hienMoney4", "tienMoney4"},
 };
 
 struct GoodParts {
@@ -40,7 +41,7 @@ struct GoodParts {
 };
 
 GoodParts goodCard(Engine& e, GameObject& parent, const Good& g, Vec3 at, muaDo2& shop) {
-  auto& card = image(e, &parent, {.name = std::string(g.buy) + "Card", .position = at, .size = {290, 400},
+  auto& card = image(e, &parent, {.name = std::string(g.button) + "Card", .position = at, .size = {290, 400},
                                   .tint = kGoodTint}).gameObject();
   image(e, &card, {.name = "Picture", .sprite = g.picture, .position = {0, 100, 0}, .size = {150, 150}});
   label(e, &card, {.name = "Caption", .text = g.caption, .position = {0, -2, 0}, .size = {280, 56},
@@ -49,7 +50,7 @@ GoodParts goodCard(Engine& e, GameObject& parent, const Good& g, Vec3 at, muaDo2
                    .fontSize = 32, .halign = engine::HAlign::Right});
   auto& owned = label(e, &card, {.name = g.owned, .text = "-", .position = {95, -58, 0}, .size = {90, 50},
                                  .fontSize = 36, .bold = true, .halign = engine::HAlign::Left});
-  auto& buy = boundButton(e, &card, {.name = g.buy, .position = {0, -140, 0}, .size = {250, 100},
+  auto& buy = boundButton(e, &card, {.name = g.button, .position = {0, -140, 0}, .size = {250, 100},
                                      .fontSize = 40}, shop, g.buy);
   image(e, &buy.gameObject(), {.name = "Coin", .sprite = "images/coin.svg", .position = {-78, 4, 0},
                                .size = {58, 58}});

@@ -68,7 +68,7 @@ TEST(Shop, StartShowsRecordOwnedCountsAndPricesOfTheLevel) {
     EXPECT_EQ(fresh.label("tienMoney3"), c.x3);
     EXPECT_EQ(fresh.label("tienMoney4"), c.x4);
     // The buy button shows its price.
-    EXPECT_EQ(fresh.label("muaxTimer5"), c.time5);
+    EXPECT_EQ(fresh.label("muaxthoigian5"), c.time5);
     EXPECT_EQ(fresh.label("tongcap"), std::to_string(c.level));
     EXPECT_EQ(fresh.label("tongdiem"), "321");
     EXPECT_EQ(fresh.label("tongtien1"), "-4");
@@ -94,14 +94,14 @@ TEST(Shop, PurchasesAcceptedOrRefusedByTheCoins) {
     std::string moneyAfter;  // muatien.txt, from 0 0 0
   };
   const Case cases[] = {
-      {"exactly the price", "muaxTimer5", 0, 2, true, 2, "2\n2\n3\n", "0\n0\n0\n"},
-      {"one below", "muaxTimer5", 0, 1, false, 2, "1\n2\n3\n", "0\n0\n0\n"},
-      {"+10 s at level 4", "muaxTimer10", 4, 10, true, 3, "1\n3\n3\n", "0\n0\n0\n"},
-      {"+15 s at level 5", "muaxTimer15", 5, 8, true, 8, "1\n2\n4\n", "0\n0\n0\n"},
-      {"x2", "muaxMoneyx2", 1, 4, true, 4, "1\n2\n3\n", "1\n0\n0\n"},
-      {"x3 one below at level 7", "muaxMoneyx3", 7, 11, false, 12, "1\n2\n3\n", "0\n0\n0\n"},
-      {"x4 from none at level 9", "muaxMoneyx4", 9, 16, true, 16, "1\n2\n3\n", "0\n0\n1\n"},
-      {"negative coins", "muaxTimer5", 0, -4, false, 2, "1\n2\n3\n", "0\n0\n0\n"},
+      {"exactly the price", "muaxthoigian5", 0, 2, true, 2, "2\n2\n3\n", "0\n0\n0\n"},
+      {"one below", "muaxthoigian5", 0, 1, false, 2, "1\n2\n3\n", "0\n0\n0\n"},
+      {"+10 s at level 4", "muaxthoigian10", 4, 10, true, 3, "1\n3\n3\n", "0\n0\n0\n"},
+      {"+15 s at level 5", "muaxthoigian15", 5, 8, true, 8, "1\n2\n4\n", "0\n0\n0\n"},
+      {"x2", "muaxtienx2", 1, 4, true, 4, "1\n2\n3\n", "1\n0\n0\n"},
+      {"x3 one below at level 7", "muaxtienx3", 7, 11, false, 12, "1\n2\n3\n", "0\n0\n0\n"},
+      {"x4 from none at level 9", "muaxtienx4", 9, 16, true, 16, "1\n2\n3\n", "0\n0\n1\n"},
+      {"negative coins", "muaxthoigian5", 0, -4, false, 2, "1\n2\n3\n", "0\n0\n0\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,9 +149,9 @@ TEST(Shop, PurchasesAcceptedOrRefusedByTheCoins) {
 
 TEST_F(ShopTest, EachPurchaseMakesOnePopUpThatRisesFadesAndGoesAfterTwoSeconds) {
   openShop(lines({2, 0, 10}));
-  h.click("muaxTimer5");
+  h.click("muaxthoigian5");
   h.step(30);
-  h.click("muaxTimer10");
+  h.click("muaxthoigian10");
   auto pops = shown(h, "trutien");
   ASSERT_EQ(pops.size(), 2u);
   EXPECT_EQ(fwtest::text3d(*pops[0]), " - 2 xu");
@@ -178,7 +178,7 @@ TEST_F(ShopTest, EachPurchaseMakesOnePopUpThatRisesFadesAndGoesAfterTwoSeconds) 
 
 TEST_F(ShopTest, RefusalMessageStaysUntilClosedAndLevelScoreAndPricesAreNotRefreshed) {
   openShop(lines({3, 40, 3}));
-  h.click("muaxMoneyx2");
+  h.click("muaxtienx2");
   h.step(120);
   EXPECT_TRUE(h.visible("panelthongbao"));
   h.click("tatthongbao");
@@ -186,7 +186,7 @@ TEST_F(ShopTest, RefusalMessageStaysUntilClosedAndLevelScoreAndPricesAreNotRefre
 
   // A change made elsewhere shows only in what a purchase refreshes.
   h.writeAppFile("thongtin/thongtin.txt", lines({7, 99, 30}));
-  h.click("muaxTimer5");
+  h.click("muaxthoigian5");
   EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), lines({7, 99, 26}));  // the price of level 7
   EXPECT_EQ(h.label("tongtien1"), "26");
   EXPECT_EQ(h.label("tongcap"), "3");
@@ -198,7 +198,7 @@ TEST_F(ShopTest, RefusalMessageStaysUntilClosedAndLevelScoreAndPricesAreNotRefre
 TEST_F(ShopTest, ClosingTheShopBringsTheHomeCoinBadgeUpToDate) {
   openShop(lines({1, 0, 5}));
   EXPECT_EQ(h.label("textien"), "5");
-  h.click("muaxTimer5");
+  h.click("muaxthoigian5");
   h.click("OffShop");
   EXPECT_FALSE(h.visible("shop"));
   EXPECT_EQ(h.label("textien"), "3");
@@ -212,12 +212,12 @@ TEST(Shop, DamagedRecordStopsTheShopAndEveryPurchaseButTheHomeScreenWorks) {
     std::string muatien = "0\n0\n0\n";
   };
   const Case cases[] = {
-      {"coins not a number", "1\n0\nabc\n", "muaxTimer5"},
-      {"level not a number", "x\n0\n50\n", "muaxMoneyx2"},
+      {"coins not a number", "1\n0\nabc\n", "muaxthoigian5"},
+      {"level not a number", "x\n0\n50\n", "muaxtienx2"},
       // Payment needs the score line too: the item must not be counted before it fails.
-      {"score not a number", "1\n?\n50\n", "muaxTimer15"},
-      {"score line missing", "1\n", "muaxMoneyx4"},
-      {"owned multipliers damaged", "1\n0\n50\n", "muaxMoneyx3", "0\nzz\n0\n"},
+      {"score not a number", "1\n?\n50\n", "muaxthoigian15"},
+      {"score line missing", "1\n", "muaxtienx4"},
+      {"owned multipliers damaged", "1\n0\n50\n", "muaxtienx3", "0\nzz\n0\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -255,7 +255,7 @@ TEST_F(ShopTest, CoinFileThatCannotBeWrittenShowsTheRefusalAndGivesNothing) {
   const std::string coinFile = h.appFolder() + "thongtin/thongtin.txt";
   ::chmod(coinFile.c_str(), 0444);  // the player (or a full card) keeps it from being written
   const auto before = recordFolder(h);
-  h.click("muaxMoneyx2");
+  h.click("muaxtienx2");
   ::chmod(coinFile.c_str(), 0644);
 
   EXPECT_EQ(recordFolder(h), before);  // the item was written, then undone
@@ -269,7 +269,7 @@ TEST_F(ShopTest, CoinFileThatCannotBeWrittenShowsTheRefusalAndGivesNothing) {
 
   // Once the file can be written again, the same press buys.
   h.click("tatthongbao");
-  h.click("muaxMoneyx2");
+  h.click("muaxtienx2");
   EXPECT_EQ(h.readAppFile("thongtin/muatien.txt"), "1\n0\n0\n");
   EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), lines({1, 0, 6}));
 }
