@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "engine/log.h"
+#include "kit/text_fit.h"
 #include "learning/learning_record.h"
 #include "speech/text_to_speed_orun.h"
 
@@ -31,6 +32,10 @@ void BangThongKe::start() {
 namespace {
 void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
   if (auto* t = label.get()) t->text = text;
+}
+void fit(engine::Text& label, const std::string& text, float maxSize, float minSize) {
+  label.text = text;
+  kit::fitLabel(label, maxSize, minSize);
 }
 // A bar that grows up from its bottom edge: its object's pivot is its centre.
 void setBar(const engine::Ref<engine::Image>& bar, float bottom, float height) {
@@ -83,8 +88,9 @@ void BangThongKe::show() {
     row->setActive(used);
     if (!used) continue;
     const auto& m = stats_.mostMissed[i];
-    if (auto* w = row->child("Word")) w->getComponent<engine::Text>()->text = m.word;
-    if (auto* w = row->child("Meaning")) w->getComponent<engine::Text>()->text = m.meaning;
+    // A long word or meaning gets a smaller font rather than spilling over its neighbours.
+    if (auto* w = row->child("Word")) fit(*w->getComponent<engine::Text>(), m.word, 38, 22);
+    if (auto* w = row->child("Meaning")) fit(*w->getComponent<engine::Text>(), m.meaning, 28, 18);
     if (auto* w = row->child("Misses"))
       w->getComponent<engine::Text>()->text = "sai " + std::to_string(m.misses);
   }

@@ -172,8 +172,8 @@ void missedWords(Engine& e, GameObject& content, BangThongKe& board) {
     speaker.bind(board, &BangThongKe::doc, i);
     label(e, &row,
           {.name = "Word",
-           .position = {40, 20, 0},
-           .size = {330, 52},
+           .position = {-10, 20, 0},
+           .size = {230, 52},  // clear of the misses on its right
            .fontSize = 38,
            .bold = true,
            .halign = engine::HAlign::Left});
