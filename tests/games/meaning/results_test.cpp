@@ -1,6 +1,8 @@
 // The results: whole plays won and lost and what they leave in the record file, the board, the
 // settlement made once, and no stake taken for a play that could not happen.
 
+#include <sys/stat.h>
+
 #include "games/meaning/score_board_spdd.h"
 #include "quiz_fixture.h"
 
@@ -120,6 +122,42 @@ TEST_F(Results, EachPlayIsSettledOnce) {
   h.step();
   EXPECT_EQ(record(), "2\n10\n30\n");
   EXPECT_EQ(h.label("tien"), "-10");
+}
+
+TEST_F(Results, ARecordFileThatCannotBeWrittenKeepsItsCoinsAndTheBoardSaysSo) {
+  const struct {
+    const char* what;
+    const char* before;
+    bool readOnly;
+  } cases[] = {
+      {"a file that refuses the write", "4\n120\n40\n", true},
+      {"a damaged total score", "4\nx\n40\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.writeAppFile("thongtin/thongtin.txt", c.before);
+    const std::string file = h.appFolder() + "/thongtin/thongtin.txt";
+    Start_G::socauhoi = 5;
+    Start_G::sotien = 10;
+    ASSERT_TRUE(h.load("play_SPDD"));
+    h.step();
+    if (c.readOnly) ::chmod(file.c_str(), 0444);
+    answerAll(5);
+    ASSERT_TRUE(h.stepUntilScene("win_SPDD", 2));
+    h.step();
+    EXPECT_EQ(record(), c.before);
+    EXPECT_FALSE(h.appFileExists("thongtin/giaodich.txt"));
+    EXPECT_EQ(h.label("thongbao"), "Không lưu được số xu của lượt này, số xu vẫn như cũ.");
+    EXPECT_TRUE(h.visible("win"));
+    EXPECT_EQ(h.label("tien"), "10");
+    EXPECT_EQ(h.label("tongtien"), "40");
+    EXPECT_EQ(h.label("tongdiem"), c.readOnly ? "120" : "?");
+    // Once the file can be written again, the same results screen does not settle the play.
+    ::chmod(file.c_str(), 0644);
+    ASSERT_TRUE(h.load("win_SPDD"));
+    h.step();
+    EXPECT_EQ(record(), c.before);
+  }
 }
 
 TEST_F(Results, ABoardRowWithoutItsLabelsSettlesThePlayAsLost) {
