@@ -19,7 +19,7 @@ constexpr float kRowHeight = 72;
 // A banner with a picture and a line of text, hidden until the board shows it; its sound plays
 // when it is shown.
 GameObject& outcome(Engine& e, GameObject& ui, const char* name, const char* text, const char* clip) {
-  auto& banner = label(e, &ui, {name, text, {70, 800, 0}, {760, 140}, 84, look::onSky, true}).gameObject();
+  auto& banner = label(e, &ui, {name, text, {-10, 800, 0}, {640, 140}, 68, look::onSky, true}).gameObject();
   auto& sound = banner.addComponent<engine::AudioSource>();
   sound.clip = clip;
   sound.playOnAwake = true;
@@ -28,7 +28,7 @@ GameObject& outcome(Engine& e, GameObject& ui, const char* name, const char* tex
 }
 
 GameObject& picture(Engine& e, GameObject& ui, const char* name, const char* sprite) {
-  auto& p = image(e, &ui, {name, sprite, {-400, 800, 0}, {190, 190}}).gameObject();
+  auto& p = image(e, &ui, {name, sprite, {-430, 800, 0}, {160, 160}}).gameObject();
   p.setActive(false);
   return p;
 }
@@ -63,6 +63,8 @@ void buildWinSpdd(Engine& e) {
   board.lose = &outcome(e, ui, "lose", "Thua cược rồi!", "sounds/lose.wav");
   board.dauwin = &picture(e, ui, "dauwin", "images/trophy.svg");
   board.daulose = &picture(e, ui, "daulose", "images/sad_face.svg");
+  // The outcome's line: its picture on the left, the share control on the right.
+  shell::addShareButton(e, ui, {445, 800, 0});
 
   // The board: a header, then one row per word (15 rows fit).
   auto& card = image(e, &ui, {"Board", "images/panel.svg", {0, 60, 0}, {1040, kBoardHeight}}).gameObject();

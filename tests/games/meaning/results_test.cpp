@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <array>
+
 #include "games/meaning/score_board_spdd.h"
 #include "quiz_fixture.h"
 
@@ -202,6 +204,31 @@ TEST_F(Results, TheResultsScreenOpenedWithoutAPlayTakesNothing) {
   ASSERT_TRUE(h.load("win_SPDD"));
   h.step();
   EXPECT_EQ(record(), "2\n10\n40\n");
+}
+
+TEST_F(Results, TheShareControlStandsClearOfEverythingOnTheScreen) {
+  coins(2, 10, 40);
+  ASSERT_TRUE(h.load("win_SPDD"));
+  h.step();
+  const engine::GameObject* share = h.find("btShare_click");
+  ASSERT_NE(share, nullptr);
+  EXPECT_TRUE(h.visible("btShare_click"));
+  const auto* control = share->getComponent<engine::Button>();
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->boundMethods(), (std::vector<std::string>{"btShare_click"}));
+  // Against everything else on the canvas, the outcome lines that show later included.
+  auto box = [](const engine::GameObject& o) {
+    const auto p = o.transform().localPosition();
+    const auto s = o.transform().size();
+    return std::array<float, 4>{p.x - s.x / 2, p.x + s.x / 2, p.y - s.y / 2, p.y + s.y / 2};
+  };
+  const auto a = box(*share);
+  for (const auto& child : share->parent()->children()) {
+    if (child.get() == share || child->name() == "Background") continue;
+    const auto b = box(*child);
+    const bool apart = a[1] <= b[0] || b[1] <= a[0] || a[3] <= b[2] || b[3] <= a[2];
+    EXPECT_TRUE(apart) << child->name();
+  }
 }
 
 TEST_F(Results, TheWaysOutLoadAtOnce) {
