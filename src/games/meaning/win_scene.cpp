@@ -69,14 +69,17 @@ void buildWinSpdd(Engine& e) {
   // The board: a header, then one row per word (15 rows fit).
   auto& card = image(e, &ui, {"Board", "images/panel.svg", {0, 60, 0}, {1040, kBoardHeight}}).gameObject();
   const float top = kBoardHeight / 2 - 30;
-  const float columns[] = {-300, 30, 330};
-  const float widths[] = {320, 290, 280};
+  // Inside the card's inner frame (about 920 wide).
+  const float columns[] = {-295, 30, 320};
+  const float widths[] = {320, 290, 260};
   const char* headers[] = {"Từ đã nghe", "Bạn chọn", "Nghĩa đúng"};
   for (int i = 0; i < 3; ++i)
     label(e, &card, {std::string("Header") + std::to_string(i + 1), headers[i], {columns[i], top - 35, 0},
                      {widths[i], 70}, 38, kCaption, true, engine::HAlign::Left});
-  auto& row = image(e, &card, {"row", "", {0, top - 70 - kRowHeight / 2, 0}, {960, kRowHeight}, {0.42f, 0.36f, 0.79f, 0.1f}})
-                  .gameObject();
+  auto& row =
+      image(e, &card,
+            {"row", "", {0, top - 70 - kRowHeight / 2, 0}, {910, kRowHeight}, {0.42f, 0.36f, 0.79f, 0.1f}})
+          .gameObject();
   const char* names[] = {ScoreBoardSPDD::kWordLabel, ScoreBoardSPDD::kAnswerLabel, ScoreBoardSPDD::kMeaningLabel};
   for (int i = 0; i < 3; ++i)
     label(e, &row, {names[i], "", {columns[i], 0, 0}, {widths[i], kRowHeight - 6}, 34, palette::ink, i == 0,
