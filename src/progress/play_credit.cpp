@@ -1,6 +1,7 @@
 #include "progress/play_credit.h"
 
 #include <cstdint>
+#include <string>
 
 #include "progress/record_files.h"
 #include "progress/tinhdiem.h"
@@ -29,6 +30,18 @@ PlayCredit creditPlayWithoutItems(int socau) {
   tinhdiem::themdiemvatien_khongchonvatpham(credit.points);
   change.commit();
   return credit;
+}
+
+int creditStakedPlay(int stake, bool won) {
+  RecordTransaction change;
+  const int coins = won ? stake : economy::saturate(-std::int64_t{stake});
+  const int level = ThongTin::layra(ThongTinDau::CapDo);
+  const int score = ThongTin::layra(ThongTinDau::TongDiem);
+  const int owned = ThongTin::layra(ThongTinDau::TongTien);
+  ThongTin::writeFile(std::to_string(level), std::to_string(score),
+                      std::to_string(economy::saturate(std::int64_t{owned} + coins)));
+  change.commit();
+  return coins;
 }
 
 }  // namespace progress

@@ -1,7 +1,7 @@
 #pragma once
 // What a results screen adds to the player's record for one play, as one change: the chosen
 // multiplier used up (muatien.txt, setvatpham.txt) and points, level and coins added
-// (thongtin.txt) happen all together or not at all.
+// (thongtin.txt) happen all together or not at all; likewise the stake of a bet settled.
 
 namespace progress {
 
@@ -21,5 +21,11 @@ PlayCredit creditPlay(int socau);
 // The pig quiz's second results screen: points only, added to score and coins alike
 // (themdiemvatien_khongchonvatpham); no item is used.
 PlayCredit creditPlayWithoutItems(int socau);
+
+// The meaning quiz's results: a play bet on `stake` coins, won or lost. The coins read at this
+// moment get +stake (won) or -stake (lost), saturated; level and total score are written back as
+// they are. Returns the coins of this play (signed). Throws like creditPlay, the record file then
+// as it was.
+int creditStakedPlay(int stake, bool won);
 
 }  // namespace progress

@@ -77,6 +77,22 @@ std::vector<Change> changes() {
        {{"thongtin.txt", "1\n4\n4\n"}},
        1,
        [] { return progress::creditPlayWithoutItems(4).coins() == 4; }},
+      // The meaning quiz's bet: the stake added or taken, level and score as they were.
+      {"stake won",
+       {{"thongtin.txt", "4\n120\n40\n"}},
+       {{"thongtin.txt", "4\n120\n50\n"}},
+       1,
+       [] { return progress::creditStakedPlay(10, true) == 10; }},
+      {"stake lost",
+       {{"thongtin.txt", "4\n120\n40\n"}},
+       {{"thongtin.txt", "4\n120\n30\n"}},
+       1,
+       [] { return progress::creditStakedPlay(10, false) == -10; }},
+      {"stake won at the top of the coin range",
+       {{"thongtin.txt", "1\n0\n2147483640\n"}},
+       {{"thongtin.txt", "1\n0\n2147483647\n"}},
+       1,
+       [] { return progress::creditStakedPlay(10, true) == 10; }},
       {"time bonus used",
        {{"muatimer.txt", "1\n1\n1\n"}, {"setvatpham.txt", "3\n10\n"}},
        {{"muatimer.txt", "1\n0\n1\n"}, {"setvatpham.txt", "3\n0\n"}},
@@ -166,6 +182,9 @@ TEST_F(AllOrNothing, CoinFileThatCannotBeWrittenRefusesThePurchase) {
   EXPECT_THROW(progress::creditPlay(4), storage::TransactionError);
   EXPECT_EQ(get("muatien.txt"), "1\n0\n0\n");
   EXPECT_EQ(get("setvatpham.txt"), "2\n0\n");
+  // And the stake of a bet: the coins stay as they were.
+  EXPECT_THROW(progress::creditStakedPlay(5, true), storage::TransactionError);
+  EXPECT_EQ(get("thongtin.txt"), "0\n0\n10\n");
   ::chmod(recordPath("thongtin.txt").c_str(), 0644);
 }
 

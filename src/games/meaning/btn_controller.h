@@ -2,6 +2,7 @@
 // Keeps the five answer buttons of the play floating back and forth across their track.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/engine.h"
 
@@ -23,6 +24,9 @@ public:
   static constexpr int kLowest = -399;
   static constexpr int kHighest = -15;
 
+  // Space kept between two lanes beyond the buttons' own height, in the same units.
+  static constexpr float kLaneMargin = 4;
+
   Btn btn1, btn2, btn3, btn4, btn5;
 
   // Finds the objects named "button1" .. "button5".
@@ -30,4 +34,11 @@ public:
   void update() override;
   void runButton(Btn& btn);
   void fields(engine::FieldVisitor& f) override;
+
+private:
+  // A random height of the track on which `btn` passes clear of every other button that keeps
+  // its lane this frame, so that no meaning hides another; when the track has no such height
+  // (never with five buttons of the built height), the one farthest from the others.
+  int newLane(const Btn& btn);
+  std::vector<const Btn*> ran_;  // the buttons already moved this frame
 };

@@ -7,6 +7,7 @@
 #include "engine/error_text.h"
 #include "games/meaning/meaning_text.h"
 #include "games/meaning/start_g.h"
+#include "learning/learning_record.h"
 #include "shell/scene_names.h"
 #include "words/get_data.h"
 
@@ -174,7 +175,11 @@ void Play_G::kiemtra(int vitrinut) {
   if (right) socaudung += 1;
   if (audio) audio->playOneShot(right ? audung : ausai);
   playEffect(right ? anidung : anisai);
-  lw[static_cast<std::size_t>(_viTriChoi)].WORD_NAME = dsdapan[static_cast<std::size_t>(vitrinut)];
+  LearnWord& word = lw[static_cast<std::size_t>(_viTriChoi)];
+  word.WORD_NAME = dsdapan[static_cast<std::size_t>(vitrinut)];
+  // Into the learning record with the meaning the round showed for it; a failed write is logged
+  // there and the play goes on.
+  learning::recordAnswer({learning::kMeaningQuiz, word.LEARNWORD_NAME, word.LEARNWORD_MEAN, right});
   if (_viTriChoi < socauhoi - 1)
     xuLyLuotChoi();
   else

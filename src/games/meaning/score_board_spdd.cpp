@@ -9,6 +9,7 @@
 #include "games/meaning/meaning_text.h"
 #include "games/meaning/play_g.h"
 #include "kit/layout.h"
+#include "progress/play_credit.h"
 #include "progress/record_files.h"
 #include "shell/scene_names.h"
 
@@ -36,6 +37,16 @@ void setCell(engine::Text& cell, const std::string& text, float fontSize) {
   cell.fontSize = chars > 0 ? std::clamp(width / (0.62f * chars), fontSize * 0.7f, fontSize) : fontSize;
 }
 
+// A total read back from the record file for its label; "?" when the file cannot be read.
+std::string totalText(ThongTinDau which) {
+  try {
+    return std::to_string(ThongTin::layra(which));
+  } catch (const std::exception& e) {
+    engine::log(std::string("Loi: ") + e.what());
+    return "?";
+  }
+}
+
 }  // namespace
 
 void ScoreBoardSPDD::fields(engine::FieldVisitor& f) {
@@ -52,9 +63,7 @@ void ScoreBoardSPDD::start() {
     if (thongbao) thongbao->text = "Chưa có đủ từ để chơi, lượt này không tính xu.";
     if (dung) dung->text = "0";
     if (tien) tien->text = "0";
-    if (cap) cap->text = std::to_string(ThongTin::layra(ThongTinDau::CapDo));
-    if (tongdiem) tongdiem->text = std::to_string(ThongTin::layra(ThongTinDau::TongDiem));
-    if (tongtien) tongtien->text = std::to_string(ThongTin::layra(ThongTinDau::TongTien));
+    showTotals();
     return;
   }
   const bool won = Play_G::socaudung >= Play_G::socauhoi;
@@ -76,9 +85,7 @@ void ScoreBoardSPDD::start() {
     tien->text = std::to_string(coins);
     tien->color = coins < 0 ? kRed : kGreen;
   }
-  if (cap) cap->text = std::to_string(ThongTin::layra(ThongTinDau::CapDo));
-  if (tongdiem) tongdiem->text = std::to_string(ThongTin::layra(ThongTinDau::TongDiem));
-  if (tongtien) tongtien->text = std::to_string(ThongTin::layra(ThongTinDau::TongTien));
+  showTotals();
 }
 
 void ScoreBoardSPDD::buildRows() {
@@ -110,6 +117,12 @@ void ScoreBoardSPDD::buildRows() {
   }
 }
 
+void ScoreBoardSPDD::showTotals() {
+  if (cap) cap->text = totalText(ThongTinDau::CapDo);
+  if (tongdiem) tongdiem->text = totalText(ThongTinDau::TongDiem);
+  if (tongtien) tongtien->text = totalText(ThongTinDau::TongTien);
+}
+
 void ScoreBoardSPDD::showOutcome(bool won) {
   for (auto* o : {&win, &dauwin})
     if (*o) (*o)->setActive(won);
@@ -121,13 +134,16 @@ int ScoreBoardSPDD::settle(bool won) {
   const int s = Play_G::sotien;
   const int coins = won ? s : clampedCoins(-static_cast<long long>(s));
   if (luotdathanhtoan == Play_G::luotchoi) return coins;  // this play is settled already
-  const int level = ThongTin::layra(ThongTinDau::CapDo);
-  const int score = ThongTin::layra(ThongTinDau::TongDiem);
-  const int c = ThongTin::layra(ThongTinDau::TongTien);
+  // Marked first: whatever happens below, a play is never settled twice.
   luotdathanhtoan = Play_G::luotchoi;
-  ThongTin::writeFile(std::to_string(level), std::to_string(score),
-                      std::to_string(clampedCoins(static_cast<long long>(c) + coins)));
-  return coins;
+  try {
+    return progress::creditStakedPlay(s, won);
+  } catch (const std::exception& e) {
+    // Nothing was written: the record file is as it was before the play.
+    engine::log(std::string("Loi: the stake of this play was not settled: ") + e.what());
+    if (thongbao) thongbao->text = "Không lưu được số xu của lượt này, số xu vẫn như cũ.";
+    return coins;
+  }
 }
 
 SetButtonSPDD::SetButtonSPDD() {

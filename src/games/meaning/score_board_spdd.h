@@ -23,7 +23,8 @@ public:
   std::int32_t len = 0;
   engine::Ref<engine::Text> cap, tongdiem, tongtien, dung, tien;
   engine::Ref<engine::GameObject> win, dauwin, lose, daulose;
-  // Says that no play took place when the words ran out before it began (may be left out).
+  // Says that no play took place when the words ran out before it began, or that the stake could
+  // not be saved (may be left out).
   engine::Ref<engine::Text> thongbao;
 
   void start() override;
@@ -31,8 +32,10 @@ public:
 
 private:
   void buildRows();
-  // Writes the coins once per play; returns the coins of this play.
+  // Settles the stake once per play, as one change of the record file; returns the coins of this
+  // play. A failed write leaves the file as it was and says so on the board.
   int settle(bool won);
+  void showTotals();
   void showOutcome(bool won);
   float rowFont_ = 36;  // the template's
 };

@@ -19,7 +19,7 @@ constexpr float kRowHeight = 72;
 // A banner with a picture and a line of text, hidden until the board shows it; its sound plays
 // when it is shown.
 GameObject& outcome(Engine& e, GameObject& ui, const char* name, const char* text, const char* clip) {
-  auto& banner = label(e, &ui, {name, text, {70, 800, 0}, {760, 140}, 84, look::onSky, true}).gameObject();
+  auto& banner = label(e, &ui, {name, text, {-10, 800, 0}, {640, 140}, 68, look::onSky, true}).gameObject();
   auto& sound = banner.addComponent<engine::AudioSource>();
   sound.clip = clip;
   sound.playOnAwake = true;
@@ -28,7 +28,7 @@ GameObject& outcome(Engine& e, GameObject& ui, const char* name, const char* tex
 }
 
 GameObject& picture(Engine& e, GameObject& ui, const char* name, const char* sprite) {
-  auto& p = image(e, &ui, {name, sprite, {-400, 800, 0}, {190, 190}}).gameObject();
+  auto& p = image(e, &ui, {name, sprite, {-430, 800, 0}, {160, 160}}).gameObject();
   p.setActive(false);
   return p;
 }
@@ -63,18 +63,23 @@ void buildWinSpdd(Engine& e) {
   board.lose = &outcome(e, ui, "lose", "Thua cược rồi!", "sounds/lose.wav");
   board.dauwin = &picture(e, ui, "dauwin", "images/trophy.svg");
   board.daulose = &picture(e, ui, "daulose", "images/sad_face.svg");
+  // The outcome's line: its picture on the left, the share control on the right.
+  shell::addShareButton(e, ui, {445, 800, 0});
 
   // The board: a header, then one row per word (15 rows fit).
   auto& card = image(e, &ui, {"Board", "images/panel.svg", {0, 60, 0}, {1040, kBoardHeight}}).gameObject();
   const float top = kBoardHeight / 2 - 30;
-  const float columns[] = {-300, 30, 330};
-  const float widths[] = {320, 290, 280};
+  // Inside the card's inner frame (about 920 wide).
+  const float columns[] = {-295, 30, 320};
+  const float widths[] = {320, 290, 260};
   const char* headers[] = {"Từ đã nghe", "Bạn chọn", "Nghĩa đúng"};
   for (int i = 0; i < 3; ++i)
     label(e, &card, {std::string("Header") + std::to_string(i + 1), headers[i], {columns[i], top - 35, 0},
                      {widths[i], 70}, 38, kCaption, true, engine::HAlign::Left});
-  auto& row = image(e, &card, {"row", "", {0, top - 70 - kRowHeight / 2, 0}, {960, kRowHeight}, {0.42f, 0.36f, 0.79f, 0.1f}})
-                  .gameObject();
+  auto& row =
+      image(e, &card,
+            {"row", "", {0, top - 70 - kRowHeight / 2, 0}, {910, kRowHeight}, {0.42f, 0.36f, 0.79f, 0.1f}})
+          .gameObject();
   const char* names[] = {ScoreBoardSPDD::kWordLabel, ScoreBoardSPDD::kAnswerLabel, ScoreBoardSPDD::kMeaningLabel};
   for (int i = 0; i < 3; ++i)
     label(e, &row, {names[i], "", {columns[i], 0, 0}, {widths[i], kRowHeight - 6}, 34, palette::ink, i == 0,

@@ -2,6 +2,7 @@
 // button track, the pause and the keyboard.
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "games/meaning/btn_controller.h"
@@ -179,6 +180,32 @@ TEST_F(Round, ButtonsFanOutFromTheRightEdgeAndStayOnTheirTrack) {
       ASSERT_GT(p.x, btn_controller::kLeftEnd - 20);
       ASSERT_LT(p.x, btn_controller::kRightEnd + 20);
     }
+  }
+}
+
+TEST_F(Round, NoButtonEverHidesAnother) {
+  play(15, 10);
+  auto overlapping = [&] {
+    std::vector<const engine::Transform*> all;
+    for (int i = 1; i <= 5; ++i) all.push_back(&h.find("button" + std::to_string(i))->transform());
+    std::string found;
+    for (std::size_t a = 0; a < all.size(); ++a)
+      for (std::size_t b = a + 1; b < all.size(); ++b) {
+        const float height = all[a]->size().y * all[a]->localScale().y;
+        if (std::abs(all[a]->localPosition().y - all[b]->localPosition().y) < height)
+          found += " button" + std::to_string(a + 1) + "+button" + std::to_string(b + 1);
+      }
+    return found;
+  };
+  // At every fan-out, and as they float back and forth, turning at the ends of the track.
+  for (int q = 0; q < 12; ++q) {
+    h.click(rightButton());
+    h.step();
+    ASSERT_EQ(overlapping(), "") << "question " << q;
+  }
+  for (int f = 0; f < 60 * 30; ++f) {
+    h.step();
+    ASSERT_EQ(overlapping(), "") << "frame " << f;
   }
 }
 

@@ -1,6 +1,10 @@
 // The results: whole plays won and lost and what they leave in the record file, the board, the
 // settlement made once, and no stake taken for a play that could not happen.
 
+#include <sys/stat.h>
+
+#include <array>
+
 #include "games/meaning/score_board_spdd.h"
 #include "quiz_fixture.h"
 
@@ -122,6 +126,42 @@ TEST_F(Results, EachPlayIsSettledOnce) {
   EXPECT_EQ(h.label("tien"), "-10");
 }
 
+TEST_F(Results, ARecordFileThatCannotBeWrittenKeepsItsCoinsAndTheBoardSaysSo) {
+  const struct {
+    const char* what;
+    const char* before;
+    bool readOnly;
+  } cases[] = {
+      {"a file that refuses the write", "4\n120\n40\n", true},
+      {"a damaged total score", "4\nx\n40\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.writeAppFile("thongtin/thongtin.txt", c.before);
+    const std::string file = h.appFolder() + "/thongtin/thongtin.txt";
+    Start_G::socauhoi = 5;
+    Start_G::sotien = 10;
+    ASSERT_TRUE(h.load("play_SPDD"));
+    h.step();
+    if (c.readOnly) ::chmod(file.c_str(), 0444);
+    answerAll(5);
+    ASSERT_TRUE(h.stepUntilScene("win_SPDD", 2));
+    h.step();
+    EXPECT_EQ(record(), c.before);
+    EXPECT_FALSE(h.appFileExists("thongtin/giaodich.txt"));
+    EXPECT_EQ(h.label("thongbao"), "Không lưu được số xu của lượt này, số xu vẫn như cũ.");
+    EXPECT_TRUE(h.visible("win"));
+    EXPECT_EQ(h.label("tien"), "10");
+    EXPECT_EQ(h.label("tongtien"), "40");
+    EXPECT_EQ(h.label("tongdiem"), c.readOnly ? "120" : "?");
+    // Once the file can be written again, the same results screen does not settle the play.
+    ::chmod(file.c_str(), 0644);
+    ASSERT_TRUE(h.load("win_SPDD"));
+    h.step();
+    EXPECT_EQ(record(), c.before);
+  }
+}
+
 TEST_F(Results, ABoardRowWithoutItsLabelsSettlesThePlayAsLost) {
   coins(2, 10, 40);
   Start_G::socauhoi = 5;
@@ -164,6 +204,31 @@ TEST_F(Results, TheResultsScreenOpenedWithoutAPlayTakesNothing) {
   ASSERT_TRUE(h.load("win_SPDD"));
   h.step();
   EXPECT_EQ(record(), "2\n10\n40\n");
+}
+
+TEST_F(Results, TheShareControlStandsClearOfEverythingOnTheScreen) {
+  coins(2, 10, 40);
+  ASSERT_TRUE(h.load("win_SPDD"));
+  h.step();
+  const engine::GameObject* share = h.find("btShare_click");
+  ASSERT_NE(share, nullptr);
+  EXPECT_TRUE(h.visible("btShare_click"));
+  const auto* control = share->getComponent<engine::Button>();
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->boundMethods(), (std::vector<std::string>{"btShare_click"}));
+  // Against everything else on the canvas, the outcome lines that show later included.
+  auto box = [](const engine::GameObject& o) {
+    const auto p = o.transform().localPosition();
+    const auto s = o.transform().size();
+    return std::array<float, 4>{p.x - s.x / 2, p.x + s.x / 2, p.y - s.y / 2, p.y + s.y / 2};
+  };
+  const auto a = box(*share);
+  for (const auto& child : share->parent()->children()) {
+    if (child.get() == share || child->name() == "Background") continue;
+    const auto b = box(*child);
+    const bool apart = a[1] <= b[0] || b[1] <= a[0] || a[3] <= b[2] || b[3] <= a[2];
+    EXPECT_TRUE(apart) << child->name();
+  }
 }
 
 TEST_F(Results, TheWaysOutLoadAtOnce) {
