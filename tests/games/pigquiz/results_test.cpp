@@ -2,20 +2,24 @@
 // multiplier, the verdict, the ways on, and the two score labels that no scene carries.
 
 #include "games/pigquiz/scoreboard_phatam.h"
+
+#include <sys/stat.h>
+
 #include "kit/kit.h"
 #include "pig_fixture.h"
 
 namespace {
 
 class ResultsTest : public PigQuizTest {
-protected:
+ protected:
   // A finished round of these answers, then the results screen.
   void finish(const std::vector<bool>& right) {
     Play_G1::lw.clear();
     Play_G1::checkds.fill(false);
     Play_G1::sodapandung = 0;
     for (std::size_t i = 0; i < right.size(); ++i) {
-      Play_G1::lw.push_back({.LEARNWORD_NAME = "word" + std::to_string(i), .LEARNWORD_MEAN = "nghĩa " + std::to_string(i)});
+      Play_G1::lw.push_back(
+          {.LEARNWORD_NAME = "word" + std::to_string(i), .LEARNWORD_MEAN = "nghĩa " + std::to_string(i)});
       Play_G1::checkds[i] = right[i];
       Play_G1::sodapandung += right[i];
     }
@@ -28,7 +32,9 @@ protected:
       if (c->name() == "row" && c->activeSelf()) out.push_back(c.get());
     return out;
   }
-  engine::Text* rowLabel(engine::GameObject* row, const char* name) { return row->child(name)->getComponent<engine::Text>(); }
+  engine::Text* rowLabel(engine::GameObject* row, const char* name) {
+    return row->child(name)->getComponent<engine::Text>();
+  }
 };
 
 const engine::Color kGreen = engine::Color::rgba8(0x2e, 0x9e, 0x3a);
@@ -98,6 +104,53 @@ TEST_F(ResultsTest, TheCoinMultiplierIsAddedAndUsedUpEvenWithNoRightAnswer) {
   }
 }
 
+// A record that cannot take the credit: nothing of the play is added, the multiplier is kept for
+// the next play, and the screen says so where the totals would be.
+TEST_F(ResultsTest, APlayThatCannotBeCreditedSaysSoAndChangesNoRecordFile) {
+  struct Case {
+    const char* what;
+    std::string thongtin;
+    bool readOnly;
+    std::string diem, tien, cap;
+  };
+  const Case cases[] = {
+      // Level 7 is still readable: the captions show what the play was worth, without a bonus.
+      {"a coin file that cannot be written", "7\n0\n3\n", true, "Điểm:\t10", "Xu:\t10", "7"},
+      {"a damaged coin file", "bảy\n0\n3\n", false, "Điểm:\t0", "Xu:\t0", "–"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.writeAppFile("thongtin/thongtin.txt", c.thongtin);
+    h.writeAppFile("thongtin/muatien.txt", "0\n2\n0\n");
+    h.writeAppFile("thongtin/setvatpham.txt", "3\n10\n");
+    const std::string coinFile = h.appFolder() + "thongtin/thongtin.txt";
+    if (c.readOnly) ::chmod(coinFile.c_str(), 0444);
+    finish({true, true, true, true, true});
+    ::chmod(coinFile.c_str(), 0644);
+    EXPECT_TRUE(h.visible("thongbaoloi"));
+    EXPECT_EQ(h.label("thongbaoloi/Text"), pigquiz::kNotCredited);
+    EXPECT_FALSE(h.visible("tongket"));
+    EXPECT_EQ(h.label("diem"), c.diem);
+    EXPECT_EQ(h.label("tien"), c.tien);
+    EXPECT_EQ(h.label("tienbonus"), "Xu thưởng:\t0");
+    EXPECT_EQ(h.label("cap"), c.cap);
+    EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), c.thongtin);
+    EXPECT_EQ(h.readAppFile("thongtin/muatien.txt"), "0\n2\n0\n");
+    EXPECT_EQ(h.readAppFile("thongtin/setvatpham.txt"), "3\n10\n");
+    EXPECT_TRUE(h.logged("Loi: the play was not credited: "));
+    // The rest of the screen as after any play.
+    EXPECT_EQ(rows().size(), 5u);
+    EXPECT_TRUE(h.visible("win"));
+    EXPECT_EQ(Play_G1::sodapandung, 0);
+  }
+}
+
+TEST_F(ResultsTest, ACreditedPlayShowsTheTotalsAndNoNotice) {
+  finish({true, false});
+  EXPECT_TRUE(h.visible("tongket"));
+  EXPECT_FALSE(h.visible("thongbaoloi"));
+}
+
 TEST_F(ResultsTest, FifteenRowsFitTheBoardWithoutOverlapping) {
   finish(std::vector<bool>(15, true));
   const auto board = rows();
@@ -113,8 +166,9 @@ TEST_F(ResultsTest, FifteenRowsFitTheBoardWithoutOverlapping) {
     EXPECT_EQ(r->transform().localScale(), (engine::Vec3{1, 1, 0}));
   }
   // Below the captions and the totals.
-  EXPECT_LT(board.front()->transform().localPosition().y + board.front()->transform().size().y / 2,
-            h.find("Totals")->transform().localPosition().y - h.find("Totals")->transform().size().y / 2 + 1e-3f);
+  EXPECT_LT(
+      board.front()->transform().localPosition().y + board.front()->transform().size().y / 2,
+      h.find("tongket")->transform().localPosition().y - h.find("tongket")->transform().size().y / 2 + 1e-3f);
 }
 
 TEST_F(ResultsTest, WithNoRoundBehindItTheBoardShowsASampleOfWords) {
@@ -149,6 +203,20 @@ TEST_F(ResultsTest, TheScoreLabelsWithoutAScene) {
   EXPECT_EQ(winLabel.text, "Tong diem12");  // six right contacts at two points each
   EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), "7\n12\n15\n");
   EXPECT_EQ(lostLabel.text, "0");
+}
+
+TEST_F(ResultsTest, TheScoreLabelOfARecordThatCannotBeWrittenSaysSo) {
+  h.writeAppFile("thongtin/thongtin.txt", "7\n0\n3\n");
+  const std::string coinFile = h.appFolder() + "thongtin/thongtin.txt";
+  ::chmod(coinFile.c_str(), 0444);
+  PlayerController::dapandung = 6;
+  auto& ui = kit::canvas(h.engine());
+  auto& winLabel = kit::label(h.engine(), &ui, {.name = "diem"});
+  ui.addComponent<Win_GCH>().diem = &winLabel;
+  h.step();
+  ::chmod(coinFile.c_str(), 0644);
+  EXPECT_EQ(winLabel.text, pigquiz::kNotCredited);
+  EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), "7\n0\n3\n");
 }
 
 }  // namespace
