@@ -1,5 +1,6 @@
 // The pig quiz results (scene win_CHRR): the verdict with its pictures, the play's right answers,
-// points and coins, the new totals, the board of questions and the three ways on.
+// points and coins, the new totals, the board of questions, the three ways on and the share
+// control.
 
 #include "games/pigquiz/scenes.h"
 #include "games/pigquiz/scoreboard_phatam.h"
@@ -66,7 +67,7 @@ void buildWin(engine::Engine& e) {
         {.name = "Title",
          .text = "Kết quả",
          .position = {0, 865, 0},
-         .size = {800, 120},
+         .size = {600, 120},
          .fontSize = 84,
          .bold = true});
 
@@ -164,6 +165,9 @@ void buildWin(engine::Engine& e) {
                .fontSize = 44,
                .icon = "images/icon_replay.svg"},
               go, &SetButtonCHRR::PlayAgain);
+
+  // The share control, in the top corner beside the title and above the verdict's pig.
+  shell::addShareButton(e, ui, {440, 868, 0});
 }
 
 }  // namespace pigquiz
