@@ -123,12 +123,13 @@ void Play_G1::setSlot(int slot, const std::string& word) {
   if (auto* label = (*buttons[slot])->getComponentInChildren<engine::Text>()) {
     label->text = shown;
     const engine::Vec2 box = label->transform().size();
-    label->fontSize = pigquiz::fittedFontSize(shown, box.x, box.y, pigquiz::slots::kButtonFontLargest);
+    label->fontSize = pigquiz::fittedFontSize(shown, box.x * pigquiz::slots::kButtonTextWidth, box.y * 0.9f,
+                                              pigquiz::slots::kButtonFontLargest);
   }
   if (auto* sign = (*pigs[slot])->getComponentInChildren<engine::Text3D>()) {
     sign->text = shown;
     sign->fontSize =
-        pigquiz::fittedFontSize(shown, pigquiz::slots::kSignSize.x * 0.92f,
+        pigquiz::fittedFontSize(shown, pigquiz::slots::kSignSize.x * 0.84f,
                                 pigquiz::slots::kSignSize.y * 0.95f, pigquiz::slots::kSignFontLargest);
   }
 }

@@ -1,11 +1,15 @@
 #include "games/pigquiz/scoreboard_phatam.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/log.h"
 #include "games/pigquiz/play_g1.h"
 #include "games/pigquiz/player_controller.h"
+#include "kit/text_fit.h"
 #include "progress/play_credit.h"
 #include "progress/record_files.h"
 #include "progress/tinhdiem.h"
@@ -37,9 +41,28 @@ std::string total(ThongTinDau which) {
   }
 }
 
-void setLabel(engine::GameObject& rowObject, const char* name, const std::string& text) {
-  if (auto* o = rowObject.child(name))
-    if (auto* t = o->getComponent<engine::Text>()) t->text = text;
+constexpr float kSmallestFont = 22;
+
+engine::Text* setLabel(engine::GameObject& rowObject, const char* name, const std::string& text) {
+  auto* o = rowObject.child(name);
+  auto* t = o ? o->getComponent<engine::Text>() : nullptr;
+  if (!t) return nullptr;
+  t->text = text;
+  kit::fitLabel(*t, ScoreboardPhatam::kRowFont, kSmallestFont);
+  return t;
+}
+
+// Appends each caption's value after a tab; the four captions then share the font that the
+// longest of them fits at.
+void appendValues(const std::vector<std::pair<engine::Text*, std::string>>& captions) {
+  float size = ScoreboardPhatam::kCaptionFont;
+  for (const auto& [caption, value] : captions) {
+    if (!caption) continue;
+    caption->text += "\t" + value;
+    size = std::min(size, kit::fitLabel(*caption, ScoreboardPhatam::kCaptionFont, kSmallestFont).fontSize);
+  }
+  for (const auto& [caption, value] : captions)
+    if (caption) caption->fontSize = size;
 }
 }  // namespace
 
@@ -68,10 +91,10 @@ void ScoreboardPhatam::start() {
     engine::log(std::string("Loi: the play was not credited: ") + e.what());
     credit = worth(c);
   }
-  dung->text += "\t" + std::to_string(c) + "/" + std::to_string(len);
-  diem->text += "\t" + std::to_string(credit.points);
-  tien->text += "\t" + std::to_string(credit.baseCoins);
-  tienbonus->text += "\t" + std::to_string(credit.bonus);
+  appendValues({{dung.get(), std::to_string(c) + "/" + std::to_string(len)},
+                {diem.get(), std::to_string(credit.points)},
+                {tien.get(), std::to_string(credit.baseCoins)},
+                {tienbonus.get(), std::to_string(credit.bonus)}});
   cap->text = total(ThongTinDau::CapDo);
   tongdiem->text = total(ThongTinDau::TongDiem);
   tongtien->text = total(ThongTinDau::TongTien);
@@ -93,11 +116,7 @@ void ScoreboardPhatam::addRow(int i) {
   const LearnWord& w = list[static_cast<std::size_t>(i)];
   setLabel(copy, "Tu he thong", std::to_string(i + 1) + "/ " + w.LEARNWORD_NAME);
   const bool right = i < Play_G1::kMaxQuestions && Play_G1::checkds[static_cast<std::size_t>(i)];
-  if (auto* o = copy.child("Tra loi"))
-    if (auto* t = o->getComponent<engine::Text>()) {
-      t->color = right ? kRight : kWrong;
-      t->text = w.LEARNWORD_NAME;
-    }
+  if (auto* answer = setLabel(copy, "Tra loi", w.LEARNWORD_NAME)) answer->color = right ? kRight : kWrong;
   setLabel(copy, "Nghia tieng viet", w.LEARNWORD_MEAN);
 }
 

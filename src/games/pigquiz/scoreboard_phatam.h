@@ -18,6 +18,11 @@ inline constexpr const char* kNotCredited =
 
 class ScoreboardPhatam : public engine::Behaviour<ScoreboardPhatam> {
  public:
+  // The height of a row (15 rows fit the board) and the largest fonts of the rows and captions;
+  // longer texts get smaller fonts so that they keep to their boxes.
+  static constexpr float kRowHeight = 56;
+  static constexpr float kRowFont = 36;
+  static constexpr float kCaptionFont = 40;
   // The template of one row, with the labels "Tu he thong", "Tra loi" and "Nghia tieng viet".
   engine::Ref<engine::GameObject> row;
   std::vector<LearnWord> list;

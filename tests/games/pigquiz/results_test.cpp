@@ -55,7 +55,7 @@ TEST_F(ResultsTest, AllRightGivesGreenRowsAndTheWinPictures) {
     EXPECT_EQ(rowLabel(board[i], "Tra loi")->color, kGreen);
     EXPECT_EQ(rowLabel(board[i], "Nghia tieng viet")->text, "nghĩa " + std::to_string(i));
   }
-  EXPECT_EQ(h.label("dung"), "Số câu đúng:\t5/5");
+  EXPECT_EQ(h.label("dung"), "Câu đúng:\t5/5");
   EXPECT_EQ(h.label("diem"), "Điểm:\t5");
   EXPECT_EQ(h.label("tien"), "Xu:\t5");
   EXPECT_EQ(h.label("tienbonus"), "Xu thưởng:\t0");
@@ -78,7 +78,7 @@ TEST_F(ResultsTest, OneWrongAnswerGivesARedRowAndTheLosePictures) {
   EXPECT_EQ(rowLabel(board[2], "Tra loi")->color, kRed);
   EXPECT_EQ(rowLabel(board[2], "Tra loi")->text, "word2");  // the right word, not the one picked
   EXPECT_EQ(rowLabel(board[3], "Tra loi")->color, kGreen);
-  EXPECT_EQ(h.label("dung"), "Số câu đúng:\t4/5");
+  EXPECT_EQ(h.label("dung"), "Câu đúng:\t4/5");
   EXPECT_FALSE(h.visible("win"));
   EXPECT_TRUE(h.visible("lose"));
   EXPECT_TRUE(h.visible("heolose"));
@@ -207,7 +207,7 @@ TEST_F(ResultsTest, WithNoRoundBehindItTheBoardShowsASampleOfWords) {
   ASSERT_TRUE(h.load("win_CHRR"));
   h.step();
   EXPECT_EQ(rows().size(), 15u);
-  EXPECT_EQ(h.label("dung"), "Số câu đúng:\t0/15");
+  EXPECT_EQ(h.label("dung"), "Câu đúng:\t0/15");
   EXPECT_TRUE(h.visible("lose"));
 }
 
