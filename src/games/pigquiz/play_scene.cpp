@@ -296,7 +296,7 @@ void buildPlay(engine::Engine& e) {
                .sprite = "images/button_green.svg",
                .text = "Chơi tiếp",
                .position = {0, 110, 0},
-               .size = {560, 160},
+               .size = {620, 160},
                .icon = "images/icon_play.svg"},
               pause, &PauseButtonCHRR::OnPauseButton);
   boundButton(e, &card,
@@ -304,7 +304,7 @@ void buildPlay(engine::Engine& e) {
                .sprite = "images/button_blue.svg",
                .text = "Về menu",
                .position = {0, -80, 0},
-               .size = {560, 160},
+               .size = {620, 160},
                .icon = "images/icon_menu.svg"},
               exit, &PanelExit::Menu);
   boundButton(e, &card,
@@ -312,7 +312,7 @@ void buildPlay(engine::Engine& e) {
                .sprite = "images/button_orange.svg",
                .text = "Trang chủ",
                .position = {0, -270, 0},
-               .size = {560, 160},
+               .size = {620, 160},
                .icon = "images/icon_home.svg"},
               exit, &PanelExit::Home);
   exit.panelExit = &panel;
