@@ -44,16 +44,6 @@ void BM_PigQuizFrameSoftwareRenderer(benchmark::State& state) {
   engine::Engine e(backend, scenes, 1);
   app::registerTemplates(e);
   e.loadSceneNow("play_CHRR");
-  if (const char* hide = std::getenv("HIDE")) {
-    std::string list = hide;
-    size_t pos = 0;
-    while (pos < list.size()) {
-      size_t c = list.find(',', pos);
-      if (c == std::string::npos) c = list.size();
-      if (auto* o = e.find(list.substr(pos, c - pos))) o->setActive(false);
-      pos = c + 1;
-    }
-  }
   for (int i = 0; i < 5; ++i) e.step();  // pictures and labels rasterized and cached
   const int areas = static_cast<int>(e.findObjectsOfType<engine::Trigger2D>().size());
   for (auto _ : state) {
@@ -64,6 +54,9 @@ void BM_PigQuizFrameSoftwareRenderer(benchmark::State& state) {
   state.counters["drawn"] = static_cast<double>(backend.framesDrawn());
   Conn::reset();
 }
-BENCHMARK(BM_PigQuizFrameSoftwareRenderer)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PigQuizFrameSoftwareRenderer)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

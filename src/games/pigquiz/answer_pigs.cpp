@@ -2,10 +2,7 @@
 
 #include "games/pigquiz/field.h"
 
-void AnswerPig::start() {
-  t1 = engine().find(labelName());
-  if (t1) labelOffset_ = t1->transform().localPosition();
-}
+void AnswerPig::start() { t1 = engine().find(labelName()); }
 
 void AnswerPig::update() {
   const engine::Vec3 p = transform().position();
@@ -21,14 +18,13 @@ void AnswerPig::update() {
     speed = engine().random().range(1, 6);
     transform().setPosition({p.x, p.y, 0});
   }
-  transform().translate(engine::Vec3{0, 1, 0} * (static_cast<float>(chieu * speed) * engine().time().deltaTime));
+  transform().translate(engine::Vec3{0, 1, 0} *
+                        (static_cast<float>(chieu * speed) * engine().time().deltaTime));
 }
 
 void AnswerPig::turn(bool upsideDown) {
   transform().setLocalEulerAngles({upsideDown ? 180.0f : 0.0f, 0, 0});
-  if (!t1) return;
-  // The half turn would mirror the label and move it to the pig's other side: undo both.
-  t1->transform().setEulerAngles({0, 0, 0});
-  if (t1->parent() == &gameObject())
-    t1->transform().setLocalPosition({labelOffset_.x, upsideDown ? -labelOffset_.y : labelOffset_.y, labelOffset_.z});
+  // The label turns over with the pig and stays on its belly, but the half turn would mirror the
+  // word: it is kept upright.
+  if (t1) t1->transform().setEulerAngles({0, 0, 0});
 }

@@ -1,28 +1,28 @@
 #pragma once
 // The three answer pigs: each runs up and down its column between the turning heights, with a
 // fresh random speed at each turn, and carries the word of its slot on a label. At the bottom
-// turn the pig makes a half turn about its x axis, so it runs on drawn upside down; its label is
-// kept upright and on the same side of the pig, so the word always reads the right way.
+// turn the pig makes a half turn about its x axis, so it runs on drawn upside down; its label
+// stays on its belly, which then faces up, and is kept upright, so the word always reads the
+// right way.
 
 #include "engine/engine.h"
 
 class AnswerPig : public engine::Component {
-public:
-  int speed = 6;  // world units per second
-  int chieu = 1;  // direction along the pig's own up axis
+ public:
+  int speed = 6;                       // world units per second
+  int chieu = 1;                       // direction along the pig's own up axis
   engine::Ref<engine::GameObject> t1;  // the label object, found by name at start
 
   void start() override;
   void update() override;
   void fields(engine::FieldVisitor& f) override { f.optional("t1", t1); }
 
-protected:
+ protected:
   // "t1", "t2" or "t3".
   virtual const char* labelName() const = 0;
 
-private:
+ private:
   void turn(bool upsideDown);
-  engine::Vec3 labelOffset_{};
 };
 
 template <class Self>

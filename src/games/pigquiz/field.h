@@ -38,7 +38,8 @@ inline constexpr engine::Vec2 kPigArea{0.5f, 0.7f};
 inline constexpr float kLawnMarginX = 0.28f;
 inline constexpr float kLawnMarginY = 0.1f;
 inline constexpr engine::Vec2 lawnSize() {
-  return {static_cast<float>(kRight - kLeft) + 2 * kLawnMarginX, static_cast<float>(kTop - kBottom) + 2 * kLawnMarginY};
+  return {static_cast<float>(kRight - kLeft) + 2 * kLawnMarginX,
+          static_cast<float>(kTop - kBottom) + 2 * kLawnMarginY};
 }
 inline constexpr engine::Vec3 lawnCentre() {
   return {static_cast<float>(kLeft + kRight) / 2, static_cast<float>(kBottom + kTop) / 2, 0};
@@ -51,10 +52,17 @@ inline constexpr float kPanelPerWorld = 192.0f;
 
 namespace pigquiz::slots {
 
-// The sign that each pig carries its word on (world units), and the largest font on it.
-inline constexpr engine::Vec2 kSignSize{1.34f, 0.56f};
+// The pig's picture and how far its centre sits above the pig's origin (world units).
+inline constexpr engine::Vec2 kBodySize{0.9f, 0.75f};
+inline constexpr float kBodyRise = 0.1f;
+// The sign that each pig carries its word on, how far below the origin it hangs, and the largest
+// font on it.
+inline constexpr engine::Vec2 kSignSize{1.3f, 0.46f};
+inline constexpr float kSignDrop = -0.14f;
 inline constexpr float kSignFontLargest = 0.34f;
-// The largest font of an answer button's word (panel units).
+// The largest font of an answer button's word (panel units), and the part of the button's width
+// that the word may take (its ends are round).
 inline constexpr float kButtonFontLargest = 54.0f;
+inline constexpr float kButtonTextWidth = 0.82f;
 
 }  // namespace pigquiz::slots

@@ -9,6 +9,7 @@
 #include "games/pigquiz/field.h"
 #include "games/pigquiz/start_g1.h"
 #include "games/pigquiz/text_fit.h"
+#include "learning/learning_record.h"
 #include "progress/tinhdiem.h"
 #include "shell/scene_names.h"
 #include "words/get_data.h"
@@ -86,18 +87,27 @@ std::string Play_G1::getRandomNghia() {
 void Play_G1::kiemtra(int vitrinut) {
   // Each question is judged once: nothing before the first question is shown or after the last.
   if (ended_ || _viTriChoi < 1) return;
-  if (vitrinut == sodung) {
+  const bool right = vitrinut == sodung;
+  if (right) {
     if (audio) audio->playOneShot(audung);
     ++sodapandung;
     if (_viTriChoi <= kMaxQuestions) checkds[static_cast<std::size_t>(_viTriChoi - 1)] = true;
   } else {
     if (audio) audio->playOneShot(ausai);
   }
+  recordAnswer(right);
   if (_viTriChoi >= socauhoi) {
     ketThucGame();
   } else {
     xulyNut();
   }
+}
+
+void Play_G1::recordAnswer(bool right) const {
+  if (_viTriChoi > static_cast<int>(lw.size())) return;
+  const LearnWord& w = lw[static_cast<std::size_t>(_viTriChoi - 1)];
+  // The record logs its own failures and never throws: the round goes on whatever happens there.
+  learning::recordAnswer({learning::kPigQuiz, w.LEARNWORD_NAME, w.LEARNWORD_MEAN, right});
 }
 
 void Play_G1::ketThucGame() {
@@ -113,12 +123,14 @@ void Play_G1::setSlot(int slot, const std::string& word) {
   if (auto* label = (*buttons[slot])->getComponentInChildren<engine::Text>()) {
     label->text = shown;
     const engine::Vec2 box = label->transform().size();
-    label->fontSize = pigquiz::fittedFontSize(shown, box.x, box.y, pigquiz::slots::kButtonFontLargest);
+    label->fontSize = pigquiz::fittedFontSize(shown, box.x * pigquiz::slots::kButtonTextWidth, box.y * 0.9f,
+                                              pigquiz::slots::kButtonFontLargest);
   }
   if (auto* sign = (*pigs[slot])->getComponentInChildren<engine::Text3D>()) {
     sign->text = shown;
-    sign->fontSize = pigquiz::fittedFontSize(shown, pigquiz::slots::kSignSize.x * 0.92f,
-                                             pigquiz::slots::kSignSize.y * 0.95f, pigquiz::slots::kSignFontLargest);
+    sign->fontSize =
+        pigquiz::fittedFontSize(shown, pigquiz::slots::kSignSize.x * 0.84f,
+                                pigquiz::slots::kSignSize.y * 0.95f, pigquiz::slots::kSignFontLargest);
   }
 }
 

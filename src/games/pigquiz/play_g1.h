@@ -17,7 +17,7 @@
 #include "words/learn_word.h"
 
 class Play_G1 : public engine::Behaviour<Play_G1> {
-public:
+ public:
   static constexpr int kMaxQuestions = 20;
 
   // The questions of the round, in order.
@@ -62,9 +62,11 @@ public:
   bool ended() const { return ended_; }
   void fields(engine::FieldVisitor& f) override;
 
-private:
+ private:
   void setSlot(int slot, const std::string& word);
   void showProgress();
+  // Stores the current question's answer in the learning record.
+  void recordAnswer(bool right) const;
   // The wrong words already put on the current question.
   std::vector<std::string> taken_;
   bool ended_ = false;

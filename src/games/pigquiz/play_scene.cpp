@@ -56,6 +56,12 @@ void buildGround(engine::Engine& e) {
   worldImage(e, nullptr, "PlayArea", "images/pigquiz/lawn.svg", field::lawnCentre(), lawn, -25);
 }
 
+// The drawing order of the world: the lawn, the pigs with their signs, the character, the words
+// on the signs (so that a word stays readable when the character stands beside its pig).
+constexpr int kPigOrder = 5;
+constexpr int kCharacterOrder = 10;
+constexpr int kWordOrder = 12;
+
 engine::GameObject& buildPig(engine::Engine& e, int slot) {
   const std::string n = std::to_string(slot + 1);
   auto& pig = e.createObject("g" + n);
@@ -65,13 +71,17 @@ engine::GameObject& buildPig(engine::Engine& e, int slot) {
   if (slot == 0) pig.addComponent<heo1>();
   if (slot == 1) pig.addComponent<heo2>();
   if (slot == 2) pig.addComponent<heo3>();
-  worldImage(e, &pig, "Body", "images/pig.svg", {0, 0.16f, 0}, {1.2f, 1.0f}, 5);
+  // The pig and its sign keep between the answer buttons and the arrows at both turns, whichever
+  // way up the pig is drawn: the body is centred near the pig's origin, which the sign is kept
+  // just below.
+  worldImage(e, &pig, "Body", "images/pig.svg", {0, slots::kBodyRise, 0}, slots::kBodySize, kPigOrder);
   // The label rides on the pig's belly, on a sign in the colour of its answer button.
-  auto& sign = worldImage(e, &pig, "t" + n, "images/pigquiz/sign.svg", {0, -0.24f, 0}, slots::kSignSize, 6);
+  auto& sign = worldImage(e, &pig, "t" + n, "images/pigquiz/sign.svg", {0, slots::kSignDrop, 0},
+                          slots::kSignSize, kPigOrder + 1);
   sign.color = kSlots[slot].sign;
-  auto& word = sign.gameObject().addComponent<engine::Text3D>();
+  auto& word = e.createObject("Word", &sign.gameObject()).addComponent<engine::Text3D>();
   word.color = palette::ink;
-  word.sortingOrder = 6;
+  word.sortingOrder = kWordOrder;
   word.fontSize = slots::kSignFontLargest;
   return pig;
 }
@@ -79,8 +89,11 @@ engine::GameObject& buildPig(engine::Engine& e, int slot) {
 engine::AnimState hop(const char* name, float facing) {
   engine::AnimState s;
   s.name = name;
-  s.tracks.push_back({engine::AnimTrack::Property::Scale, "Body", {{0, {facing, 1, 1}}, {0.16f, {facing, 1, 1}}}});
-  s.tracks.push_back({engine::AnimTrack::Property::Position, "Body", {{0, {0, 0, 0}}, {0.08f, {0, 0.1f, 0}}, {0.16f, {0, 0, 0}}}});
+  s.tracks.push_back(
+      {engine::AnimTrack::Property::Scale, "Body", {{0, {facing, 1, 1}}, {0.16f, {facing, 1, 1}}}});
+  s.tracks.push_back({engine::AnimTrack::Property::Position,
+                      "Body",
+                      {{0, {0, 0, 0}}, {0.08f, {0, 0.1f, 0}}, {0.16f, {0, 0, 0}}}});
   return s;
 }
 
@@ -89,13 +102,24 @@ void addCharacterStates(engine::Animator& anim) {
   anim.addState(hop("anidauheoquaphai", 1));
   engine::AnimState happy;
   happy.name = "anidauheovui";
-  happy.tracks.push_back({engine::AnimTrack::Property::Position, "Body",
-                          {{0, {0, 0, 0}}, {0.18f, {0, 0.45f, 0}}, {0.36f, {0, 0, 0}}, {0.5f, {0, 0.2f, 0}}, {0.64f, {0, 0, 0}}}});
+  happy.tracks.push_back({engine::AnimTrack::Property::Position,
+                          "Body",
+                          {{0, {0, 0, 0}},
+                           {0.18f, {0, 0.45f, 0}},
+                           {0.36f, {0, 0, 0}},
+                           {0.5f, {0, 0.2f, 0}},
+                           {0.64f, {0, 0, 0}}}});
   anim.addState(std::move(happy));
   engine::AnimState sad;
   sad.name = "anidauheobuon";
-  sad.tracks.push_back({engine::AnimTrack::Property::Rotation, "Body",
-                        {{0, {0, 0, 0}}, {0.1f, {0, 0, 14}}, {0.2f, {0, 0, -14}}, {0.3f, {0, 0, 10}}, {0.4f, {0, 0, -10}}, {0.5f, {0, 0, 0}}}});
+  sad.tracks.push_back({engine::AnimTrack::Property::Rotation,
+                        "Body",
+                        {{0, {0, 0, 0}},
+                         {0.1f, {0, 0, 14}},
+                         {0.2f, {0, 0, -14}},
+                         {0.3f, {0, 0, 10}},
+                         {0.4f, {0, 0, -10}},
+                         {0.5f, {0, 0, 0}}}});
   anim.addState(std::move(sad));
 }
 
@@ -104,7 +128,7 @@ PlayerController& buildCharacter(engine::Engine& e, Play_G1& game) {
   body.transform().setLocalPosition(field::kCorner);
   body.addComponent<engine::Trigger2D>().size = field::kCharacterArea;
   addCharacterStates(body.addComponent<engine::Animator>());
-  worldImage(e, &body, "Body", "images/player.svg", {}, {0.6f, 0.66f}, 10);
+  worldImage(e, &body, "Body", "images/player.svg", {}, {0.6f, 0.66f}, kCharacterOrder);
   auto& player = body.addComponent<PlayerController>();
   player.game = &game;
   auto& point = e.createObject("tt");
@@ -116,11 +140,14 @@ PlayerController& buildCharacter(engine::Engine& e, Play_G1& game) {
 }
 
 // A pill on the top bar: an icon and a value.
-engine::Text& pill(engine::Engine& e, GameObject& ui, const std::string& name, const std::string& icon, Vec3 at) {
-  auto& back = image(e, &ui, {.name = name + "Pill", .position = at, .size = {225, 96}, .tint = {1, 1, 1, 0.8f}});
+engine::Text& pill(engine::Engine& e, GameObject& ui, const std::string& name, const std::string& icon,
+                   Vec3 at) {
+  auto& back =
+      image(e, &ui, {.name = name + "Pill", .position = at, .size = {225, 96}, .tint = {1, 1, 1, 0.8f}});
   image(e, &back.gameObject(), {.name = "Icon", .sprite = icon, .position = {-70, 0, 0}, .size = {70, 70}});
-  return label(e, &back.gameObject(), {.name = name, .text = "0", .position = {36, 0, 0}, .size = {140, 90}, .fontSize = 52,
-                                       .bold = true});
+  return label(
+      e, &back.gameObject(),
+      {.name = name, .text = "0", .position = {36, 0, 0}, .size = {140, 90}, .fontSize = 52, .bold = true});
 }
 
 }  // namespace
@@ -136,7 +163,9 @@ void registerEffectTemplates(engine::Engine& e) {
       auto& anim = t.addComponent<engine::Animator>();
       engine::AnimState pop;
       pop.name = "pop";
-      pop.tracks.push_back({engine::AnimTrack::Property::Scale, "", {{0, {0.2f, 0.2f, 1}}, {0.25f, {1.15f, 1.15f, 1}}, {0.4f, {1, 1, 1}}}});
+      pop.tracks.push_back({engine::AnimTrack::Property::Scale,
+                            "",
+                            {{0, {0.2f, 0.2f, 1}}, {0.25f, {1.15f, 1.15f, 1}}, {0.4f, {1, 1, 1}}}});
       anim.addState(std::move(pop));
       anim.defaultState = "pop";
       // Rises and fades, then removes itself.
@@ -168,25 +197,41 @@ void buildPlay(engine::Engine& e) {
   auto& ui = canvas(e);
   auto& exit = ui.addComponent<PanelExit>();
   // Top bar: pause, the question counter, points and coins.
-  auto& pauseButton = button(e, &ui, {.name = "OnPauseButton", .sprite = "images/button_round.svg", .position = {-440, 870, 0},
-                                      .size = {130, 130}, .icon = "images/icon_pause.svg"});
+  auto& pauseButton = button(e, &ui,
+                             {.name = "OnPauseButton",
+                              .sprite = "images/button_round.svg",
+                              .position = {-440, 870, 0},
+                              .size = {130, 130},
+                              .icon = "images/icon_pause.svg"});
   auto& music = pauseButton.gameObject().addComponent<engine::AudioSource>();
   music.clip = "sounds/music_loop.wav";
   music.loop = true;
   music.playOnAwake = true;
   auto& pause = pauseButton.gameObject().addComponent<PauseButtonCHRR>();
   pauseButton.bind(pause, &PauseButtonCHRR::OnPauseButton);
-  auto& counter = image(e, &ui, {.name = "CounterPill", .position = {-150, 870, 0}, .size = {290, 96}, .tint = {1, 1, 1, 0.8f}});
-  label(e, &counter.gameObject(), {.name = "CounterCaption", .text = "Câu", .position = {-80, 0, 0}, .size = {120, 90},
-                                   .fontSize = 44});
-  game.cauchoi = &label(e, &counter.gameObject(), {.name = "cauchoi", .text = "0/0", .position = {50, 0, 0}, .size = {170, 90},
-                                                    .fontSize = 52, .bold = true});
+  auto& counter =
+      image(e, &ui,
+            {.name = "CounterPill", .position = {-150, 870, 0}, .size = {290, 96}, .tint = {1, 1, 1, 0.8f}});
+  label(
+      e, &counter.gameObject(),
+      {.name = "CounterCaption", .text = "Câu", .position = {-80, 0, 0}, .size = {120, 90}, .fontSize = 44});
+  game.cauchoi = &label(e, &counter.gameObject(),
+                        {.name = "cauchoi",
+                         .text = "0/0",
+                         .position = {50, 0, 0},
+                         .size = {170, 90},
+                         .fontSize = 52,
+                         .bold = true});
   game.diem1 = &pill(e, ui, "diem1", "images/star.svg", {150, 870, 0});
   game.tien1 = &pill(e, ui, "tien1", "images/coin.svg", {395, 870, 0});
 
   // The speaker and its hint.
-  auto& speaker = boundButton(e, &ui, {.name = "loa", .sprite = "images/button_round.svg", .position = {-400, 715, 0},
-                                       .size = {170, 170}, .icon = "images/icon_speaker.svg"},
+  auto& speaker = boundButton(e, &ui,
+                              {.name = "loa",
+                               .sprite = "images/button_round.svg",
+                               .position = {-400, 715, 0},
+                               .size = {170, 170},
+                               .icon = "images/icon_speaker.svg"},
                               player, &PlayerController::clickloa);
   auto& hint = e.createObject("chamloa", &ui);
   hint.transform().setLocalPosition({60, 715, 0});
@@ -203,9 +248,13 @@ void buildPlay(engine::Engine& e) {
   GameObject* answers[3];
   void (Play_G1::*clicks[3])() = {&Play_G1::clickbtn1, &Play_G1::clickbtn2, &Play_G1::clickbtn3};
   for (int i = 0; i < 3; ++i) {
-    answers[i] = &boundButton(e, &ui, {.name = "btn" + std::to_string(i + 1), .sprite = kSlots[i].button, .text = " ",
-                                       .position = {-350.0f + 350 * i, 555, 0}, .size = {330, 150},
-                                       .fontSize = slots::kButtonFontLargest},
+    answers[i] = &boundButton(e, &ui,
+                              {.name = "btn" + std::to_string(i + 1),
+                               .sprite = kSlots[i].button,
+                               .text = " ",
+                               .position = {-350.0f + 350 * i, 555, 0},
+                               .size = {330, 150},
+                               .fontSize = slots::kButtonFontLargest},
                               game, clicks[i])
                       .gameObject();
   }
@@ -214,7 +263,11 @@ void buildPlay(engine::Engine& e) {
   game.btn3 = answers[2];
 
   // The arrows, on a bar below the lawn.
-  image(e, &ui, {.name = "ArrowBar", .position = {0, -885, 0}, .size = {kPanelWidth, 150}, .tint = {0.23f, 0.18f, 0.29f, 0.35f}});
+  image(e, &ui,
+        {.name = "ArrowBar",
+         .position = {0, -900, 0},
+         .size = {kPanelWidth, 120},
+         .tint = {0.23f, 0.18f, 0.29f, 0.35f}});
   struct Arrow {
     const char* name;
     const char* icon;
@@ -227,21 +280,40 @@ void buildPlay(engine::Engine& e) {
                            {"ten4", "images/arrow_down.svg", -130, &PlayerController::clickxuong}};
   engine::Button* arrowButtons[4];
   for (int i = 0; i < 4; ++i)
-    arrowButtons[i] = &boundButton(e, &ui, {.name = arrows[i].name, .sprite = "images/button_green.svg",
-                                            .position = {arrows[i].x, -885, 0}, .size = {240, 132}, .icon = arrows[i].icon},
+    arrowButtons[i] = &boundButton(e, &ui,
+                                   {.name = arrows[i].name,
+                                    .sprite = "images/button_green.svg",
+                                    .position = {arrows[i].x, -900, 0},
+                                    .size = {240, 110},
+                                    .icon = arrows[i].icon},
                                    player, arrows[i].press);
 
   // The pause panel.
   auto& panel = modal(e, ui, {.name = "pausePanel", .title = "Tạm dừng", .cardSize = {860, 760}});
   auto& card = cardOf(panel);
-  boundButton(e, &card, {.name = "OnPauseButton", .sprite = "images/button_green.svg", .text = "Chơi tiếp",
-                         .position = {0, 110, 0}, .size = {560, 160}, .icon = "images/icon_play.svg"},
+  boundButton(e, &card,
+              {.name = "OnPauseButton",
+               .sprite = "images/button_green.svg",
+               .text = "Chơi tiếp",
+               .position = {0, 110, 0},
+               .size = {620, 160},
+               .icon = "images/icon_play.svg"},
               pause, &PauseButtonCHRR::OnPauseButton);
-  boundButton(e, &card, {.name = "Menu", .sprite = "images/button_blue.svg", .text = "Về menu", .position = {0, -80, 0},
-                         .size = {560, 160}, .icon = "images/icon_menu.svg"},
+  boundButton(e, &card,
+              {.name = "Menu",
+               .sprite = "images/button_blue.svg",
+               .text = "Về menu",
+               .position = {0, -80, 0},
+               .size = {620, 160},
+               .icon = "images/icon_menu.svg"},
               exit, &PanelExit::Menu);
-  boundButton(e, &card, {.name = "Home", .sprite = "images/button_orange.svg", .text = "Trang chủ", .position = {0, -270, 0},
-                         .size = {560, 160}, .icon = "images/icon_home.svg"},
+  boundButton(e, &card,
+              {.name = "Home",
+               .sprite = "images/button_orange.svg",
+               .text = "Trang chủ",
+               .position = {0, -270, 0},
+               .size = {620, 160},
+               .icon = "images/icon_home.svg"},
               exit, &PanelExit::Home);
   exit.panelExit = &panel;
   pause.pausePanel = &panel;

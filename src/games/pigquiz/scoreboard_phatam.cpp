@@ -1,8 +1,16 @@
 #include "games/pigquiz/scoreboard_phatam.h"
 
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/log.h"
 #include "games/pigquiz/play_g1.h"
 #include "games/pigquiz/player_controller.h"
+#include "kit/text_fit.h"
+#include "progress/play_credit.h"
 #include "progress/record_files.h"
 #include "progress/tinhdiem.h"
 #include "shell/scene_names.h"
@@ -12,9 +20,49 @@ namespace {
 const engine::Color kRight = engine::Color::rgba8(0x2e, 0x9e, 0x3a);
 const engine::Color kWrong = engine::Color::rgba8(0xd6, 0x3a, 0x32);
 
-void setLabel(engine::GameObject& rowObject, const char* name, const std::string& text) {
-  if (auto* o = rowObject.child(name))
-    if (auto* t = o->getComponent<engine::Text>()) t->text = text;
+// What `c` right answers are worth at the player's level, without the multiplier, when the play
+// could not be credited; nothing when even the level cannot be read.
+progress::PlayCredit worth(int c) {
+  try {
+    return {tinhdiem::Tongdiemtrencau(c), tinhdiem::TongTienChuaBaoGomVatPham(c), 0};
+  } catch (const std::exception& e) {
+    engine::log(std::string("Loi: ") + e.what());
+    return {};
+  }
+}
+
+// A total of the player's record in decimal, or a dash when the record cannot be read.
+std::string total(ThongTinDau which) {
+  try {
+    return std::to_string(ThongTin::layra(which));
+  } catch (const std::exception& e) {
+    engine::log(std::string("Loi: ") + e.what());
+    return "–";
+  }
+}
+
+constexpr float kSmallestFont = 22;
+
+engine::Text* setLabel(engine::GameObject& rowObject, const char* name, const std::string& text) {
+  auto* o = rowObject.child(name);
+  auto* t = o ? o->getComponent<engine::Text>() : nullptr;
+  if (!t) return nullptr;
+  t->text = text;
+  kit::fitLabel(*t, ScoreboardPhatam::kRowFont, kSmallestFont);
+  return t;
+}
+
+// Appends each caption's value after a tab; the four captions then share the font that the
+// longest of them fits at.
+void appendValues(const std::vector<std::pair<engine::Text*, std::string>>& captions) {
+  float size = ScoreboardPhatam::kCaptionFont;
+  for (const auto& [caption, value] : captions) {
+    if (!caption) continue;
+    caption->text += "\t" + value;
+    size = std::min(size, kit::fitLabel(*caption, ScoreboardPhatam::kCaptionFont, kSmallestFont).fontSize);
+  }
+  for (const auto& [caption, value] : captions)
+    if (caption) caption->fontSize = size;
 }
 }  // namespace
 
@@ -22,6 +70,7 @@ void ScoreboardPhatam::fields(engine::FieldVisitor& f) {
   f("row", row)("dung", dung)("diem", diem)("tien", tien)("tienbonus", tienbonus);
   f("cap", cap)("tongdiem", tongdiem)("tongtien", tongtien);
   f("win", win)("heowin", heowin)("lose", lose)("heolose", heolose);
+  f("thongbaoloi", thongbaoloi)("tongket", tongket);
 }
 
 void ScoreboardPhatam::start() {
@@ -32,18 +81,25 @@ void ScoreboardPhatam::start() {
   for (int i = 0; i < len; ++i) addRow(i);
 
   const int c = Play_G1::sodapandung;
-  const int points = tinhdiem::Tongdiemtrencau(c);
-  const int coins = tinhdiem::TongTienChuaBaoGomVatPham(c);
-  const int bonus = tinhdiem::TienBonus(c);
-  dung->text += "\t" + std::to_string(c) + "/" + std::to_string(len);
-  diem->text += "\t" + std::to_string(points);
-  tien->text += "\t" + std::to_string(coins);
-  tienbonus->text += "\t" + std::to_string(bonus);
-  tinhdiem::themtien(coins + bonus);
-  tinhdiem::themdiem(points);
-  cap->text = std::to_string(ThongTin::layra(ThongTinDau::CapDo));
-  tongdiem->text = std::to_string(ThongTin::layra(ThongTinDau::TongDiem));
-  tongtien->text = std::to_string(ThongTin::layra(ThongTinDau::TongTien));
+  // Points, coins and the multiplier's bonus are credited as one change: all or nothing, once.
+  progress::PlayCredit credit;
+  bool credited = true;
+  try {
+    credit = progress::creditPlay(c);
+  } catch (const std::exception& e) {
+    credited = false;
+    engine::log(std::string("Loi: the play was not credited: ") + e.what());
+    credit = worth(c);
+  }
+  appendValues({{dung.get(), std::to_string(c) + "/" + std::to_string(len)},
+                {diem.get(), std::to_string(credit.points)},
+                {tien.get(), std::to_string(credit.baseCoins)},
+                {tienbonus.get(), std::to_string(credit.bonus)}});
+  cap->text = total(ThongTinDau::CapDo);
+  tongdiem->text = total(ThongTinDau::TongDiem);
+  tongtien->text = total(ThongTinDau::TongTien);
+  thongbaoloi->setActive(!credited);
+  tongket->setActive(credited);
   const bool all = len == c;
   win->setActive(all);
   heowin->setActive(all);
@@ -60,11 +116,7 @@ void ScoreboardPhatam::addRow(int i) {
   const LearnWord& w = list[static_cast<std::size_t>(i)];
   setLabel(copy, "Tu he thong", std::to_string(i + 1) + "/ " + w.LEARNWORD_NAME);
   const bool right = i < Play_G1::kMaxQuestions && Play_G1::checkds[static_cast<std::size_t>(i)];
-  if (auto* o = copy.child("Tra loi"))
-    if (auto* t = o->getComponent<engine::Text>()) {
-      t->color = right ? kRight : kWrong;
-      t->text = w.LEARNWORD_NAME;
-    }
+  if (auto* answer = setLabel(copy, "Tra loi", w.LEARNWORD_NAME)) answer->color = right ? kRight : kWrong;
   setLabel(copy, "Nghia tieng viet", w.LEARNWORD_MEAN);
 }
 
@@ -78,9 +130,13 @@ void SetButtonCHRR::Menu() { engine().loadScene(scenes::Menu); }
 void SetButtonCHRR::PlayAgain() { engine().loadScene(scenes::Start_CHRR_asked); }
 
 void Win_GCH::start() {
-  const int d = tinhdiem::Tongdiemtrencau(PlayerController::dapandung);
-  tinhdiem::themdiemvatien_khongchonvatpham(d);
-  diem->text = "Tong diem" + std::to_string(d);
+  try {
+    const int d = progress::creditPlayWithoutItems(PlayerController::dapandung).points;
+    diem->text = "Tong diem" + std::to_string(d);
+  } catch (const std::exception& e) {
+    engine::log(std::string("Loi: the play was not credited: ") + e.what());
+    diem->text = pigquiz::kNotCredited;
+  }
 }
 
 void Lost_G::start() { diem->text = "0"; }

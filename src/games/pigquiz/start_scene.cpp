@@ -35,13 +35,13 @@ void buildStart(engine::Engine& e) {
   label(e, &ui, {.name = "ChooseCaption", .text = "Chọn số câu hỏi", .position = {0, 320, 0}, .size = {900, 90},
                  .fontSize = 56, .bold = true});
   boundButton(e, &ui, {.name = "socau_5cau", .sprite = "images/button_green.svg", .text = "5 câu", .position = {-335, 180, 0},
-                       .size = {300, 160}, .fontSize = 58},
+                       .size = {300, 160}, .fontSize = 52},
               start, &Start_G1::socau_5cau);
   boundButton(e, &ui, {.name = "socau_10cau", .sprite = "images/button_orange.svg", .text = "10 câu",
-                       .position = {0, 180, 0}, .size = {300, 160}, .fontSize = 58},
+                       .position = {0, 180, 0}, .size = {300, 160}, .fontSize = 52},
               start, &Start_G1::socau_10cau);
   boundButton(e, &ui, {.name = "socau_15cau", .sprite = "images/button_purple.svg", .text = "15 câu",
-                       .position = {335, 180, 0}, .size = {300, 160}, .fontSize = 58},
+                       .position = {335, 180, 0}, .size = {300, 160}, .fontSize = 52},
               start, &Start_G1::socau_15cau);
 
   buildItemChoicePanel(e, ui, {0, -320, 0});

@@ -16,7 +16,7 @@ namespace {
 namespace field = pigquiz::field;
 
 class FieldTest : public PigQuizTest {
-protected:
+ protected:
   std::string animState() { return h.findAny("condau")->getComponent<engine::Animator>()->currentState(); }
   int column(float x) { return static_cast<int>(std::lround((x - field::kCorner.x) / field::kStep)); }
   int row(float y) { return static_cast<int>(std::lround((y - field::kCorner.y) / field::kStep)); }
@@ -47,7 +47,8 @@ protected:
       for (int other = 0; other < 3; ++other) {
         if (other == slot) continue;
         const float py = at("g" + std::to_string(other + 1)).y;
-        if (std::fabs(py - (field::kCorner.y + r * field::kStep)) < (field::kPigArea.y + field::kCharacterArea.y) / 2 + 0.05f)
+        if (std::fabs(py - (field::kCorner.y + r * field::kStep)) <
+            (field::kPigArea.y + field::kCharacterArea.y) / 2 + 0.05f)
           return true;
       }
       return false;
@@ -139,6 +140,39 @@ TEST_F(FieldTest, TheFieldIsTheLawnBetweenTheButtonsAndTheArrows) {
   for (const char* a : {"ten1", "ten2", "ten3", "ten4"}) EXPECT_GE(panelTopPx(a), bottomPx - 1) << a;
 }
 
+// At both ends of its run, drawn either way up, a pig's word keeps clear of the answer buttons
+// above the field and of the arrows below it.
+TEST_F(FieldTest, ThePigsWordsKeepBetweenTheButtonsAndTheArrowsAtBothTurns) {
+  play();
+  h.engine().setTimeScale(0);
+  auto panelEdge = [&](const char* name, float side) {
+    auto* o = h.findAny(name);
+    return (o->transform().localPosition().y + side * o->transform().size().y / 2) / field::kPanelPerWorld;
+  };
+  const float buttonsBottom = panelEdge("btn1", -1), arrowsTop = panelEdge("ArrowBar", 1);
+  struct Case {
+    float y;
+    float rotation;  // before the frame: the pig may turn in it
+  };
+  const Case cases[] = {{field::kTurnLow, 0},
+                        {field::kTurnLow - 0.01f, 0},
+                        {field::kTurnHigh, 180},
+                        {field::kTurnHigh + 0.01f, 180}};
+  for (int slot = 0; slot < 3; ++slot) {
+    const std::string n = std::to_string(slot + 1);
+    auto* pig = h.findAny("g" + n);
+    for (const Case& c : cases) {
+      SCOPED_TRACE("pig " + n + " at " + std::to_string(c.y));
+      pig->transform().setLocalEulerAngles({c.rotation, 0, 0});
+      pig->transform().setPosition({field::kPigColumns[slot], c.y, 0});
+      h.step();
+      const float centre = at("t" + n).y, half = pigquiz::slots::kSignSize.y / 2;
+      EXPECT_GE(centre - half, arrowsTop);
+      EXPECT_LE(centre + half, buttonsBottom);
+    }
+  }
+}
+
 TEST_F(FieldTest, SteeringIntoTheRightPigAnswersRightAndSetsUpTheNextQuestion) {
   play();
   const int before = PlayerController::dapandung;
@@ -187,7 +221,8 @@ TEST_F(FieldTest, ABodyWithAnotherTagDoesNothing) {
   stranger.addComponent<engine::Trigger2D>().size = {1, 1};
   h.step();
   EXPECT_EQ(h.label("cauchoi"), "1/5");
-  for (const auto& clip : h.soundsPlayed()) EXPECT_TRUE(clip != "sounds/correct.wav" && clip != "sounds/wrong.wav") << clip;
+  for (const auto& clip : h.soundsPlayed())
+    EXPECT_TRUE(clip != "sounds/correct.wav" && clip != "sounds/wrong.wav") << clip;
 }
 
 TEST_F(FieldTest, PigsTurnAtTheEndsOfTheirRunsAndTheirLabelsStayReadable) {
@@ -203,21 +238,25 @@ TEST_F(FieldTest, PigsTurnAtTheEndsOfTheirRunsAndTheirLabelsStayReadable) {
   const float low = at("g2").y;
   h.step(10);
   EXPECT_GT(at("g2").y, low) << "heads up";
-  h.engine().setTimeScale(0);
-  // Drawn upside down, yet the label is neither turned nor mirrored and stays below the pig.
+  // Whichever way up the pig is drawn, its word is neither turned nor mirrored.
   h.backend().keepDrawLists(true);
-  h.step();
-  bool found = false;
-  for (const auto& item : h.backend().lastDrawList()) {
-    if (item.kind != engine::DrawItem::Kind::Text || item.text != pigWord(1)) continue;
-    found = true;
-    EXPECT_FALSE(item.flipX);
-    EXPECT_FALSE(item.flipY);
-    EXPECT_NEAR(item.angle, 0, 1e-3);
-  }
-  EXPECT_TRUE(found);
-  EXPECT_LT(at("t2").y, at("g2").y);
-  h.engine().setTimeScale(1);
+  auto wordReadsTheRightWay = [&] {
+    h.engine().setTimeScale(0);
+    h.step();
+    h.engine().setTimeScale(1);
+    bool found = false;
+    for (const auto& item : h.backend().lastDrawList()) {
+      if (item.kind != engine::DrawItem::Kind::Text || item.text != pigWord(1)) continue;
+      found = true;
+      EXPECT_FALSE(item.flipX);
+      EXPECT_FALSE(item.flipY);
+      EXPECT_NEAR(item.angle, 0, 1e-3);
+    }
+    EXPECT_TRUE(found);
+  };
+  wordReadsTheRightWay();
+  // The label stays on the belly, which faces up now.
+  EXPECT_GT(at("t2").y, at("g2").y);
 
   pig->transform().setPosition({at("g2").x, 2.01f, 0});
   h.step();
@@ -225,6 +264,7 @@ TEST_F(FieldTest, PigsTurnAtTheEndsOfTheirRunsAndTheirLabelsStayReadable) {
   const float high = at("g2").y;
   h.step(10);
   EXPECT_LT(at("g2").y, high) << "heads down";
+  wordReadsTheRightWay();
   EXPECT_LT(at("t2").y, at("g2").y);
   EXPECT_EQ(at("g2").x, pigquiz::field::kPigColumns[1]);
 }

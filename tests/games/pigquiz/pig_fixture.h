@@ -20,7 +20,7 @@
 #include "words/word_db_fixture.h"
 
 class PigQuizTest : public ::testing::Test {
-protected:
+ protected:
   SceneHarness h;
   std::shared_ptr<FakeSpeech::Journal> speech = std::make_shared<FakeSpeech::Journal>();
 
@@ -57,7 +57,7 @@ protected:
   std::string buttonWord(int slot) { return h.label("btn" + std::to_string(slot + 1)); }
   std::string pigWord(int slot) {
     auto* sign = h.findAny("t" + std::to_string(slot + 1));
-    auto* t = sign ? sign->getComponent<engine::Text3D>() : nullptr;
+    auto* t = sign ? sign->getComponentInChildren<engine::Text3D>() : nullptr;
     return t ? t->text : "";
   }
   std::string lastClip() {

@@ -2,20 +2,27 @@
 // multiplier, the verdict, the ways on, and the two score labels that no scene carries.
 
 #include "games/pigquiz/scoreboard_phatam.h"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <filesystem>
+
 #include "kit/kit.h"
 #include "pig_fixture.h"
 
 namespace {
 
 class ResultsTest : public PigQuizTest {
-protected:
+ protected:
   // A finished round of these answers, then the results screen.
   void finish(const std::vector<bool>& right) {
     Play_G1::lw.clear();
     Play_G1::checkds.fill(false);
     Play_G1::sodapandung = 0;
     for (std::size_t i = 0; i < right.size(); ++i) {
-      Play_G1::lw.push_back({.LEARNWORD_NAME = "word" + std::to_string(i), .LEARNWORD_MEAN = "nghĩa " + std::to_string(i)});
+      Play_G1::lw.push_back(
+          {.LEARNWORD_NAME = "word" + std::to_string(i), .LEARNWORD_MEAN = "nghĩa " + std::to_string(i)});
       Play_G1::checkds[i] = right[i];
       Play_G1::sodapandung += right[i];
     }
@@ -28,7 +35,9 @@ protected:
       if (c->name() == "row" && c->activeSelf()) out.push_back(c.get());
     return out;
   }
-  engine::Text* rowLabel(engine::GameObject* row, const char* name) { return row->child(name)->getComponent<engine::Text>(); }
+  engine::Text* rowLabel(engine::GameObject* row, const char* name) {
+    return row->child(name)->getComponent<engine::Text>();
+  }
 };
 
 const engine::Color kGreen = engine::Color::rgba8(0x2e, 0x9e, 0x3a);
@@ -46,7 +55,7 @@ TEST_F(ResultsTest, AllRightGivesGreenRowsAndTheWinPictures) {
     EXPECT_EQ(rowLabel(board[i], "Tra loi")->color, kGreen);
     EXPECT_EQ(rowLabel(board[i], "Nghia tieng viet")->text, "nghĩa " + std::to_string(i));
   }
-  EXPECT_EQ(h.label("dung"), "Số câu đúng:\t5/5");
+  EXPECT_EQ(h.label("dung"), "Câu đúng:\t5/5");
   EXPECT_EQ(h.label("diem"), "Điểm:\t5");
   EXPECT_EQ(h.label("tien"), "Xu:\t5");
   EXPECT_EQ(h.label("tienbonus"), "Xu thưởng:\t0");
@@ -69,7 +78,7 @@ TEST_F(ResultsTest, OneWrongAnswerGivesARedRowAndTheLosePictures) {
   EXPECT_EQ(rowLabel(board[2], "Tra loi")->color, kRed);
   EXPECT_EQ(rowLabel(board[2], "Tra loi")->text, "word2");  // the right word, not the one picked
   EXPECT_EQ(rowLabel(board[3], "Tra loi")->color, kGreen);
-  EXPECT_EQ(h.label("dung"), "Số câu đúng:\t4/5");
+  EXPECT_EQ(h.label("dung"), "Câu đúng:\t4/5");
   EXPECT_FALSE(h.visible("win"));
   EXPECT_TRUE(h.visible("lose"));
   EXPECT_TRUE(h.visible("heolose"));
@@ -98,6 +107,82 @@ TEST_F(ResultsTest, TheCoinMultiplierIsAddedAndUsedUpEvenWithNoRightAnswer) {
   }
 }
 
+// A record that cannot take the credit: nothing of the play is added, the multiplier is kept for
+// the next play, and the screen says so where the totals would be.
+TEST_F(ResultsTest, APlayThatCannotBeCreditedSaysSoAndChangesNoRecordFile) {
+  struct Case {
+    const char* what;
+    std::string thongtin;
+    bool readOnly;
+    std::string diem, tien, cap;
+  };
+  const Case cases[] = {
+      // Level 7 is still readable: the captions show what the play was worth, without a bonus.
+      {"a coin file that cannot be written", "7\n0\n3\n", true, "Điểm:\t10", "Xu:\t10", "7"},
+      {"a damaged coin file", "bảy\n0\n3\n", false, "Điểm:\t0", "Xu:\t0", "–"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    h.writeAppFile("thongtin/thongtin.txt", c.thongtin);
+    h.writeAppFile("thongtin/muatien.txt", "0\n2\n0\n");
+    h.writeAppFile("thongtin/setvatpham.txt", "3\n10\n");
+    const std::string coinFile = h.appFolder() + "thongtin/thongtin.txt";
+    if (c.readOnly) ::chmod(coinFile.c_str(), 0444);
+    finish({true, true, true, true, true});
+    ::chmod(coinFile.c_str(), 0644);
+    EXPECT_TRUE(h.visible("thongbaoloi"));
+    EXPECT_EQ(h.label("thongbaoloi/Text"), pigquiz::kNotCredited);
+    EXPECT_FALSE(h.visible("tongket"));
+    EXPECT_EQ(h.label("diem"), c.diem);
+    EXPECT_EQ(h.label("tien"), c.tien);
+    EXPECT_EQ(h.label("tienbonus"), "Xu thưởng:\t0");
+    EXPECT_EQ(h.label("cap"), c.cap);
+    EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), c.thongtin);
+    EXPECT_EQ(h.readAppFile("thongtin/muatien.txt"), "0\n2\n0\n");
+    EXPECT_EQ(h.readAppFile("thongtin/setvatpham.txt"), "3\n10\n");
+    EXPECT_TRUE(h.logged("Loi: the play was not credited: "));
+    // The rest of the screen as after any play.
+    EXPECT_EQ(rows().size(), 5u);
+    EXPECT_TRUE(h.visible("win"));
+    EXPECT_EQ(Play_G1::sodapandung, 0);
+  }
+}
+
+TEST_F(ResultsTest, ACreditedPlayShowsTheTotalsAndNoNotice) {
+  finish({true, false});
+  EXPECT_TRUE(h.visible("tongket"));
+  EXPECT_FALSE(h.visible("thongbaoloi"));
+}
+
+TEST_F(ResultsTest, TheShareControlSavesTheResultsAndCoversNothingElse) {
+  for (bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    finish({true, won, true});
+    auto* share = h.find("btShare_click");
+    ASSERT_NE(share, nullptr);
+    const auto box = [](engine::GameObject& o) {
+      const engine::Vec3 p = o.transform().localPosition();
+      const engine::Vec2 s = o.transform().size();
+      return std::array<float, 4>{p.x - s.x / 2, p.y - s.y / 2, p.x + s.x / 2, p.y + s.y / 2};
+    };
+    const auto mine = box(*share);
+    EXPECT_GE(mine[0], -kit::kPanelWidth / 2);
+    EXPECT_LE(mine[2], kit::kPanelWidth / 2);
+    EXPECT_LE(mine[3], kit::kPanelHeight / 2);
+    for (auto& other : share->parent()->children()) {
+      if (other.get() == share || !other->activeSelf() || other->name() == "Background") continue;
+      const auto theirs = box(*other);
+      const bool overlap =
+          mine[0] < theirs[2] && theirs[0] < mine[2] && mine[1] < theirs[3] && theirs[1] < mine[3];
+      EXPECT_FALSE(overlap) << other->name();
+    }
+    h.click("btShare_click");
+    h.step();
+    ASSERT_EQ(h.host().sharedFiles().size(), won ? 1u : 2u);
+    EXPECT_TRUE(std::filesystem::exists(h.host().sharedFiles().back().path));
+  }
+}
+
 TEST_F(ResultsTest, FifteenRowsFitTheBoardWithoutOverlapping) {
   finish(std::vector<bool>(15, true));
   const auto board = rows();
@@ -113,15 +198,16 @@ TEST_F(ResultsTest, FifteenRowsFitTheBoardWithoutOverlapping) {
     EXPECT_EQ(r->transform().localScale(), (engine::Vec3{1, 1, 0}));
   }
   // Below the captions and the totals.
-  EXPECT_LT(board.front()->transform().localPosition().y + board.front()->transform().size().y / 2,
-            h.find("Totals")->transform().localPosition().y - h.find("Totals")->transform().size().y / 2 + 1e-3f);
+  EXPECT_LT(
+      board.front()->transform().localPosition().y + board.front()->transform().size().y / 2,
+      h.find("tongket")->transform().localPosition().y - h.find("tongket")->transform().size().y / 2 + 1e-3f);
 }
 
 TEST_F(ResultsTest, WithNoRoundBehindItTheBoardShowsASampleOfWords) {
   ASSERT_TRUE(h.load("win_CHRR"));
   h.step();
   EXPECT_EQ(rows().size(), 15u);
-  EXPECT_EQ(h.label("dung"), "Số câu đúng:\t0/15");
+  EXPECT_EQ(h.label("dung"), "Câu đúng:\t0/15");
   EXPECT_TRUE(h.visible("lose"));
 }
 
@@ -149,6 +235,20 @@ TEST_F(ResultsTest, TheScoreLabelsWithoutAScene) {
   EXPECT_EQ(winLabel.text, "Tong diem12");  // six right contacts at two points each
   EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), "7\n12\n15\n");
   EXPECT_EQ(lostLabel.text, "0");
+}
+
+TEST_F(ResultsTest, TheScoreLabelOfARecordThatCannotBeWrittenSaysSo) {
+  h.writeAppFile("thongtin/thongtin.txt", "7\n0\n3\n");
+  const std::string coinFile = h.appFolder() + "thongtin/thongtin.txt";
+  ::chmod(coinFile.c_str(), 0444);
+  PlayerController::dapandung = 6;
+  auto& ui = kit::canvas(h.engine());
+  auto& winLabel = kit::label(h.engine(), &ui, {.name = "diem"});
+  ui.addComponent<Win_GCH>().diem = &winLabel;
+  h.step();
+  ::chmod(coinFile.c_str(), 0644);
+  EXPECT_EQ(winLabel.text, pigquiz::kNotCredited);
+  EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), "7\n0\n3\n");
 }
 
 }  // namespace
