@@ -3,28 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "app/catalog.h"
-#include "device/scripted_host.h"
-#include "engine/engine.h"
+#include "bench_game.h"
 #include "engine/headless/headless_backend.h"
-#include "engine/sdl/sdl_backend.h"
-#include "storage/path_app.h"
 
 namespace {
 
-// The game's folders: the build's app package and a data folder of the benchmark's own.
-void useTemporaryDataFolder() {
-  const auto data = std::filesystem::temp_directory_path() / "fernwick-bench-menu";
-  std::filesystem::create_directories(data);
-  auto host = std::make_unique<device::ScriptedHost>();
-  host->setPersistentDataPath(data.string());
-  host->setPackagePath(FERNWICK_PACKAGE_DIR);
-  device::setHost(std::move(host));
-  PathApp::reset();
-}
+void useTemporaryDataFolder() { bench::useDataFolder("fernwick-bench-menu"); }
 
 struct Spinner : engine::Behaviour<Spinner> {
   void update() override {
@@ -49,28 +33,12 @@ void BM_UpdateOf500ActiveObjects(benchmark::State& state) {
 BENCHMARK(BM_UpdateOf500ActiveObjects)->Unit(benchmark::kMicrosecond);
 
 void BM_MenuFrameSoftwareRenderer(benchmark::State& state) {
-  engine::platformLog().setEcho(false);
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   useTemporaryDataFolder();
-
-  engine::SdlBackendOptions o;
-  o.assetRoot = std::string(FERNWICK_PACKAGE_DIR) + "/assets";
-  o.hidden = true;
-  o.targetFps = 0;
-  o.fixedFrameSeconds = 1.0 / 60;
-  engine::SdlBackend backend(o);
-  engine::SceneRegistry scenes;
-  app::registerScenes(scenes);
-  engine::Engine e(backend, scenes, 1);
-  app::registerTemplates(e);
-  e.loadSceneNow("Menu");
-  for (int i = 0; i < 5; ++i) e.step();  // pictures rasterized and cached
-  for (auto _ : state) {
-    backend.requestRedraw();
-    e.step();
-  }
-  state.counters["drawn"] = static_cast<double>(backend.framesDrawn());
+  bench::SoftwareGame game;
+  game.engine.loadSceneNow("Menu");
+  for (int i = 0; i < 5; ++i) game.engine.step();  // pictures rasterized and cached
+  for (auto _ : state) game.frame();
+  state.counters["drawn"] = static_cast<double>(game.backend.framesDrawn());
 }
 BENCHMARK(BM_MenuFrameSoftwareRenderer)->Unit(benchmark::kMicrosecond);
 

@@ -3,15 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
-#include "app/catalog.h"
-#include "device/scripted_host.h"
+#include "bench_game.h"
 #include "device/sqlite_mapper.h"
-#include "engine/engine.h"
-#include "engine/sdl/sdl_backend.h"
 #include "learning/learning_record.h"
 #include "learning/learning_stats.h"
 #include "storage/path_app.h"
@@ -21,14 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path freshDataFolder(const char* name) {
-  const auto data = fs::temp_directory_path() / name;
-  fs::remove_all(data);
-  fs::create_directories(data);
-  auto host = std::make_unique<device::ScriptedHost>();
-  host->setPersistentDataPath(data.string());
-  host->setPackagePath(FERNWICK_PACKAGE_DIR);
-  device::setHost(std::move(host));
-  PathApp::reset();
+  const auto data = bench::useDataFolder(name, true);
   learning::LearningRecord::reset();
   return data;
 }
@@ -48,7 +37,6 @@ void fill(learning::LearningRecord& record, int answers) {
 }
 
 void BM_RecordOneAnswer(benchmark::State& state) {
-  engine::platformLog().setEcho(false);
   const auto data = freshDataFolder("fernwick-bench-learning-record");
   learning::LearningRecord record((data / "hoctap.db").string());
   int i = 0;
@@ -58,7 +46,6 @@ void BM_RecordOneAnswer(benchmark::State& state) {
 BENCHMARK(BM_RecordOneAnswer)->Unit(benchmark::kMicrosecond);
 
 void BM_StatisticsOf100kAnswers(benchmark::State& state) {
-  engine::platformLog().setEcho(false);
   const auto data = freshDataFolder("fernwick-bench-learning-stats");
   learning::LearningRecord record((data / "hoctap.db").string());
   fill(record, 100000);
@@ -69,31 +56,18 @@ BENCHMARK(BM_StatisticsOf100kAnswers)->Unit(benchmark::kMillisecond);
 
 // From the request to load ThongKe to its first drawn frame, over 100,000 stored answers.
 void BM_StatisticsScreenFirstFrame(benchmark::State& state) {
-  engine::platformLog().setEcho(false);
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const auto data = freshDataFolder("fernwick-bench-learning-screen");
+  freshDataFolder("fernwick-bench-learning-screen");
   {
     learning::LearningRecord record((PathApp::getPathFolder() + learning::LearningRecord::kFileName));
     fill(record, 100000);
   }
-  engine::SdlBackendOptions o;
-  o.assetRoot = std::string(FERNWICK_PACKAGE_DIR) + "/assets";
-  o.hidden = true;
-  o.targetFps = 0;
-  o.fixedFrameSeconds = 1.0 / 60;
-  engine::SdlBackend backend(o);
-  engine::SceneRegistry scenes;
-  app::registerScenes(scenes);
-  engine::Engine e(backend, scenes, 1);
-  app::registerTemplates(e);
-  e.loadSceneNow("ThongKe");
-  for (int i = 0; i < 3; ++i) e.step();  // pictures rasterized and cached
+  bench::SoftwareGame game;
+  game.engine.loadSceneNow("ThongKe");
+  for (int i = 0; i < 3; ++i) game.engine.step();  // pictures rasterized and cached
   for (auto _ : state) {
     learning::LearningRecord::reset();  // the record is opened again, as on a fresh visit
-    e.loadSceneNow("ThongKe");
-    backend.requestRedraw();
-    e.step();
+    game.engine.loadSceneNow("ThongKe");
+    game.frame();
   }
 }
 BENCHMARK(BM_StatisticsScreenFirstFrame)->Unit(benchmark::kMillisecond);

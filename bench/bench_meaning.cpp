@@ -3,16 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "app/catalog.h"
-#include "device/scripted_host.h"
-#include "engine/engine.h"
+#include "bench_game.h"
 #include "engine/headless/headless_backend.h"
-#include "engine/sdl/sdl_backend.h"
 #include "games/meaning/start_g.h"
-#include "storage/path_app.h"
 #include "words/conn.h"
 #include "words/get_data.h"
 
@@ -23,15 +16,7 @@ namespace {
 class QuizFolders {
 public:
   QuizFolders() {
-    engine::platformLog().setEcho(false);
-    data_ = std::filesystem::temp_directory_path() / "fernwick-bench-meaning";
-    std::filesystem::remove_all(data_);
-    std::filesystem::create_directories(data_);
-    auto host = std::make_unique<device::ScriptedHost>();
-    host->setPersistentDataPath(data_.string());
-    host->setPackagePath(FERNWICK_PACKAGE_DIR);
-    device::setHost(std::move(host));
-    PathApp::reset();
+    data_ = bench::useDataFolder("fernwick-bench-meaning", true);
     Conn::reset();
     GetData::getListArraySPDD(1);  // unpacks tudien.db before anything is timed
     Start_G::socauhoi = 15;        // the longest play: 150 s of frames
@@ -49,34 +34,23 @@ private:
 };
 
 void BM_PlayFrameFiveMovingButtonsSoftwareDraw(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   QuizFolders folders;
-  engine::SdlBackendOptions o;
-  o.assetRoot = std::string(FERNWICK_PACKAGE_DIR) + "/assets";
-  o.hidden = true;
-  o.targetFps = 0;
-  o.fixedFrameSeconds = 1.0 / 60;
-  engine::SdlBackend backend(o);
-  engine::SceneRegistry scenes;
-  app::registerScenes(scenes);
-  engine::Engine e(backend, scenes, 1);
-  app::registerTemplates(e);
+  bench::SoftwareGame game;
+  engine::Engine& e = game.engine;
   auto open = [&] {
     e.loadSceneNow("play_SPDD");
     for (int i = 0; i < 30; ++i) e.step();  // pictures rasterized, buttons fanned out
   };
   open();
   for (auto _ : state) {
-    backend.requestRedraw();
-    e.step();
+    game.frame();
     if (e.activeScene()->name() != "play_SPDD") {  // the countdown ran out: a new play
       state.PauseTiming();
       open();
       state.ResumeTiming();
     }
   }
-  state.counters["drawn"] = static_cast<double>(backend.framesDrawn());
+  state.counters["drawn"] = static_cast<double>(game.backend.framesDrawn());
 }
 BENCHMARK(BM_PlayFrameFiveMovingButtonsSoftwareDraw)->Unit(benchmark::kMillisecond);
 

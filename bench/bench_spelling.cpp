@@ -4,20 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <random>
 
-#include "app/catalog.h"
-#include "device/scripted_host.h"
-#include "engine/engine.h"
+#include "bench_game.h"
 #include "engine/headless/headless_backend.h"
-#include "engine/sdl/sdl_backend.h"
 #include "games/spelling/count_down_timer.h"
 #include "games/spelling/flower_controller.h"
 #include "games/spelling/flower_templates.h"
 #include "games/spelling/spawn_flowers.h"
-#include "storage/path_app.h"
 #include "words/conn.h"
 
 namespace {
@@ -28,13 +22,8 @@ constexpr int kFlowers = 30;
 class DataFolder {
 public:
   DataFolder() {
-    path_ = std::filesystem::temp_directory_path() / ("fernwick-bench-spelling-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(path_);
-    auto host = std::make_unique<device::ScriptedHost>();
-    host->setPersistentDataPath(path_.string());
-    host->setPackagePath(FERNWICK_PACKAGE_DIR);
-    device::setHost(std::move(host));
-    PathApp::reset();
+    const std::string name = "fernwick-bench-spelling-" + std::to_string(std::random_device{}());
+    path_ = bench::useDataFolder(name.c_str(), true);
     Conn::reset();
   }
   ~DataFolder() {
@@ -68,27 +57,12 @@ void setUpPlay(engine::Engine& e) {
 int countFlowers(engine::Engine& e) { return static_cast<int>(e.findObjectsOfType<FlowerController>().size()); }
 
 void BM_SpellingPlayFrameSoftwareRenderer(benchmark::State& state) {
-  engine::platformLog().setEcho(false);
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
   DataFolder data;
-  engine::SdlBackendOptions o;
-  o.assetRoot = std::string(FERNWICK_PACKAGE_DIR) + "/assets";
-  o.hidden = true;
-  o.targetFps = 0;
-  o.fixedFrameSeconds = 1.0 / 60;
-  engine::SdlBackend backend(o);
-  engine::SceneRegistry scenes;
-  app::registerScenes(scenes);
-  engine::Engine e(backend, scenes, 1);
-  app::registerTemplates(e);
-  setUpPlay(e);
-  for (auto _ : state) {
-    backend.requestRedraw();
-    e.step();
-  }
-  state.counters["flowers"] = countFlowers(e);
-  state.counters["drawn"] = static_cast<double>(backend.framesDrawn());
+  bench::SoftwareGame game;
+  setUpPlay(game.engine);
+  for (auto _ : state) game.frame();
+  state.counters["flowers"] = countFlowers(game.engine);
+  state.counters["drawn"] = static_cast<double>(game.backend.framesDrawn());
 }
 BENCHMARK(BM_SpellingPlayFrameSoftwareRenderer)->Unit(benchmark::kMicrosecond)->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -4,63 +4,22 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "app/catalog.h"
-#include "device/scripted_host.h"
-#include "engine/engine.h"
-#include "engine/sdl/sdl_backend.h"
+#include "bench_game.h"
 #include "games/wordboard/add_data.h"
 #include "games/wordboard/time2.h"
-#include "storage/path_app.h"
 #include "words/conn.h"
 
 namespace {
 
 const char* const kBoard = "PlayKNTT";
 
-struct SoftwareGame {
-  engine::SdlBackend backend;
-  engine::SceneRegistry scenes;
-  engine::Engine engine;
-
-  static engine::SdlBackendOptions options() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    engine::SdlBackendOptions o;
-    o.assetRoot = std::string(FERNWICK_PACKAGE_DIR) + "/assets";
-    o.hidden = true;
-    o.targetFps = 0;
-    o.fixedFrameSeconds = 1.0 / 60;
-    return o;
-  }
-    static engine::SceneRegistry allScenes() {
-    engine::SceneRegistry r;
-    app::registerScenes(r);
-    return r;
-  }
-  SoftwareGame() : backend(options()), scenes(allScenes()), engine(backend, scenes, 1) {
-    app::registerTemplates(engine);
-  }
-  void frame() {
-    backend.requestRedraw();
-    engine.step();
-  }
-};
-
 // The benchmark's own data folder, with the word database already provisioned.
 void useDataFolder() {
-  engine::platformLog().setEcho(false);
-  const auto data = std::filesystem::temp_directory_path() / "fernwick-bench-wordboard";
-  std::filesystem::create_directories(data);
-  auto host = std::make_unique<device::ScriptedHost>();
-  host->setPersistentDataPath(data.string());
-  host->setPackagePath(FERNWICK_PACKAGE_DIR);
-  device::setHost(std::move(host));
-  PathApp::reset();
+  bench::useDataFolder("fernwick-bench-wordboard");
   Conn::reset();
 }
+
+using bench::SoftwareGame;
 
 void BM_BuildBoard(benchmark::State& state) {
   useDataFolder();
