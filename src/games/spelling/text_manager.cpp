@@ -1,6 +1,7 @@
 #include "games/spelling/text_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/error_text.h"
 #include "games/spelling/vhht_start.h"
@@ -89,11 +90,12 @@ void TextManager::judge() {
 }
 
 void TextManager::CapNhatThongTinSauMoiCauDung() {
-  tongtien += tinhdiem::TienMoiCauDung();
+  // Saturating: at a very high level the per-word values are large enough to pass the 32-bit range.
+  tongtien = economy::saturate(std::int64_t{tongtien} + tinhdiem::TienMoiCauDung());
   if (tien) tien->text = std::to_string(tongtien);
   ++tuchoi;
   if (tudachoi) tudachoi->text = std::to_string(tuchoi) + "/" + std::to_string(soluongtu);
-  diemso += tinhdiem::DiemMoiCauDung();
+  diemso = economy::saturate(std::int64_t{diemso} + tinhdiem::DiemMoiCauDung());
   if (diem) diem->text = std::to_string(diemso);
 }
 
@@ -140,7 +142,7 @@ void TextManager::showLettersLeft() {
 void TextManager::fields(engine::FieldVisitor& f) {
   f("nghiatiengviet", nghiatiengviet)("nhaptienganh", nhaptienganh)("hienthisokytu", hienthisokytu)(
       "tudachoi", tudachoi)("diem", diem)("tien", tien);
-  f("amthanhdung", amthanhdung)("amthanhsai", amthanhsai)("anibongdung", anibongdung)("anibongsai", anibongsai)(
-      "toadoani", toadoani);
+  f("amthanhdung", amthanhdung)("amthanhsai", amthanhsai)("anibongdung", anibongdung)(
+      "anibongsai", anibongsai)("toadoani", toadoani);
   f.optional("source", source);
 }

@@ -213,3 +213,14 @@ TEST_F(RoundTest, TabPressesNext) {
   h.step();
   EXPECT_EQ(h.label("nghiatiengviet"), next);
 }
+
+TEST_F(RoundTest, ThePlaysCountersStopAtTheLargestValueAtTheHighestLevel) {
+  // At the highest level one word is worth a fifth of the 32-bit range: five words would pass it.
+  h.writeAppFile("thongtin/thongtin.txt", "2147483647\n0\n0\n");
+  start({{"a", "một"}, {"b", "hai"}, {"c", "ba"}, {"d", "bốn"}, {"e", "năm"}, {"f", "sáu"}}, 10);
+  for (int i = 0; i < 4; ++i) postAll(currentWord().LEARNWORD_NAME);
+  EXPECT_EQ(h.label("diem"), std::to_string(4 * 429496730));
+  postAll(currentWord().LEARNWORD_NAME);
+  EXPECT_EQ(h.label("diem"), "2147483647");
+  EXPECT_EQ(h.label("tien"), "2147483647");
+}
