@@ -6,6 +6,7 @@
 #include "engine/error_text.h"
 #include "games/spelling/vhht_start.h"
 #include "games/spelling/word_characters.h"
+#include "learning/learning_record.h"
 #include "progress/tinhdiem.h"
 #include "shell/panels.h"
 #include "words/get_data.h"
@@ -76,6 +77,8 @@ void TextManager::judge() {
   word.WORD_NAME = answer;
   engine::log("Add ketqua: " + answer);
   const bool right = answer == word.LEARNWORD_NAME;
+  // The learner's history of this word, with the letters made; a write that fails is only logged.
+  learning::recordAnswer({learning::kSpelling, word.LEARNWORD_NAME, word.LEARNWORD_MEAN, right, answer});
   const auto& sound = right ? amthanhdung : amthanhsai;
   const auto& effect = right ? anibongdung : anibongsai;
   if (sound) engine().instantiate(*sound);
