@@ -2,6 +2,7 @@
 
 #include "games/spelling/score_board.h"
 #include "spelling_fixture.h"
+#include "storage/file_transaction.h"
 
 TEST_F(SpellingTest, FifteenRowsFitTheBoardAndAnUnreachedWordIsAnEmptyRedAnswer) {
   for (int i = 0; i < 15; ++i) {
@@ -68,4 +69,64 @@ TEST_F(SpellingTest, ResultsWithoutAPlayCreditNothingAndKeepTheItems) {
   EXPECT_EQ(h.readAppFile("thongtin/setvatpham.txt"), "2\n0\n");
   EXPECT_EQ(h.readAppFile("thongtin/muatien.txt"), "1\n0\n0\n");
   EXPECT_FALSE(h.visible("win"));
+}
+
+TEST_F(SpellingTest, APlayIsCreditedOnceWhateverTheFramesThatFollow) {
+  h.writeAppFile("thongtin/thongtin.txt", "3\n50\n7\n");
+  h.writeAppFile("thongtin/muatien.txt", "1\n0\n0\n");
+  h.writeAppFile("thongtin/setvatpham.txt", "2\n0\n");
+  LearnWord w;
+  w.LEARNWORD_NAME = w.WORD_NAME = "cat";
+  TextManager::danhsach = {w, w};
+  ASSERT_TRUE(h.load("vhtt-end"));
+  h.step(120);
+  // Level 3 (k = 1): 2 points, 2 coins and the x2 bonus of 2 x 2.
+  EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), "3\n52\n13\n");
+  EXPECT_EQ(h.readAppFile("thongtin/muatien.txt"), "0\n0\n0\n");
+  EXPECT_EQ(h.label("txtDiem"), "Điểm:\t2");
+  EXPECT_EQ(h.label("txtTien"), "Xu:\t2");
+  EXPECT_EQ(h.label("txtTienBonus"), "Xu thưởng: +4");
+  EXPECT_EQ(h.label("txtTongTien"), "13");
+  EXPECT_FALSE(h.visible("thongbaoloi"));
+}
+
+TEST_F(SpellingTest, APlayThatCannotBeCreditedChangesNoRecordAndSaysSo) {
+  struct Case {
+    const char* name;
+    const char* thongtin;
+    bool writeFails;
+    const char* shownPoints;  // what the play earned, shown beside the message
+    const char* shownLevel;   // as the record holds it
+  };
+  const Case cases[] = {
+      {"a write that fails", "3\n50\n7\n", true, "Điểm:\t2", "3"},
+      {"a damaged record", "ba\n50\n7\n", false, "Điểm:\t0", "–"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    h.writeAppFile("thongtin/thongtin.txt", c.thongtin);
+    h.writeAppFile("thongtin/muatien.txt", "1\n0\n0\n");
+    h.writeAppFile("thongtin/setvatpham.txt", "2\n0\n");
+    LearnWord w;
+    w.LEARNWORD_NAME = w.WORD_NAME = "cat";
+    TextManager::danhsach = {w, w};
+    if (c.writeFails)
+      storage::FileTransaction::setStepHook([](int) { throw std::runtime_error("no space left on device"); });
+    ASSERT_TRUE(h.load("vhtt-end"));
+    h.step();
+    storage::FileTransaction::setStepHook(nullptr);
+    h.step(60);
+    EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), c.thongtin);
+    EXPECT_EQ(h.readAppFile("thongtin/muatien.txt"), "1\n0\n0\n");  // the multiplier stays
+    EXPECT_EQ(h.readAppFile("thongtin/setvatpham.txt"), "2\n0\n");
+    EXPECT_TRUE(h.visible("thongbaoloi"));
+    EXPECT_EQ(h.label("txtDiem"), c.shownPoints);
+    EXPECT_EQ(h.label("txtTienBonus"), "Xu thưởng: +0");
+    EXPECT_EQ(h.label("txtSoTu"), "Từ đúng:\t2/2");
+    EXPECT_EQ(h.label("txtLevel"), c.shownLevel);
+    EXPECT_TRUE(h.visible("win"));
+    h.click("tatthongbao");
+    h.step();
+    EXPECT_FALSE(h.visible("thongbaoloi"));
+  }
 }
