@@ -41,16 +41,17 @@ void buildEnd(engine::Engine& e) {
   background(e, ui, "images/bg_results.svg");
   label(e, &ui, {"Title", "Kết quả", {0, 830, 0}, {440, 120}, 84, palette::ink, true});
 
-  // Pictures: a trophy and a happy face for a perfect round, a sad face and a cross otherwise.
-  auto& win = image(e, &ui, {"win", "images/trophy.svg", {-300, 820, 0}, {170, 170}}).gameObject();
-  auto& dauwin = image(e, &ui, {"dauwin", "images/effect_happy.svg", {300, 820, 0}, {170, 170}}).gameObject();
-  auto& lose = image(e, &ui, {"lose", "images/sad_face.svg", {-300, 820, 0}, {160, 160}}).gameObject();
-  auto& daulose = image(e, &ui, {"daulose", "images/effect_sad.svg", {300, 820, 0}, {160, 160}}).gameObject();
+  // Pictures: a trophy and a happy face for a perfect round, a sad face and a cross otherwise,
+  // between the title and the corner controls (exit on the left, share on the right).
+  auto& win = image(e, &ui, {"win", "images/trophy.svg", {-290, 825, 0}, {150, 150}}).gameObject();
+  auto& dauwin = image(e, &ui, {"dauwin", "images/effect_happy.svg", {290, 825, 0}, {150, 150}}).gameObject();
+  auto& lose = image(e, &ui, {"lose", "images/sad_face.svg", {-290, 825, 0}, {140, 140}}).gameObject();
+  auto& daulose = image(e, &ui, {"daulose", "images/effect_sad.svg", {290, 825, 0}, {140, 140}}).gameObject();
   label(
       e, &win,
-      {"Caption", "Tuyệt vời! Đúng hết rồi!", {300, -125, 0}, {700, 60}, 44, {0.13f, 0.55f, 0.25f, 1}, true});
+      {"Caption", "Tuyệt vời! Đúng hết rồi!", {290, -130, 0}, {700, 60}, 44, {0.13f, 0.55f, 0.25f, 1}, true});
   label(e, &lose,
-        {"Caption", "Cố lên lần sau nhé!", {300, -125, 0}, {700, 60}, 44, {0.8f, 0.2f, 0.2f, 1}, true});
+        {"Caption", "Cố lên lần sau nhé!", {290, -130, 0}, {700, 60}, 44, {0.8f, 0.2f, 0.2f, 1}, true});
   for (auto* o : {&win, &dauwin, &lose, &daulose}) o->setActive(false);
 
   // The play's earnings: the board appends each value to its caption.
@@ -108,7 +109,7 @@ void buildEnd(engine::Engine& e) {
                .text = "Chơi lại",
                .position = {-345, -830, 0},
                .size = {320, 150},
-               .fontSize = 46},
+               .fontSize = 42},
               exit, &PanelExit::playAgain);
   boundButton(e, &ui,
               {.name = "Menu",
@@ -116,7 +117,7 @@ void buildEnd(engine::Engine& e) {
                .text = "Menu",
                .position = {0, -830, 0},
                .size = {320, 150},
-               .fontSize = 46},
+               .fontSize = 42},
               exit, &PanelExit::Menu);
   boundButton(e, &ui,
               {.name = "Home",
@@ -124,10 +125,12 @@ void buildEnd(engine::Engine& e) {
                .text = "Trang chủ",
                .position = {345, -830, 0},
                .size = {320, 150},
-               .fontSize = 46},
+               .fontSize = 42},
               exit, &PanelExit::Home);
   shell::cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {-460, 860, 0}, exit,
                       "ActivePanelExit");
+  // A picture of the results to show a friend: the corner opposite the exit control.
+  shell::addShareButton(e, ui, {460, 860, 0});
   shell::buildExitPanel(
       e, ui, exit, "Bạn muốn đi đâu?",
       {{"Exit", "Thoát game", "images/button_red.svg"}, {"Cancel", "Ở lại", "images/button_green.svg"}});

@@ -130,3 +130,38 @@ TEST_F(SpellingTest, APlayThatCannotBeCreditedChangesNoRecordAndSaysSo) {
     EXPECT_FALSE(h.visible("thongbaoloi"));
   }
 }
+
+TEST_F(SpellingTest, TheShareControlSitsClearOfEverythingElseAndSavesTheResults) {
+  h.backend().keepDrawLists(true);
+  for (const bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    LearnWord w;
+    w.LEARNWORD_NAME = "cat";
+    w.LEARNWORD_MEAN = "con mèo";
+    w.WORD_NAME = won ? "cat" : "act";
+    TextManager::danhsach = {w};
+    ASSERT_TRUE(h.load("vhtt-end"));
+    h.step(2);
+    const engine::DrawList& drawn = h.backend().lastDrawList();
+    auto icon = std::find_if(drawn.begin(), drawn.end(),
+                             [](const engine::DrawItem& d) { return d.sprite == "images/icon_share.svg"; });
+    ASSERT_NE(icon, drawn.end());
+    auto control = std::find_if(drawn.begin(), drawn.end(), [&](const engine::DrawItem& d) {
+      return d.sprite == "images/button_round.svg" && std::abs(d.cx - icon->cx) * 2 < d.w &&
+             std::abs(d.cy - icon->cy) * 2 < d.h;
+    });
+    ASSERT_NE(control, drawn.end());
+    for (const engine::DrawItem& d : drawn) {
+      if (&d == &*icon || &d == &*control) continue;
+      if (d.w >= engine::kScreenWidth && d.h >= engine::kScreenHeight) continue;  // the background
+      const bool apart = std::abs(d.cx - control->cx) * 2 >= d.w + control->w ||
+                         std::abs(d.cy - control->cy) * 2 >= d.h + control->h;
+      EXPECT_TRUE(apart) << (d.sprite.empty() ? d.text : d.sprite) << " overlaps the share control";
+    }
+  }
+  h.click("btShare_click");
+  h.step();
+  ASSERT_EQ(h.host().sharedFiles().size(), 1u);
+  EXPECT_EQ(h.host().sharedFiles()[0].mimeType, "image/png");
+  EXPECT_TRUE(h.visible("shareToast"));
+}
