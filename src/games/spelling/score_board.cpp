@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "games/spelling/label_fit.h"
 #include "games/spelling/text_manager.h"
 #include "progress/play_credit.h"
 #include "progress/record_files.h"
@@ -12,6 +13,17 @@ namespace {
 engine::Text* labelIn(engine::GameObject& row, const char* name) {
   auto* o = row.child(name);
   return o ? o->getComponentInChildren<engine::Text>() : nullptr;
+}
+
+// The smallest text of a row: still readable on a phone-shaped window.
+constexpr float kMinCellFontSize = 22;
+
+// A cell as tall as its row, its text fitted to it (a long word or meaning gets a smaller font,
+// then two lines, and at last is cut short).
+void fitCell(engine::Text& cell, float rowHeight) {
+  auto& t = cell.transform();
+  t.setSize({t.size().x, rowHeight});
+  spelling::fitOrShorten(cell, cell.fontSize, kMinCellFontSize);
 }
 }  // namespace
 
@@ -97,6 +109,8 @@ void ScoreBoard::addRow(int i, const LearnWord& w) {
     l->text = w.WORD_NAME;
   }
   if (auto* l = labelIn(r, "Nghia tieng viet")) l->text = w.LEARNWORD_MEAN;
+  for (const char* cell : {"Tu he thong", "Tra loi", "Nghia tieng viet"})
+    if (auto* l = labelIn(r, cell)) fitCell(*l, height);
 }
 
 void ScoreBoard::fields(engine::FieldVisitor& f) {

@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "engine/error_text.h"
+#include "games/spelling/label_fit.h"
 #include "games/spelling/vhht_start.h"
 #include "games/spelling/word_characters.h"
+#include "kit/text_fit.h"
 #include "learning/learning_record.h"
 #include "progress/tinhdiem.h"
 #include "shell/panels.h"
@@ -20,6 +22,8 @@ TextManager::TextManager() {
 void TextManager::awake() {
   try {
     source = gameObject().getComponent<engine::AudioSource>();
+    if (nghiatiengviet) meaningFontSize_ = nghiatiengviet->fontSize;
+    if (nhaptienganh) answerFontSize_ = nhaptienganh->fontSize;
     tuhientai_index = 0;
     danhsach.clear();
     dschu = std::vector<std::string>{};
@@ -36,6 +40,7 @@ void TextManager::awake() {
     CapNhatThongTinSauMoiCauSai();
     if (danhsach.empty()) {
       if (nghiatiengviet) nghiatiengviet->text = kNoWords;
+      fitTexts();
       if (hienthisokytu) hienthisokytu->text = "0";
       return;
     }
@@ -55,6 +60,7 @@ void TextManager::CapNhatTu() {
   dschu = CatChuoi(word.LEARNWORD_NAME);
   sokytu = static_cast<int>(dschu->size());
   showLettersLeft();
+  fitTexts();
 }
 
 std::vector<std::string> TextManager::CatChuoi(const std::string& s) { return spelling::splitCharacters(s); }
@@ -62,6 +68,7 @@ std::vector<std::string> TextManager::CatChuoi(const std::string& s) { return sp
 void TextManager::update() {
   if (flag && sokytu >= 1) {
     if (nhaptienganh) nhaptienganh->text += nhaptext;
+    fitTexts();
     flag = false;
     nhaptext.clear();
     --sokytu;
@@ -134,8 +141,16 @@ void TextManager::bXoaKiTu() {
   std::string rest;
   for (auto& c : characters) rest += c;
   nhaptienganh->text = rest;
+  fitTexts();
   ++sokytu;
   showLettersLeft();
+}
+
+void TextManager::fitTexts() {
+  // The answer line is the answer itself: it only gets smaller, never cut short.
+  if (nhaptienganh && answerFontSize_ > 0) kit::fitLabel(*nhaptienganh, answerFontSize_, answerFontSize_ / 3);
+  if (nghiatiengviet && meaningFontSize_ > 0)
+    spelling::fitOrShorten(*nghiatiengviet, meaningFontSize_, meaningFontSize_ / 2);
 }
 
 void TextManager::showLettersLeft() {

@@ -1,6 +1,7 @@
 // The results board on its own: rows from the round's list, 15 of which fit the screen.
 
 #include "games/spelling/score_board.h"
+#include "kit/text_fit.h"
 #include "spelling_fixture.h"
 #include "storage/file_transaction.h"
 
@@ -164,4 +165,41 @@ TEST_F(SpellingTest, TheShareControlSitsClearOfEverythingElseAndSavesTheResults)
   ASSERT_EQ(h.host().sharedFiles().size(), 1u);
   EXPECT_EQ(h.host().sharedFiles()[0].mimeType, "image/png");
   EXPECT_TRUE(h.visible("shareToast"));
+}
+
+TEST_F(SpellingTest, LongWordsAndMeaningsStayInsideTheirCells) {
+  const std::string longMeaning =
+      "sự quốc tế hóa, làm cho một sản phẩm dùng được ở nhiều nước khác nhau trên thế giới";
+  LearnWord shortWord, longWord;
+  shortWord.LEARNWORD_NAME = shortWord.WORD_NAME = "cat";
+  shortWord.LEARNWORD_MEAN = "con mèo";
+  longWord.LEARNWORD_NAME = longWord.WORD_NAME = "internationalization";
+  longWord.LEARNWORD_MEAN = longMeaning;
+  for (const int count : {2, 15}) {
+    SCOPED_TRACE(std::to_string(count) + " rows");
+    TextManager::danhsach.assign(static_cast<std::size_t>(count - 1), shortWord);
+    TextManager::danhsach.push_back(longWord);
+    ASSERT_TRUE(h.load("vhtt-end"));
+    h.step();
+    std::vector<engine::GameObject*> rows;
+    for (auto& c : h.find("ScoreBoard")->children())
+      if (c->activeSelf()) rows.push_back(c.get());
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(count));
+    for (auto* r : {rows.front(), rows.back()}) {
+      for (const char* name : {"Tu he thong", "Tra loi", "Nghia tieng viet"}) {
+        auto* cell = r->child(name)->getComponent<engine::Text>();
+        const auto box = cell->transform().size();
+        EXPECT_LE(box.y, r->transform().size().y) << name;
+        EXPECT_TRUE(kit::fitText(cell->text, box, cell->fontSize, cell->fontSize).fits)
+            << name << ": " << cell->text;
+        EXPECT_GE(cell->fontSize, 22) << name;
+      }
+    }
+    // The short words keep the board's size; the long word gets smaller, still whole.
+    EXPECT_EQ(rows.front()->child("Tra loi")->getComponent<engine::Text>()->fontSize, 37);
+    EXPECT_EQ(engine::labelOf(*rows.back()->child("Tra loi")).value(), "internationalization");
+    EXPECT_EQ(engine::labelColorOf(*rows.back()->child("Tra loi")).value(), ScoreBoard::kRight);
+    const std::string meaning = engine::labelOf(*rows.back()->child("Nghia tieng viet")).value();
+    EXPECT_TRUE(meaning == longMeaning || meaning.ends_with("…")) << meaning;
+  }
 }
