@@ -153,6 +153,16 @@ int main(int argc, char** argv) {
   p.tap(first.substr(1, 1));
   p.step(20);
   p.shot("vhtt-play.png");
+  // The pause and the exit panels over the play.
+  p.click("PauseButton");
+  p.step(5);
+  p.shot("vhtt-play-paused.png");
+  p.click("OnPauseButton");
+  p.click("ActivePanelExit");
+  p.step(5);
+  p.shot("vhtt-play-exit.png");
+  p.click("Cancel");
+  p.step();
   p.spell(first.substr(2));
   p.step(12);
   p.shot("vhtt-play-right.png");
@@ -232,6 +242,16 @@ int main(int argc, char** argv) {
   p.click("tatthongbao");
   p.step(2);
   p.shot("vhtt-end-long.png");
+
+  // No word at all: the start screen says so instead of starting.
+  Conn::getConnection("tudien")->execute("DELETE FROM learnword");
+  Conn::getConnection("tudien")->execute("DELETE FROM default_learnword");
+  p.click("playAgain");
+  p.stepUntilScene("vhtt");
+  p.step(10);
+  p.click("btn5");
+  p.step(10);
+  p.shot("vhtt-no-words.png");
 
   std::error_code ec;
   Conn::reset();
