@@ -3,6 +3,7 @@
 
 #include "games/spelling/scenes.h"
 #include "games/spelling/score_board.h"
+#include "kit/text_fit.h"
 #include "shell/scenes/common.h"
 
 namespace spelling {
@@ -20,8 +21,10 @@ engine::Text& caption(Engine& e, GameObject& parent, const char* name, const cha
 }
 
 // A total after the play: a small caption over the number.
-engine::Text& total(Engine& e, GameObject& ui, const char* name, const char* title, const char* icon, float x) {
-  auto& pill = image(e, &ui, {std::string(name) + "Pill", "", {x, 395, 0}, {320, 130}, kPillTint}).gameObject();
+engine::Text& total(Engine& e, GameObject& ui, const char* name, const char* title, const char* icon,
+                    float x) {
+  auto& pill =
+      image(e, &ui, {std::string(name) + "Pill", "", {x, 395, 0}, {320, 130}, kPillTint}).gameObject();
   label(e, &pill, {"Caption", title, {0, 38, 0}, {300, 50}, 34, palette::ink});
   image(e, &pill, {"Icon", icon, {-105, -20, 0}, {66, 66}});
   return label(e, &pill, {name, "0", {35, -20, 0}, {210, 70}, 50, palette::ink, true, engine::HAlign::Left});
@@ -38,13 +41,17 @@ void buildEnd(engine::Engine& e) {
   background(e, ui, "images/bg_results.svg");
   label(e, &ui, {"Title", "Kết quả", {0, 830, 0}, {440, 120}, 84, palette::ink, true});
 
-  // Pictures: a trophy and a happy face for a perfect round, a sad face and a cross otherwise.
-  auto& win = image(e, &ui, {"win", "images/trophy.svg", {-300, 820, 0}, {170, 170}}).gameObject();
-  auto& dauwin = image(e, &ui, {"dauwin", "images/effect_happy.svg", {300, 820, 0}, {170, 170}}).gameObject();
-  auto& lose = image(e, &ui, {"lose", "images/sad_face.svg", {-300, 820, 0}, {160, 160}}).gameObject();
-  auto& daulose = image(e, &ui, {"daulose", "images/effect_sad.svg", {300, 820, 0}, {160, 160}}).gameObject();
-  label(e, &win, {"Caption", "Tuyệt vời! Đúng hết rồi!", {300, -125, 0}, {700, 60}, 44, {0.13f, 0.55f, 0.25f, 1}, true});
-  label(e, &lose, {"Caption", "Cố lên lần sau nhé!", {300, -125, 0}, {700, 60}, 44, {0.8f, 0.2f, 0.2f, 1}, true});
+  // Pictures: a trophy and a happy face for a perfect round, a sad face and a cross otherwise,
+  // between the title and the corner controls (exit on the left, share on the right).
+  auto& win = image(e, &ui, {"win", "images/trophy.svg", {-290, 825, 0}, {150, 150}}).gameObject();
+  auto& dauwin = image(e, &ui, {"dauwin", "images/effect_happy.svg", {290, 825, 0}, {150, 150}}).gameObject();
+  auto& lose = image(e, &ui, {"lose", "images/sad_face.svg", {-290, 825, 0}, {140, 140}}).gameObject();
+  auto& daulose = image(e, &ui, {"daulose", "images/effect_sad.svg", {290, 825, 0}, {140, 140}}).gameObject();
+  label(
+      e, &win,
+      {"Caption", "Tuyệt vời! Đúng hết rồi!", {290, -130, 0}, {700, 60}, 44, {0.13f, 0.55f, 0.25f, 1}, true});
+  label(e, &lose,
+        {"Caption", "Cố lên lần sau nhé!", {290, -130, 0}, {700, 60}, 44, {0.8f, 0.2f, 0.2f, 1}, true});
   for (auto* o : {&win, &dauwin, &lose, &daulose}) o->setActive(false);
 
   // The play's earnings: the board appends each value to its caption.
@@ -64,8 +71,14 @@ void buildEnd(engine::Engine& e) {
   const float columnW = 330;
   const char* headers[] = {"Từ", "Bạn trả lời", "Nghĩa"};
   for (int i = 0; i < 3; ++i)
-    label(e, &ui, {std::string("Header") + std::to_string(i), headers[i], {columnX[i], 220, 0}, {columnW, 60}, 38,
-                   palette::ink, true});
+    label(e, &ui,
+          {std::string("Header") + std::to_string(i),
+           headers[i],
+           {columnX[i], 220, 0},
+           {columnW, 60},
+           38,
+           palette::ink,
+           true});
 
   auto& boardObject = e.createObject("ScoreBoard", &ui);
   auto& board = boardObject.addComponent<ScoreBoard>();
@@ -90,19 +103,52 @@ void buildEnd(engine::Engine& e) {
   board.txtTongTien = &coins;
 
   // Ways out.
-  boundButton(e, &ui, {.name = "playAgain", .sprite = "images/button_green.svg", .text = "Chơi lại",
-                       .position = {-345, -830, 0}, .size = {320, 150}, .fontSize = 46},
+  boundButton(e, &ui,
+              {.name = "playAgain",
+               .sprite = "images/button_green.svg",
+               .text = "Chơi lại",
+               .position = {-345, -830, 0},
+               .size = {320, 150},
+               .fontSize = 42},
               exit, &PanelExit::playAgain);
-  boundButton(e, &ui, {.name = "Menu", .sprite = "images/button_blue.svg", .text = "Menu",
-                       .position = {0, -830, 0}, .size = {320, 150}, .fontSize = 46},
+  boundButton(e, &ui,
+              {.name = "Menu",
+               .sprite = "images/button_blue.svg",
+               .text = "Menu",
+               .position = {0, -830, 0},
+               .size = {320, 150},
+               .fontSize = 42},
               exit, &PanelExit::Menu);
-  boundButton(e, &ui, {.name = "Home", .sprite = "images/button_orange.svg", .text = "Trang chủ",
-                       .position = {345, -830, 0}, .size = {320, 150}, .fontSize = 46},
+  boundButton(e, &ui,
+              {.name = "Home",
+               .sprite = "images/button_orange.svg",
+               .text = "Trang chủ",
+               .position = {345, -830, 0},
+               .size = {320, 150},
+               .fontSize = 42},
               exit, &PanelExit::Home);
-  shell::cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {-460, 860, 0}, exit, "ActivePanelExit");
-  shell::buildExitPanel(e, ui, exit, "Bạn muốn đi đâu?",
-                        {{"Exit", "Thoát game", "images/button_red.svg"},
-                         {"Cancel", "Ở lại", "images/button_green.svg"}});
+  shell::cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {-460, 860, 0}, exit,
+                      "ActivePanelExit");
+  // A picture of the results to show a friend: the corner opposite the exit control.
+  shell::addShareButton(e, ui, {460, 860, 0});
+  shell::buildExitPanel(
+      e, ui, exit, "Bạn muốn đi đâu?",
+      {{"Exit", "Thoát game", "images/button_red.svg"}, {"Cancel", "Ở lại", "images/button_green.svg"}});
+
+  // Said when the play could not be credited.
+  auto& notCredited = modal(e, ui, {"thongbaoloi", "Chưa lưu được", {900, 700}, 0});
+  auto& card = cardOf(notCredited);
+  fitLabel(label(e, &card, {"Message", ScoreBoard::kNotCredited, {0, 40, 0}, {780, 300}, 46, palette::ink}),
+           46, 30);
+  boundButton(e, &card,
+              {.name = "tatthongbao",
+               .sprite = "images/button_green.svg",
+               .text = "Đã hiểu",
+               .position = {0, -225, 0},
+               .size = {380, 150},
+               .fontSize = 54},
+              board, &ScoreBoard::tatthongbao);
+  board.thongbaoloi = &notCredited;
 }
 
 }  // namespace spelling

@@ -1,7 +1,8 @@
 #pragma once
 // The spelling results: one row per word with the player's answer (green when right, red
 // otherwise), the win or lose pictures, and the play's points and coins (with the chosen coin
-// multiplier's bonus), which it adds to the record files once, when the scene starts.
+// multiplier's bonus), which it adds to the record files once, when the scene starts, as one
+// change: when that change cannot be written nothing is added and a message says so.
 
 #include <vector>
 
@@ -11,7 +12,7 @@
 #include "words/learn_word.h"
 
 class ScoreBoard : public engine::Behaviour<ScoreBoard> {
-public:
+ public:
   engine::Ref<engine::GameObject> row;  // template of a row: "Tu he thong", "Tra loi", "Nghia tieng viet"
   std::vector<LearnWord> list;
   int countCorrect = 0;
@@ -21,15 +22,25 @@ public:
   int sotu = 0;
   engine::Ref<engine::Text> txtTongDiem, txtTongTien, txtLevel;
   engine::Ref<engine::Text> txtDiem, txtSoTu, txtTien, txtTienBonus;
+  // Shown when the play could not be credited.
+  engine::Ref<engine::GameObject> thongbaoloi;
   // Where the rows go on the board (panel units).
   kit::RowsDef rows;
 
+  ScoreBoard() { expose("tatthongbao", &ScoreBoard::tatthongbao); }
   void start() override;
+  // Closes the message that the play was not credited.
+  void tatthongbao();
   void fields(engine::FieldVisitor& f) override;
 
   static inline const engine::Color kRight{0.13f, 0.6f, 0.25f, 1};
   static inline const engine::Color kWrong{0.85f, 0.16f, 0.16f, 1};
+  static constexpr const char* kNotCredited =
+      "Không lưu được kết quả, nên điểm và xu của lượt này chưa được cộng. Tổng điểm và tổng xu của bạn vẫn "
+      "như trước.";
 
-private:
+ private:
   void addRow(int i, const LearnWord& w);
+  // Credits c right answers; returns the multiplier's bonus (0 when nothing was credited).
+  int credit(int c);
 };

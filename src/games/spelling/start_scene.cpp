@@ -24,15 +24,21 @@ void buildStart(engine::Engine& e) {
   addProgressBadges(e, ui);
   shell::cornerButton(e, ui, "ButtonMenu", "images/icon_back.svg", {-440, 840, 0}, menu, "ButtonMenu");
 
-  image(e, &ui, {"Flower", "images/flower.svg", {0, 670, 0}, {190, 190}});
+  // A letter flower as the game's sign, its letter in the middle as on the flowers of the play.
+  auto& flower = image(e, &ui, {"Flower", "images/flower.svg", {0, 670, 0}, {190, 190}}).gameObject();
+  label(e, &flower, {"Letter", "A", {0, 0, 0}, {110, 110}, 84, palette::ink, true});
   label(e, &ui, {"Title", "Hoa chữ cái", {0, 525, 0}, {1000, 120}, 92, palette::ink, true});
-  label(e, &ui, {"Subtitle", "Chạm hoa theo đúng thứ tự chữ cái của từ", {0, 432, 0}, {980, 80}, 42,
-                 palette::ink});
+  label(e, &ui,
+        {"Subtitle", "Chạm hoa theo đúng thứ tự chữ cái của từ", {0, 432, 0}, {980, 80}, 42, palette::ink});
 
   auto& choices = image(e, &ui, {"WordChoice", "images/panel.svg", {0, 215, 0}, {980, 340}}).gameObject();
   label(e, &choices, {"Caption", "Chọn số từ", {0, 100, 0}, {880, 80}, 52, palette::ink, true});
-  const ButtonDef five{.name = "btn5", .sprite = "images/button_green.svg", .text = "5 từ", .position = {-300, -40, 0},
-                       .size = {270, 160}, .fontSize = 60};
+  const ButtonDef five{.name = "btn5",
+                       .sprite = "images/button_green.svg",
+                       .text = "5 từ",
+                       .position = {-300, -40, 0},
+                       .size = {270, 160},
+                       .fontSize = 60};
   ButtonDef ten = five, fifteen = five;
   ten.name = "btn10";
   ten.sprite = "images/button_blue.svg";
@@ -48,17 +54,33 @@ void buildStart(engine::Engine& e) {
 
   buildItemChoicePanel(e, ui, {0, -345, 0});
 
-  boundButton(e, &ui, {.name = "loadNextLevel", .sprite = "images/button_purple.svg", .text = "Chơi ngay",
-                       .position = {0, -810, 0}, .size = {520, 160}, .fontSize = 58, .icon = "images/icon_play.svg"},
+  boundButton(e, &ui,
+              {.name = "loadNextLevel",
+               .sprite = "images/button_purple.svg",
+               .text = "Chơi ngay",
+               .position = {0, -810, 0},
+               .size = {520, 160},
+               .fontSize = 58,
+               .icon = "images/icon_play.svg"},
               start, &vhht_start::loadNextLevel);
 
   // Said instead of starting when there is no word at all.
   auto& none = modal(e, ui, {"panelkhongcotu", "Chưa có từ", {900, 640}, 0});
   auto& card = cardOf(none);
-  label(e, &card, {"Message", "Chưa có từ nào để chơi. Hãy thêm từ của bạn rồi quay lại nhé!", {0, 30, 0},
-                   {780, 220}, 48, palette::ink});
-  boundButton(e, &card, {.name = "tatthongbao", .sprite = "images/button_green.svg", .text = "Đã hiểu",
-                         .position = {0, -200, 0}, .size = {380, 150}, .fontSize = 54},
+  label(e, &card,
+        {"Message",
+         "Chưa có từ nào để chơi. Hãy thêm từ của bạn rồi quay lại nhé!",
+         {0, 30, 0},
+         {780, 220},
+         48,
+         palette::ink});
+  boundButton(e, &card,
+              {.name = "tatthongbao",
+               .sprite = "images/button_green.svg",
+               .text = "Đã hiểu",
+               .position = {0, -200, 0},
+               .size = {380, 150},
+               .fontSize = 54},
               start, &vhht_start::tatthongbao);
   start.panelkhongcotu = &none;
 

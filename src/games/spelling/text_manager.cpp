@@ -1,10 +1,14 @@
 #include "games/spelling/text_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/error_text.h"
+#include "games/spelling/label_fit.h"
 #include "games/spelling/vhht_start.h"
 #include "games/spelling/word_characters.h"
+#include "kit/text_fit.h"
+#include "learning/learning_record.h"
 #include "progress/tinhdiem.h"
 #include "shell/panels.h"
 #include "words/get_data.h"
@@ -18,6 +22,8 @@ TextManager::TextManager() {
 void TextManager::awake() {
   try {
     source = gameObject().getComponent<engine::AudioSource>();
+    if (nghiatiengviet) meaningFontSize_ = nghiatiengviet->fontSize;
+    if (nhaptienganh) answerFontSize_ = nhaptienganh->fontSize;
     tuhientai_index = 0;
     danhsach.clear();
     dschu = std::vector<std::string>{};
@@ -34,6 +40,7 @@ void TextManager::awake() {
     CapNhatThongTinSauMoiCauSai();
     if (danhsach.empty()) {
       if (nghiatiengviet) nghiatiengviet->text = kNoWords;
+      fitTexts();
       if (hienthisokytu) hienthisokytu->text = "0";
       return;
     }
@@ -53,6 +60,7 @@ void TextManager::CapNhatTu() {
   dschu = CatChuoi(word.LEARNWORD_NAME);
   sokytu = static_cast<int>(dschu->size());
   showLettersLeft();
+  fitTexts();
 }
 
 std::vector<std::string> TextManager::CatChuoi(const std::string& s) { return spelling::splitCharacters(s); }
@@ -60,6 +68,7 @@ std::vector<std::string> TextManager::CatChuoi(const std::string& s) { return sp
 void TextManager::update() {
   if (flag && sokytu >= 1) {
     if (nhaptienganh) nhaptienganh->text += nhaptext;
+    fitTexts();
     flag = false;
     nhaptext.clear();
     --sokytu;
@@ -75,6 +84,8 @@ void TextManager::judge() {
   word.WORD_NAME = answer;
   engine::log("Add ketqua: " + answer);
   const bool right = answer == word.LEARNWORD_NAME;
+  // The learner's history of this word, with the letters made; a write that fails is only logged.
+  learning::recordAnswer({learning::kSpelling, word.LEARNWORD_NAME, word.LEARNWORD_MEAN, right, answer});
   const auto& sound = right ? amthanhdung : amthanhsai;
   const auto& effect = right ? anibongdung : anibongsai;
   if (sound) engine().instantiate(*sound);
@@ -89,11 +100,12 @@ void TextManager::judge() {
 }
 
 void TextManager::CapNhatThongTinSauMoiCauDung() {
-  tongtien += tinhdiem::TienMoiCauDung();
+  // Saturating: at a very high level the per-word values are large enough to pass the 32-bit range.
+  tongtien = economy::saturate(std::int64_t{tongtien} + tinhdiem::TienMoiCauDung());
   if (tien) tien->text = std::to_string(tongtien);
   ++tuchoi;
   if (tudachoi) tudachoi->text = std::to_string(tuchoi) + "/" + std::to_string(soluongtu);
-  diemso += tinhdiem::DiemMoiCauDung();
+  diemso = economy::saturate(std::int64_t{diemso} + tinhdiem::DiemMoiCauDung());
   if (diem) diem->text = std::to_string(diemso);
 }
 
@@ -129,8 +141,16 @@ void TextManager::bXoaKiTu() {
   std::string rest;
   for (auto& c : characters) rest += c;
   nhaptienganh->text = rest;
+  fitTexts();
   ++sokytu;
   showLettersLeft();
+}
+
+void TextManager::fitTexts() {
+  // The answer line is the answer itself: it only gets smaller, never cut short.
+  if (nhaptienganh && answerFontSize_ > 0) kit::fitLabel(*nhaptienganh, answerFontSize_, answerFontSize_ / 3);
+  if (nghiatiengviet && meaningFontSize_ > 0)
+    spelling::fitOrShorten(*nghiatiengviet, meaningFontSize_, meaningFontSize_ / 2);
 }
 
 void TextManager::showLettersLeft() {
@@ -140,7 +160,7 @@ void TextManager::showLettersLeft() {
 void TextManager::fields(engine::FieldVisitor& f) {
   f("nghiatiengviet", nghiatiengviet)("nhaptienganh", nhaptienganh)("hienthisokytu", hienthisokytu)(
       "tudachoi", tudachoi)("diem", diem)("tien", tien);
-  f("amthanhdung", amthanhdung)("amthanhsai", amthanhsai)("anibongdung", anibongdung)("anibongsai", anibongsai)(
-      "toadoani", toadoani);
+  f("amthanhdung", amthanhdung)("amthanhsai", amthanhsai)("anibongdung", anibongdung)(
+      "anibongsai", anibongsai)("toadoani", toadoani);
   f.optional("source", source);
 }

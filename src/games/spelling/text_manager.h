@@ -14,7 +14,7 @@
 #include "words/learn_word.h"
 
 class TextManager : public engine::Behaviour<TextManager> {
-public:
+ public:
   // --- Shared by the whole spelling game
   static inline int tuhientai_index = 0;  // the word being played
   // The round's words in play order; after the round each carries the player's answer in WORD_NAME.
@@ -56,8 +56,12 @@ public:
   // Shown instead of a meaning when the word database has no word at all.
   static constexpr const char* kNoWords = "Chưa có từ nào để chơi.";
 
-private:
+ private:
   void judge();
   static bool answered(const LearnWord& w) { return !w.WORD_NAME.empty(); }
   void showLettersLeft();
+  // Keeps the meaning and the answer inside their boxes, from the font sizes the scene gave them.
+  void fitTexts();
+  float meaningFontSize_ = 0;
+  float answerFontSize_ = 0;
 };

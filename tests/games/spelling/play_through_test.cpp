@@ -32,7 +32,9 @@ TEST_F(SpellingTest, ARoundWonByTappingFlowersCreditsPointsCoinsAndTheMultiplier
     EXPECT_EQ(h.label("hienthisokytu"), std::to_string(word.size()));
     spell(word);
     if (h.currentScene() != "vhtt-play") break;
-    if (i < 4) EXPECT_EQ(h.label("tudachoi"), std::to_string(i + 1) + "/5");
+    if (i < 4) {
+      EXPECT_EQ(h.label("tudachoi"), std::to_string(i + 1) + "/5");
+    }
   }
   ASSERT_TRUE(h.stepUntilScene("vhtt-end", 2));
   h.step();

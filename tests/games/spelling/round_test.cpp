@@ -2,6 +2,7 @@
 // posted to the mailbox as a tapped flower does, except where the keyboard is under test.
 
 #include "games/spelling/count_down_timer.h"
+#include "kit/text_fit.h"
 #include "spelling_fixture.h"
 
 namespace {
@@ -212,4 +213,34 @@ TEST_F(RoundTest, TabPressesNext) {
   h.key("tab");
   h.step();
   EXPECT_EQ(h.label("nghiatiengviet"), next);
+}
+
+TEST_F(RoundTest, ThePlaysCountersStopAtTheLargestValueAtTheHighestLevel) {
+  // At the highest level one word is worth a fifth of the 32-bit range: five words would pass it.
+  h.writeAppFile("thongtin/thongtin.txt", "2147483647\n0\n0\n");
+  start({{"a", "một"}, {"b", "hai"}, {"c", "ba"}, {"d", "bốn"}, {"e", "năm"}, {"f", "sáu"}}, 10);
+  for (int i = 0; i < 4; ++i) postAll(currentWord().LEARNWORD_NAME);
+  EXPECT_EQ(h.label("diem"), std::to_string(4 * 429496730));
+  postAll(currentWord().LEARNWORD_NAME);
+  EXPECT_EQ(h.label("diem"), "2147483647");
+  EXPECT_EQ(h.label("tien"), "2147483647");
+}
+
+TEST_F(RoundTest, ALongWordAndMeaningStayInsideTheirCards) {
+  const std::string meaning = "sự quốc tế hóa, làm cho một sản phẩm dùng được ở nhiều nước";
+  start({{"supercalifragilisticexpialidocious", meaning}});
+  auto* shown = h.find("nghiatiengviet")->getComponent<engine::Text>();
+  EXPECT_EQ(shown->text, meaning);
+  EXPECT_TRUE(kit::fitText(shown->text, shown->transform().size(), shown->fontSize, shown->fontSize).fits);
+  auto* answer = h.find("nhaptienganh")->getComponent<engine::Text>();
+  const float full = answer->fontSize;
+  postAll("supercalifragilisticexpialidociou");
+  EXPECT_EQ(answer->text, "supercalifragilisticexpialidociou");
+  EXPECT_LT(answer->fontSize, full);
+  EXPECT_TRUE(
+      kit::fitText(answer->text, answer->transform().size(), answer->fontSize, answer->fontSize).fits);
+  // Deleting gives the letters room again.
+  for (int i = 0; i < 30; ++i) h.click("bXoaKiTu");
+  EXPECT_EQ(answer->text, "sup");
+  EXPECT_EQ(answer->fontSize, full);
 }
