@@ -17,6 +17,7 @@
 #include "learning/stats_cli.h"
 #include "storage/app_folder_lock.h"
 #include "storage/path_app.h"
+#include "words/conn.h"
 #include "words/words_cli.h"
 
 namespace {
@@ -118,6 +119,7 @@ int main(int argc, char** argv) {
   }
   try {
     installHost(*options);
+    Conn::setRandomSeed(options->seed);
     // The game's diagnostic lines would only clutter a command's own messages.
     if (command) engine::platformLog().setEcho(false);
     // Held until the process ends: one process per data folder.
