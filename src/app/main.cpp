@@ -17,6 +17,7 @@
 #include "learning/stats_cli.h"
 #include "storage/app_folder_lock.h"
 #include "storage/path_app.h"
+#include "words/conn.h"
 #include "words/words_cli.h"
 
 namespace {
@@ -64,7 +65,8 @@ int runGame(const app::Options& o, const engine::SceneRegistry& scenes, const st
   if (o.headless) {
     backend = std::make_unique<engine::HeadlessBackend>(frameSeconds > 0 ? frameSeconds : 1.0 / 60.0);
   } else {
-    backend = app::makeWindowBackend(device::host().packagePath() + "/assets", frameSeconds);
+    backend = app::makeWindowBackend(device::host().packagePath() + "/assets", frameSeconds, o.windowWidth,
+                                     o.windowHeight);
     if (!backend) return 1;
   }
 
@@ -118,6 +120,7 @@ int main(int argc, char** argv) {
   }
   try {
     installHost(*options);
+    Conn::setRandomSeed(options->seed);
     // The game's diagnostic lines would only clutter a command's own messages.
     if (command) engine::platformLog().setEcho(false);
     // Held until the process ends: one process per data folder.

@@ -27,7 +27,8 @@ const char* usageText() {
          "  --frames N          quit after N frames\n"
          "  --screenshot FILE   save the last frame as PNG\n"
          "  --headless          run without a window\n"
-         "  --input FILE        play a script of lines \"FRAME ACTION ARGS\"\n";
+         "  --input FILE        play a script of lines \"FRAME ACTION ARGS\"\n"
+         "  --window WxH        open the window at this size in pixels (default 540x960)\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -84,6 +85,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(v)) return std::nullopt;
       if (!parseNumber(v, o.fixedFps, 1) || o.fixedFps > 1000) {
         error = "--fixed-fps needs a number of frames a second from 1 to 1000, not \"" + v + "\"";
+        return std::nullopt;
+      }
+    } else if (a == "--window") {
+      if (!value(v)) return std::nullopt;
+      const auto x = v.find('x');
+      if (x == std::string::npos || !parseNumber(v.substr(0, x), o.windowWidth, 1) ||
+          !parseNumber(v.substr(x + 1), o.windowHeight, 1) || o.windowWidth > 16384 ||
+          o.windowHeight > 16384) {
+        error = "--window needs a size WIDTHxHEIGHT in pixels such as 1600x900, not \"" + v + "\"";
         return std::nullopt;
       }
     } else if (a == "--frames") {

@@ -17,6 +17,7 @@ struct Options {
   std::string screenshot;     // --screenshot FILE
   bool headless = false;      // --headless
   std::string input;          // --input FILE
+  int windowWidth = 0, windowHeight = 0;  // --window WxH (0: the portrait default)
   bool help = false;
   std::vector<std::string> words;  // "words ..." subcommand arguments
   bool wordsCommand = false;

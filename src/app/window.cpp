@@ -16,8 +16,13 @@ std::string pictureCacheFolder() {
 }
 }  // namespace
 
-std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot, double frameSeconds) {
+std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot, double frameSeconds,
+                                                   int width, int height) {
   engine::SdlBackendOptions o;
+  if (width > 0 && height > 0) {
+    o.windowWidth = width;
+    o.windowHeight = height;
+  }
   o.assetRoot = assetRoot;
   o.fixedFrameSeconds = frameSeconds;
   o.rasterCacheFolder = pictureCacheFolder();

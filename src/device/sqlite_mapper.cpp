@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <limits>
+#include <random>
 
 namespace device {
 
@@ -88,6 +89,7 @@ struct SqliteConnection::Impl {
   std::string path;
   SQLite::Database db;
   std::function<void(const std::string&)> trace;
+  std::mt19937_64 random;
 };
 
 SqliteConnection::SqliteConnection(const std::string& path, int flags) {
@@ -110,6 +112,18 @@ std::int64_t SqliteConnection::lastInsertRowId() const { return impl_->db.getLas
 
 void SqliteConnection::setStatementTrace(std::function<void(const std::string&)> trace) {
   impl_->trace = std::move(trace);
+}
+
+void SqliteConnection::seedRandom(std::uint64_t seed) {
+  impl_->random.seed(seed);
+  // An application function of the same name and argument count takes the place of the built-in.
+  auto draw = [](sqlite3_context* context, int, sqlite3_value**) {
+    auto* generator = static_cast<std::mt19937_64*>(sqlite3_user_data(context));
+    sqlite3_result_int64(context, static_cast<sqlite3_int64>((*generator)()));
+  };
+  if (sqlite3_create_function_v2(impl_->db.getHandle(), "random", 0, SQLITE_UTF8, &impl_->random, draw,
+                                 nullptr, nullptr, nullptr) != SQLITE_OK)
+    fail(impl_->db.getHandle(), "random()");
 }
 
 void SqliteConnection::run(std::string_view sql, const std::vector<SqlValue>& params,

@@ -178,6 +178,10 @@ public:
   // Called with the text of every statement before it runs (diagnostics and tests).
   void setStatementTrace(std::function<void(const std::string&)> trace);
 
+  // From now on RANDOM() in this connection's statements draws from a generator started at
+  // `seed` instead of SQLite's own unseeded one, so that a run can be repeated exactly.
+  void seedRandom(std::uint64_t seed);
+
 private:
   void run(std::string_view sql, const std::vector<SqlValue>& params,
            const std::function<void(const std::vector<std::string>&)>& onColumns,

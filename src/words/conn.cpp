@@ -12,6 +12,10 @@ std::unique_ptr<device::SqliteConnection>& shared() {
   static std::unique_ptr<device::SqliteConnection> conn;
   return conn;
 }
+std::optional<std::uint32_t>& randomSeed() {
+  static std::optional<std::uint32_t> seed;
+  return seed;
+}
 }  // namespace
 
 device::SqliteConnection* Conn::getConnection(const std::string& dbname) {
@@ -22,6 +26,7 @@ device::SqliteConnection* Conn::getConnection(const std::string& dbname) {
     const std::string path = helper.getPathDB();
     engine::log("Path of db = " + path);
     conn = std::make_unique<device::SqliteConnection>(path, device::OpenFlags::ReadWrite);
+    if (randomSeed()) conn->seedRandom(*randomSeed());
   } catch (const std::exception& e) {
     engine::log(engine::errorMessage(e));
     engine::log(engine::stackTrace(e));
@@ -30,6 +35,11 @@ device::SqliteConnection* Conn::getConnection(const std::string& dbname) {
     engine::log(engine::currentErrorTrace());
   }
   return conn.get();
+}
+
+void Conn::setRandomSeed(std::optional<std::uint32_t> seed) {
+  randomSeed() = seed;
+  if (seed && shared()) shared()->seedRandom(*seed);
 }
 
 void Conn::reset() { shared().reset(); }

@@ -6,18 +6,22 @@
 
 TEST(Options, ParsesFlagsAndRejectsBadValues) {
   std::string err;
-  auto o = app::parseOptions({"--scene", "Menu", "--seed", "7", "--fixed-fps", "30", "--frames", "5",
-                              "--headless", "--screenshot", "a.png", "--data-dir", "d"},
-                             err);
+  auto o =
+      app::parseOptions({"--scene", "Menu", "--seed", "7", "--fixed-fps", "30", "--frames", "5", "--headless",
+                         "--screenshot", "a.png", "--data-dir", "d", "--window", "1600x900"},
+                        err);
   ASSERT_TRUE(o);
   EXPECT_EQ(o->scene, "Menu");
   EXPECT_EQ(o->seed, 7u);
   EXPECT_EQ(o->fixedFps, 30);
   EXPECT_EQ(o->frames, 5);
   EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->windowWidth, 1600);
+  EXPECT_EQ(o->windowHeight, 900);
 
   const std::vector<std::vector<std::string>> bad = {
       {"--seed", "-1"}, {"--fixed-fps", "0"}, {"--frames", "ten"}, {"--scene"}, {"--wat"},
+      {"--window", "1600"}, {"--window", "0x900"}, {"--window", "1600x"}, {"--window", "16x9x2"},
       // An empty value would quietly mean the default.
       {"--scene", ""}, {"--data-dir", ""}, {"--input", ""}, {"--screenshot", ""}};
   for (auto& args : bad) {

@@ -155,3 +155,26 @@ TEST_F(SqliteMapperTest, ErrorsNameTheStatementAndTraceSeesEveryText) {
 }
 
 }  // namespace
+
+TEST_F(SqliteMapperTest, SeededRandomOrderRepeatsAndDependsOnTheSeed) {
+  {
+    SqliteConnection db(path(), OpenFlags::ReadWrite | OpenFlags::Create);
+    db.execute("create table item (ID INTEGER PRIMARY KEY, NAME TEXT, PRICE REAL, BIG INTEGER)");
+    for (int i = 1; i <= 40; ++i) db.execute("insert into item (ID, NAME) values (?, 'w')", i);
+  }
+  auto order = [&](std::uint64_t seed) {
+    SqliteConnection db(path(), OpenFlags::ReadWrite);
+    db.seedRandom(seed);
+    std::vector<std::int32_t> ids;
+    for (int round = 0; round < 2; ++round)
+      for (const Item& it : db.query<Item>("select * from item order by RANDOM() limit 10"))
+        ids.push_back(it.ID);
+    return ids;
+  };
+  const auto first = order(7);
+  EXPECT_EQ(first, order(7));
+  EXPECT_NE(first, order(8));
+  // Two queries on one connection go on drawing, they do not start over.
+  EXPECT_NE(std::vector<std::int32_t>(first.begin(), first.begin() + 10),
+            std::vector<std::int32_t>(first.begin() + 10, first.end()));
+}

@@ -148,6 +148,25 @@ TEST_F(GetDataTest, RandomOrderComesFromTheDatabase) {
   EXPECT_FALSE(std::all_of(draws.begin(), draws.end(), [&](const auto& d) { return d == draws[0]; }));
 }
 
+// The program's --seed reaches the word queries: a seeded run draws the same words in the same
+// order as the last run with that seed, also when the connection was open before the seed came.
+TEST_F(GetDataTest, SeededConnectionDrawsTheSameWordsEveryRun) {
+  packageWords(fwtest::userRows(3), fwtest::builtInRows(60));
+  auto run = [](bool openFirst) {
+    Conn::reset();
+    if (openFirst) Conn::getConnection("tudien");
+    Conn::setRandomSeed(42);
+    std::vector<std::string> drawn = names(GetData::getListLearnWord(10));
+    for (auto& m : GetData::getListArraySPDD(10)) drawn.push_back(m);
+    return drawn;
+  };
+  const auto first = run(false);
+  EXPECT_EQ(run(false), first);
+  EXPECT_EQ(run(true), first);
+  Conn::setRandomSeed(std::nullopt);
+  Conn::reset();
+}
+
 // SQLite reads a negative limit as "no limit": a caller's mistake must not hand out the table.
 TEST_F(GetDataTest, NegativeLimitReturnsNothing) {
   packageWords(fwtest::userRows(4), fwtest::builtInRows(4));

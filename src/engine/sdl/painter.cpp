@@ -62,13 +62,22 @@ Placed place(const DrawItem& item, const Letterbox& box, float share) {
 }  // namespace
 
 constexpr int kTileSide = 256;
+// The bars beside the screen: the background at this brightness (of 255) and a shadow of this
+// many strips.
+constexpr Uint8 kBarDim = 150;
+constexpr int kShadowStrips = 4;
+// Mirrored copies of backgrounds for the bars: three of the current screen's and one to spare.
+constexpr std::size_t kMirroredPictures = 4;
 constexpr std::size_t kMaxTiles = 32;
 
 Painter::Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software,
                  const std::string& rasterCacheFolder, std::unique_ptr<FontSource> fonts)
-    : renderer_(renderer), sprites_(renderer, assetRoot, rasterCacheFolder),
+    : renderer_(renderer),
+      sprites_(renderer, assetRoot, rasterCacheFolder),
       texts_(renderer, fonts ? std::move(fonts) : std::make_unique<FontSource>(FontFiles::find(assetRoot))),
-      software_(software), tiles_(kMaxTiles, kMaxTiles, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {}
+      software_(software),
+      tiles_(kMaxTiles, kMaxTiles, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }),
+      mirrored_(kMirroredPictures, kMirroredPictures, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {}
 
 Painter::~Painter() {
   if (white_) SDL_DestroyTexture(white_);
@@ -78,6 +87,7 @@ void Painter::clearCaches() {
   sprites_.clear();
   texts_.clear();
   tiles_.clear();
+  mirrored_.clear();
   if (white_) SDL_DestroyTexture(white_);
   white_ = nullptr;
 }
@@ -118,18 +128,10 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   const auto vp = box.viewport();
-  if (!list.empty() && coversViewport(list.front(), box)) {
-    // An opaque background hides the whole screen: clearing it first would only cost time
-    // (a full clear is a third of a simple frame on the software renderer). The bars still clear.
-    const SDL_Rect bars[] = {{0, 0, vp.x, box.pixelHeight},
-                             {vp.x + vp.w, 0, box.pixelWidth - vp.x - vp.w, box.pixelHeight},
-                             {vp.x, 0, vp.w, vp.y},
-                             {vp.x, vp.y + vp.h, vp.w, box.pixelHeight - vp.y - vp.h}};
-    for (const SDL_Rect& bar : bars)
-      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
-  } else {
-    SDL_RenderClear(renderer_);
-  }
+  // An opaque background hides the whole screen: clearing it first would only cost time (a full
+  // clear is a third of a simple frame on the software renderer).
+  if (list.empty() || !coversViewport(list.front(), box)) SDL_RenderClear(renderer_);
+  paintBars(list.empty() ? nullptr : &list.front(), box);
   const SDL_Rect clip{vp.x, vp.y, vp.w, vp.h};
   SDL_RenderSetClipRect(renderer_, &clip);
   for (const DrawItem& item : list) {
@@ -142,6 +144,106 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
+
+// The bars of a window wider (or taller) than the screen: the screen's background goes on into
+// them, mirrored at each edge so that sky meets sky and grass meets grass, dimmed so that the
+// play area stands out, with a soft shadow along its edges. A screen without a background
+// picture gets black bars.
+void Painter::paintBars(const DrawItem* background, const Letterbox& box) {
+  const auto vp = box.viewport();
+  const SDL_Rect bars[] = {{0, 0, vp.x, box.pixelHeight},
+                           {vp.x + vp.w, 0, box.pixelWidth - vp.x - vp.w, box.pixelHeight},
+                           {vp.x, 0, vp.w, vp.y},
+                           {vp.x, vp.y + vp.h, vp.w, box.pixelHeight - vp.y - vp.h}};
+  bool any = false;
+  for (const SDL_Rect& bar : bars) any = any || (bar.w > 0 && bar.h > 0);
+  if (!any) return;
+
+  SpriteTexture picture;
+  SDL_FRect tile{};
+  if (background && background->kind == DrawItem::Kind::Sprite && coversViewport(*background, box)) {
+    picture = sprites_.get(background->sprite, background->w * box.scale, background->h * box.scale);
+    tile = place(*background, box, 1).dst;
+    if (software_) snapToRaster(tile, picture.width, picture.height, 1);
+  }
+  if (!picture.texture || picture.placeholder || tile.w < 1 || tile.h < 1) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    return;
+  }
+
+  const int baseFlip = flipFlags(*background);
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w <= 0 || bar.h <= 0) continue;
+    SDL_RenderSetClipRect(renderer_, &bar);
+    SDL_SetTextureColorMod(picture.texture, kBarDim, kBarDim, kBarDim);
+    SDL_SetTextureAlphaMod(picture.texture, 255);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    // Copies k tiles to the side are mirrored when k is odd.
+    const int i0 = static_cast<int>(std::floor((bar.x - tile.x) / tile.w));
+    const int i1 = static_cast<int>(std::floor((bar.x + bar.w - 1 - tile.x) / tile.w));
+    const int j0 = static_cast<int>(std::floor((bar.y - tile.y) / tile.h));
+    const int j1 = static_cast<int>(std::floor((bar.y + bar.h - 1 - tile.y) / tile.h));
+    for (int j = j0; j <= j1; ++j)
+      for (int i = i0; i <= i1; ++i) {
+        const SDL_FRect dst{tile.x + i * tile.w, tile.y + j * tile.h, tile.w, tile.h};
+        const int flip = baseFlip ^ ((i & 1) ? SDL_FLIP_HORIZONTAL : 0) ^ ((j & 1) ? SDL_FLIP_VERTICAL : 0);
+        if (SDL_Texture* mirrored = flip ? mirroredCopy(background->sprite, picture, flip) : picture.texture)
+          SDL_RenderCopyF(renderer_, mirrored, nullptr, &dst);
+        else
+          SDL_RenderCopyExF(renderer_, picture.texture, nullptr, &dst, 0, nullptr,
+                            static_cast<SDL_RendererFlip>(flip));
+      }
+  }
+  SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+
+  // The shadow: a few see-through strips, darkest next to the screen.
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const int step = std::max(2, static_cast<int>(std::lround(3 * box.scale)));
+  for (int k = 0; k < kShadowStrips; ++k) {
+    const Color shade{0, 0, 0, 0.3f * (kShadowStrips - k) / kShadowStrips};
+    const float near = static_cast<float>(k * step), w = static_cast<float>(step);
+    const float x = static_cast<float>(vp.x), y = static_cast<float>(vp.y);
+    const float right = static_cast<float>(vp.x + vp.w), bottom = static_cast<float>(vp.y + vp.h);
+    if (vp.x > 0) fillTranslucent({x - near - w, y, w, static_cast<float>(vp.h)}, shade);
+    if (vp.x + vp.w < box.pixelWidth) fillTranslucent({right + near, y, w, static_cast<float>(vp.h)}, shade);
+    if (vp.y > 0) fillTranslucent({x, y - near - w, static_cast<float>(vp.w), w}, shade);
+    if (vp.y + vp.h < box.pixelHeight)
+      fillTranslucent({x, bottom + near, static_cast<float>(vp.w), w}, shade);
+  }
+}
+
+// A mirrored copy of a picture, made once on the renderer and dimmed like the bars; nullptr
+// when the renderer cannot draw into textures (the caller then mirrors while it copies, which the
+// software renderer does several times slower).
+SDL_Texture* Painter::mirroredCopy(const std::string& name, const SpriteTexture& picture, int flip) {
+  const std::string key = name + '|' + std::to_string(picture.width) + 'x' + std::to_string(picture.height) +
+                          '|' + std::to_string(flip);
+  if (auto* hit = mirrored_.find(key)) return *hit;
+  if (!targetsWork_) return nullptr;
+  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                        picture.width, picture.height);
+  SDL_Rect clip;
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  if (!made || SDL_SetRenderTarget(renderer_, made) != 0) {
+    if (made) SDL_DestroyTexture(made);
+    targetsWork_ = false;
+    return nullptr;
+  }
+  SDL_SetTextureColorMod(picture.texture, kBarDim, kBarDim, kBarDim);
+  SDL_SetTextureAlphaMod(picture.texture, 255);
+  SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopyEx(renderer_, picture.texture, nullptr, nullptr, 0, nullptr,
+                   static_cast<SDL_RendererFlip>(flip));
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+  return mirrored_.insert(key, made, 1);
+}
+
+void Painter::targetsLost() { mirrored_.clear(); }
 
 void Painter::drawRect(const DrawItem& item, const Letterbox& box) {
   const float share = std::clamp(item.fill, 0.0f, 1.0f);

@@ -28,16 +28,20 @@ public:
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  // Clears the whole window to black and draws the list inside the letterbox.
+  // Draws the list inside the letterbox, and the bars beside it (see paintBars).
   void paint(const DrawList& list, const Letterbox& box);
   // Drops every texture (after the renderer lost them).
   void clearCaches();
+  // Drops what was drawn into textures (after the renderer lost their contents).
+  void targetsLost();
 
   TextCache& texts() { return texts_; }
 
 private:
   static void snapToRaster(SDL_FRect& dst, int texWidth, int texHeight, float share);
   bool coversViewport(const DrawItem& item, const Letterbox& box);
+  void paintBars(const DrawItem* background, const Letterbox& box);
+  SDL_Texture* mirroredCopy(const std::string& name, const SpriteTexture& picture, int flip);
   void drawRect(const DrawItem& item, const Letterbox& box);
   void drawSprite(const DrawItem& item, const Letterbox& box);
   void drawText(const DrawItem& item, const Letterbox& box);
@@ -56,6 +60,8 @@ private:
   // Tiles of one colour without alpha, per colour, for see-through rectangles on the software
   // renderer: a constant-alpha copy of such a tile runs about 2.5 times as fast as a blended fill.
   LruCache<std::uint32_t, SDL_Texture*> tiles_;
+  LruCache<std::string, SDL_Texture*> mirrored_;
+  bool targetsWork_ = true;
 };
 
 }  // namespace engine::sdl

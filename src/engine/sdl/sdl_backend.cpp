@@ -133,7 +133,10 @@ void SdlBackend::pollInput(InputState& state) {
     m.input.apply(e, space, state);
   }
   if (m.input.takeDeviceReset()) m.painter->clearCaches();
-  if (m.input.takeRedrawRequest()) m.redraw = true;
+  if (m.input.takeRedrawRequest()) {
+    m.redraw = true;
+    m.painter->targetsLost();
+  }
 }
 
 void SdlBackend::render(const DrawList& list) {

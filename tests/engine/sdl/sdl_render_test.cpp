@@ -144,17 +144,65 @@ TEST_F(SdlRenderTest, EachFrameStartsFromBlackUnlessAnOpaqueBackgroundHidesAll) 
   // A see-through picture over the whole screen: what was drawn before must not shine through.
   const auto veiled = draw({sprite("images/veil.svg", 270, 480, 540, 960)});
   EXPECT_TRUE(near(pixel(veiled, 540, 480), {128, 128, 128}, 4));
-  // An opaque one covers everything; the bars stay black.
+  // An opaque one covers everything; the bars show it dimmed (see the test below).
   const auto walled = draw({sprite("images/wall.svg", 270, 480, 540, 960)});
   EXPECT_TRUE(near(pixel(walled, 540, 480), kBlue));
   EXPECT_TRUE(near(pixel(walled, 270, 5), kBlue));
   EXPECT_TRUE(near(pixel(walled, 809, 955), kBlue));
-  EXPECT_TRUE(near(pixel(walled, 269, 480), kBlack));
-  EXPECT_TRUE(near(pixel(walled, 810, 480), kBlack));
+  EXPECT_TRUE(near(pixel(walled, 100, 480), {0, 0, 150}));
+  EXPECT_TRUE(near(pixel(walled, 980, 480), {0, 0, 150}));
   // An opaque rect smaller than the screen does not count as a background.
   const auto partial = draw({rect(270, 480, 540, 900, engine::colors::green)});
   EXPECT_TRUE(near(pixel(partial, 540, 10), kBlack));
 }
+
+// The bars of a wider or taller window go on with the background, mirrored at the screen's edges
+// and dimmed, darker still in a thin shadow next to the screen; without a background picture
+// they stay black.
+struct BarCase {
+  int width, height;
+  const char* svg;  // two colours: red on the left or top, blue on the right or bottom
+  int x, y;         // a point in a bar
+  Rgb expected;
+};
+
+class SdlBarsTest : public SdlTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(SdlBarsTest, BackgroundGoesOnMirroredIntoTheBars) {
+  const BarCase c = GetParam();
+  assets_.write("images/two.svg", c.svg);
+  open(c.width, c.height);
+  const auto img =
+      draw({sprite("images/two.svg", 270, 480, 540, 960), rect(270, 480, 20, 20, engine::colors::green)});
+  EXPECT_TRUE(near(pixel(img, c.x, c.y), c.expected, 4))
+      << pixel(img, c.x, c.y)[0] << "," << pixel(img, c.x, c.y)[1] << "," << pixel(img, c.x, c.y)[2];
+  // The screen itself is drawn as always.
+  EXPECT_TRUE(near(pixel(img, c.width / 2, c.height / 2), kGreen));
+  // Drawn again (the mirrored copies are kept), the bars look the same.
+  EXPECT_EQ(draw({sprite("images/two.svg", 270, 480, 540, 960)}).rgb[(c.y * c.width + c.x) * 3 + 2],
+            img.rgb[(c.y * c.width + c.x) * 3 + 2]);
+}
+
+const char* const kLeftRight =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='54' height='96'>"
+    "<rect width='27' height='96' fill='#ff0000'/><rect x='27' width='27' height='96' fill='#0000ff'/></svg>";
+const char* const kTopBottom =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='54' height='96'>"
+    "<rect width='54' height='48' fill='#ff0000'/><rect y='48' width='54' height='48' fill='#0000ff'/></svg>";
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, SdlBarsTest,
+    ::testing::Values(BarCase{1080, 960, kLeftRight, 200, 480, {150, 0, 0}},  // left bar: the left edge's red
+                      BarCase{
+                          1080, 960, kLeftRight, 880, 480, {0, 0, 150}},  // right bar: the right edge's blue
+                      BarCase{1080, 960, kLeftRight, 268, 480, {105, 0, 0}},   // in the shadow
+                      BarCase{540, 1160, kTopBottom, 270, 40, {150, 0, 0}},    // top bar: the top edge's red
+                      BarCase{540, 1160, kTopBottom, 270, 1120, {0, 0, 150}},  // bottom bar: blue
+                      BarCase{2400, 960, kLeftRight, 300, 480, {0, 0, 150}}),  // two tiles out: unmirrored
+    [](const auto& info) {
+      return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) + "_at_" +
+             std::to_string(info.param.x) + "_" + std::to_string(info.param.y);
+    });
 
 TEST_F(SdlRenderTest, RotatedRectTurnsAboutItsCentre) {
   open();
