@@ -19,7 +19,7 @@ void SetCapDo::start() {
 
 namespace {
 
-constexpr Color kBadgeTint{1, 1, 1, 0.9f};
+constexpr const char* kBadge = "images/badge.svg";
 // Where the burst sits, and its ribbon (the band across the picture, below its middle).
 constexpr float kBurstY = 200;
 constexpr float kRibbonY = kBurstY - 84;
@@ -81,19 +81,19 @@ void addLevelUpCelebration(Engine& e) {
 }  // namespace
 
 void addProgressBadges(engine::Engine& e, engine::GameObject& canvas) {
-  auto& level = image(e, &canvas, {.name = "LevelBadge", .position = {-165, 870, 0}, .size = {300, 100},
-                                   .tint = kBadgeTint}).gameObject();
+  auto& level = image(e, &canvas, {.name = "LevelBadge", .sprite = kBadge, .position = {-165, 870, 0},
+                                   .size = {300, 100}}).gameObject();
   image(e, &level, {.name = "StarIcon", .sprite = "images/star.svg", .position = {-100, 0, 0},
                     .size = {80, 80}});
-  auto& levelText = label(e, &level, {.name = "textcap", .text = "Cấp 0", .position = {40, 0, 0},
-                                      .size = {200, 90}, .bold = true, .halign = engine::HAlign::Left});
+  auto& levelText = label(e, &level, {.name = "textcap", .text = "Cấp 0", .position = {52, 0, 0},
+                                      .size = {196, 90}, .bold = true, .halign = engine::HAlign::Left});
   level.addComponent<SetCapDo>().textcap = &levelText;
 
-  auto& pill = image(e, &canvas, {.name = "CoinBadge", .position = {165, 870, 0}, .size = {300, 100},
-                                  .tint = kBadgeTint}).gameObject();
+  auto& pill = image(e, &canvas, {.name = "CoinBadge", .sprite = kBadge, .position = {165, 870, 0},
+                                  .size = {300, 100}}).gameObject();
   image(e, &pill, {.name = "CoinIcon", .sprite = "images/coin.svg", .position = {-100, 0, 0},
                    .size = {80, 80}});
-  auto& coins = label(e, &pill, {.name = "textien", .text = "0", .position = {40, 0, 0}, .size = {200, 90},
+  auto& coins = label(e, &pill, {.name = "textien", .text = "0", .position = {52, 0, 0}, .size = {196, 90},
                                  .fontSize = 52, .bold = true, .halign = engine::HAlign::Left});
   pill.addComponent<SetTien>().textien = &coins;
 
