@@ -1,8 +1,21 @@
 #include "kit/kit.h"
 
+#include <algorithm>
+
 #include "effects/tweens.h"
+#include "kit/text_fit.h"
 
 namespace kit {
+
+namespace {
+// A button's text area, in button heights: the rounded ends take this much at each side, an icon
+// and its gap this much at the left.
+constexpr float kButtonEnd = 0.22f;
+constexpr float kButtonIconSpace = 0.9f;
+// One line down to this share of the asked font size, two lines down to the next.
+constexpr float kButtonOneLineShare = 0.6f;
+constexpr float kButtonMinFontShare = 0.4f;
+}  // namespace
 
 GameObject& canvas(Engine& e, int sortingOrder, const std::string& name) {
   auto& root = e.createObject(name);
@@ -52,10 +65,26 @@ engine::Button& button(Engine& e, GameObject* parent, const ButtonDef& def) {
     image(e, &o, {.name = "Icon", .sprite = def.icon, .position = {x, 6, 0}, .size = {iconSize, iconSize}});
   }
   if (!def.text.empty()) {
-    const float inset = def.icon.empty() ? 0 : def.size.y * 0.45f;
-    label(e, &o, {.name = "Text", .text = def.text, .position = {inset, 6, 0},
-                  .size = {def.size.x - 30 - 2 * inset, def.size.y - 20}, .fontSize = def.fontSize,
-                  .color = def.textColor, .bold = true});
+    // The text keeps off the button's rounded ends and off its icon. A text too long for one line
+    // at the asked size gets a smaller font; when that would be too small, it takes two lines.
+    const float left = def.icon.empty() ? kButtonEnd * def.size.y : kButtonIconSpace * def.size.y;
+    const float right = kButtonEnd * def.size.y;
+    const Vec2 box{std::max(def.size.x - left - right, def.size.y * 0.5f), def.size.y - 20};
+    float fontSize = def.fontSize;
+    if (def.text.find('\n') == std::string::npos) {
+      const TextFit line = fitOneLine(def.text, box.x, def.fontSize, def.fontSize * kButtonOneLineShare);
+      fontSize = line.fits
+                     ? line.fontSize
+                     : fitText(def.text, box, def.fontSize, def.fontSize * kButtonMinFontShare).fontSize;
+    }
+    label(e, &o,
+          {.name = "Text",
+           .text = def.text,
+           .position = {(left - right) / 2, 6, 0},
+           .size = box,
+           .fontSize = fontSize,
+           .color = def.textColor,
+           .bold = true});
   }
   return btn;
 }

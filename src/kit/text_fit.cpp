@@ -122,8 +122,22 @@ TextFit fitText(std::string_view text, engine::Vec2 box, float maxSize, float mi
   return {minSize, std::max(1, wrappedLines(words, width / minSize)), false};
 }
 
+TextFit fitOneLine(std::string_view text, float width, float maxSize, float minSize) {
+  const auto words = wordsOf(text);
+  if (words.empty()) return {maxSize, 0, true};
+  for (float size = maxSize; size >= minSize; size -= 1)
+    if (wrappedLines(words, width * kSafety / size) == 1) return {size, 1, true};
+  return {minSize, std::max(1, wrappedLines(words, width * kSafety / minSize)), false};
+}
+
 TextFit fitLabel(engine::Text& label, float maxSize, float minSize) {
   const TextFit fit = fitText(label.text, label.transform().size(), maxSize, minSize);
+  label.fontSize = fit.fontSize;
+  return fit;
+}
+
+TextFit fitLabelOneLine(engine::Text& label, float maxSize, float minSize) {
+  const TextFit fit = fitOneLine(label.text, label.transform().size().x, maxSize, minSize);
   label.fontSize = fit.fontSize;
   return fit;
 }

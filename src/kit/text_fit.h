@@ -25,7 +25,13 @@ struct TextFit {
 // wrapped at spaces and at line breaks, fits the box.
 TextFit fitText(std::string_view text, engine::Vec2 box, float maxSize, float minSize);
 
+// The largest font size from maxSize down to minSize at which the text stays on one line of
+// `width` (fits is false, with minSize, when none does).
+TextFit fitOneLine(std::string_view text, float width, float maxSize, float minSize);
+
 // Sets the label's font size by fitText for its object's rectangle.
 TextFit fitLabel(engine::Text& label, float maxSize, float minSize);
+// Sets the label's font size by fitOneLine for its object's width.
+TextFit fitLabelOneLine(engine::Text& label, float maxSize, float minSize);
 
 }  // namespace kit

@@ -61,3 +61,15 @@ TEST(TextFit, LineBreaksInTheTextStartNewLines) {
   const auto fit = kit::fitText("a\nb", kBox, 40, 20);
   EXPECT_EQ(fit.lines, 2);
 }
+
+TEST(TextFit, OneLineShrinksTheFontRatherThanWrap) {
+  const auto fit = kit::fitOneLine("Trang chủ", 200, 54, 20);
+  EXPECT_TRUE(fit.fits);
+  EXPECT_EQ(fit.lines, 1);
+  EXPECT_LT(fit.fontSize, 54);
+  EXPECT_EQ(kit::fitText("Trang chủ", {200, 40}, fit.fontSize, fit.fontSize).lines, 1);
+  // Too narrow even at the smallest size: told so, at that size.
+  const auto tooLong = kit::fitOneLine("antidisestablishmentarianism", 100, 40, 20);
+  EXPECT_FALSE(tooLong.fits);
+  EXPECT_FLOAT_EQ(tooLong.fontSize, 20);
+}

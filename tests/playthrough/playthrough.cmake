@@ -53,7 +53,8 @@ if(NOT ran EQUAL 0)
 endif()
 
 # Inputs that found nothing to act on are told, to help find where a run went its own way.
-string(REGEX MATCHALL "input line [0-9]+: [^\n]*" skipped "${log}")
+string(REPLACE ";" "," flat "${log}")  # a list separator to CMake
+string(REGEX MATCHALL "input line [0-9]+: [^\n]*" skipped "${flat}")
 foreach(line ${skipped})
   message(STATUS "${line}")
 endforeach()

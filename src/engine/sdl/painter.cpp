@@ -104,12 +104,16 @@ SDL_Texture* Painter::white() {
   return white_;
 }
 
-bool Painter::coversViewport(const DrawItem& item, const Letterbox& box) {
+bool Painter::spansViewport(const DrawItem& item, const Letterbox& box) {
   if (!drawable(item) || item.angle != 0 || item.fill < 1 || item.color.a < 1) return false;
   if (item.kind == DrawItem::Kind::Text) return false;
   const auto vp = box.viewport();
   const SDL_FRect d = place(item, box, 1).dst;
-  if (d.x > vp.x || d.y > vp.y || d.x + d.w < vp.x + vp.w || d.y + d.h < vp.y + vp.h) return false;
+  return !(d.x > vp.x || d.y > vp.y || d.x + d.w < vp.x + vp.w || d.y + d.h < vp.y + vp.h);
+}
+
+bool Painter::coversViewport(const DrawItem& item, const Letterbox& box) {
+  if (!spansViewport(item, box)) return false;
   return item.kind == DrawItem::Kind::Rect || sprites_.get(item.sprite, item.w * box.scale, item.h * box.scale).opaque;
 }
 
@@ -161,7 +165,9 @@ void Painter::paintBars(const DrawItem* background, const Letterbox& box) {
 
   SpriteTexture picture;
   SDL_FRect tile{};
-  if (background && background->kind == DrawItem::Kind::Sprite && coversViewport(*background, box)) {
+  // A background with see-through pixels (a soft vignette, say) still makes the bars; they are
+  // black below it.
+  if (background && background->kind == DrawItem::Kind::Sprite && spansViewport(*background, box)) {
     picture = sprites_.get(background->sprite, background->w * box.scale, background->h * box.scale);
     tile = place(*background, box, 1).dst;
     if (software_) snapToRaster(tile, picture.width, picture.height, 1);
@@ -179,7 +185,7 @@ void Painter::paintBars(const DrawItem* background, const Letterbox& box) {
     SDL_RenderSetClipRect(renderer_, &bar);
     SDL_SetTextureColorMod(picture.texture, kBarDim, kBarDim, kBarDim);
     SDL_SetTextureAlphaMod(picture.texture, 255);
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureBlendMode(picture.texture, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     // Copies k tiles to the side are mirrored when k is odd.
     const int i0 = static_cast<int>(std::floor((bar.x - tile.x) / tile.w));
     const int i1 = static_cast<int>(std::floor((bar.x + bar.w - 1 - tile.x) / tile.w));
@@ -232,6 +238,9 @@ SDL_Texture* Painter::mirroredCopy(const std::string& name, const SpriteTexture&
     targetsWork_ = false;
     return nullptr;
   }
+  // A copy that keeps the picture's alpha: cleared to see-through, the picture copied as it is.
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
   SDL_SetTextureColorMod(picture.texture, kBarDim, kBarDim, kBarDim);
   SDL_SetTextureAlphaMod(picture.texture, 255);
   SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_NONE);
@@ -239,7 +248,7 @@ SDL_Texture* Painter::mirroredCopy(const std::string& name, const SpriteTexture&
                    static_cast<SDL_RendererFlip>(flip));
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(made, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   return mirrored_.insert(key, made, 1);
 }
 

@@ -39,6 +39,8 @@ public:
 
 private:
   static void snapToRaster(SDL_FRect& dst, int texWidth, int texHeight, float share);
+  // The item fills the whole logical screen (and covers it when it is opaque too).
+  bool spansViewport(const DrawItem& item, const Letterbox& box);
   bool coversViewport(const DrawItem& item, const Letterbox& box);
   void paintBars(const DrawItem* background, const Letterbox& box);
   SDL_Texture* mirroredCopy(const std::string& name, const SpriteTexture& picture, int flip);

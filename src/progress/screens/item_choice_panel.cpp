@@ -1,6 +1,7 @@
 #include "progress/screens/item_choice_panel.h"
 
 #include "kit/layout.h"
+#include "kit/text_fit.h"
 #include "progress/screens/owned_item_counts.h"
 #include "progress/setvatphamkhichoi.h"
 
@@ -8,24 +9,24 @@ using namespace kit;
 
 namespace {
 
-constexpr Color kTileTint{0.94f, 0.91f, 1.0f, 1};
 constexpr Color kShade{0.1f, 0.08f, 0.15f, 0.6f};
 
 struct Choice {
   const char* pick;     // the pick operation, also the button's name
   const char* picture;
   const char* marker;   // the script's marker field
+  const char* worth;    // what the item gives, on a chip across the tile's foot
 };
 
 const Choice kTimeChoices[] = {
-    {"chontimer5", "images/item_time5.svg", "thoigian5"},
-    {"chontimer10", "images/item_time10.svg", "thoigian10"},
-    {"chontimer15", "images/item_time15.svg", "thoigian15"},
+    {"chontimer5", "images/item_time5.svg", "thoigian5", "+5 giây"},
+    {"chontimer10", "images/item_time10.svg", "thoigian10", "+10 giây"},
+    {"chontimer15", "images/item_time15.svg", "thoigian15", "+15 giây"},
 };
 const Choice kMultiplierChoices[] = {
-    {"chontienx2", "images/item_x2.svg", "tienx2"},
-    {"chontienx3", "images/item_x3.svg", "tienx3"},
-    {"chontienx4", "images/item_x4.svg", "tienx4"},
+    {"chontienx2", "images/item_x2.svg", "tienx2", "x2"},
+    {"chontienx3", "images/item_x3.svg", "tienx3", "x3"},
+    {"chontienx4", "images/item_x4.svg", "tienx4", "x4"},
 };
 
 struct ChoiceParts {
@@ -34,13 +35,24 @@ struct ChoiceParts {
 };
 
 ChoiceParts choiceTile(Engine& e, GameObject& card, const Choice& c, Vec3 at, setvatphamkhichoi& script) {
-  auto& tile = boundButton(e, &card, {.name = c.pick, .sprite = "", .position = at, .size = {170, 170},
-                                      .fontSize = 40}, script, c.pick);
-  tile.gameObject().getComponent<engine::Image>()->color = kTileTint;
-  image(e, &tile.gameObject(), {.name = "Picture", .sprite = c.picture, .size = {140, 140}});
+  auto& tile = boundButton(
+      e, &card,
+      {.name = c.pick, .sprite = "images/item_tile.svg", .position = at, .size = {170, 170}, .fontSize = 40},
+      script, c.pick);
+  image(e, &tile.gameObject(),
+        {.name = "Picture", .sprite = c.picture, .position = {0, 14, 0}, .size = {124, 124}});
   auto& marker = image(e, &tile.gameObject(), {.name = c.marker, .sprite = "images/marker_ring.svg",
                                                .size = {200, 200}}).gameObject();
   marker.setActive(false);
+  // Over the marker, so that a picked item still says what it is.
+  auto& chip =
+      image(e, &tile.gameObject(),
+            {.name = "Worth", .sprite = "images/badge.svg", .position = {0, -60, 0}, .size = {172, 54}})
+          .gameObject();
+  fitLabelOneLine(
+      label(e, &chip,
+            {.name = "Text", .text = c.worth, .position = {0, 2, 0}, .size = {154, 46}, .bold = true}),
+      30, 20);
   auto& count = label(e, &card, {.name = std::string(c.pick) + "Count", .text = "Có: -",
                                  .position = {at.x, at.y - 112, 0}, .size = {200, 50}, .fontSize = 34,
                                  .bold = true});
@@ -61,10 +73,20 @@ engine::GameObject& buildItemChoicePanel(engine::Engine& e, engine::GameObject& 
 
   label(e, &card, {.name = "Caption", .text = "Chọn vật phẩm cho lượt chơi", .position = {0, 275, 0},
                    .size = {880, 70}, .fontSize = 44, .bold = true});
-  label(e, &card, {.name = "TimeRow", .text = "Thêm giờ", .position = {-355, 115, 0}, .size = {180, 100},
-                   .fontSize = 36, .bold = true});
-  label(e, &card, {.name = "MultiplierRow", .text = "Nhân xu", .position = {-355, -150, 0},
-                   .size = {180, 100}, .fontSize = 36, .bold = true});
+  label(e, &card,
+        {.name = "TimeRow",
+         .text = "Thêm giờ",
+         .position = {-350, 115, 0},
+         .size = {210, 100},
+         .fontSize = 36,
+         .bold = true});
+  label(e, &card,
+        {.name = "MultiplierRow",
+         .text = "Nhân xu",
+         .position = {-350, -150, 0},
+         .size = {210, 100},
+         .fontSize = 36,
+         .bold = true});
 
   // Two rows of three tiles right of the row captions: time bonuses, then coin multipliers.
   const GridDef tiles{.columns = 3, .cell = {170, 170}, .gap = {55, 95}, .centre = {75, -17.5f, 0}};

@@ -204,6 +204,17 @@ INSTANTIATE_TEST_SUITE_P(
              std::to_string(info.param.x) + "_" + std::to_string(info.param.y);
     });
 
+TEST_F(SdlRenderTest, SeeThroughBackgroundGoesOnIntoTheBarsOverBlack) {
+  assets_.write("images/soft.svg",
+                "<svg xmlns='http://www.w3.org/2000/svg' width='54' height='96'>"
+                "<rect width='54' height='96' fill='#0000ff' fill-opacity='0.5'/></svg>");
+  open(1080, 960);
+  const auto img = draw({sprite("images/soft.svg", 270, 480, 540, 960)});
+  EXPECT_TRUE(near(pixel(img, 540, 480), {0, 0, 128}, 4));
+  EXPECT_TRUE(near(pixel(img, 100, 480), {0, 0, 75}, 4));  // mirrored, dimmed, over black
+  EXPECT_TRUE(near(pixel(img, 980, 480), {0, 0, 75}, 4));
+}
+
 TEST_F(SdlRenderTest, RotatedRectTurnsAboutItsCentre) {
   open();
   DrawItem bar = rect(270, 480, 200, 20, engine::colors::red);
