@@ -145,3 +145,24 @@ engine::Color SceneHarness::labelColor(const std::string& name) const {
 }
 
 bool SceneHarness::logged(const std::string& text) const { return engine::platformLog().contains(text); }
+
+std::vector<std::string> overlappingSiblings(const engine::GameObject& object) {
+  struct Box {
+    float left, bottom, right, top;
+  };
+  const auto box = [](const engine::GameObject& o) {
+    const engine::Vec3 p = o.transform().localPosition();
+    const engine::Vec2 s = o.transform().size();
+    return Box{p.x - s.x / 2, p.y - s.y / 2, p.x + s.x / 2, p.y + s.y / 2};
+  };
+  std::vector<std::string> found;
+  if (!object.parent()) return found;
+  const Box mine = box(object);
+  for (const auto& other : object.parent()->children()) {
+    if (other.get() == &object || !other->activeSelf() || other->name() == "Background") continue;
+    const Box theirs = box(*other);
+    if (mine.left < theirs.right && theirs.left < mine.right && mine.bottom < theirs.top && theirs.bottom < mine.top)
+      found.push_back(other->name());
+  }
+  return found;
+}

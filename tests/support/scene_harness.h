@@ -66,3 +66,8 @@ private:
   engine::SceneRegistry scenes_;
   std::unique_ptr<engine::Engine> engine_;
 };
+
+// The active siblings whose rectangles (local position and size) overlap this object's, by name;
+// the full-screen background is left out. For controls placed beside others on one canvas.
+std::vector<std::string> overlappingSiblings(const engine::GameObject& object);
+

@@ -67,7 +67,8 @@ void buildResultsScene(engine::Engine& e) {
 
   auto& ui = canvas(e);
   background(e, ui, "images/bg_results.svg");
-  label(e, &ui, {"Title", "Kết quả", {0, 820, 0}, {1000, 130}, 92, palette::ink, true});
+  label(e, &ui, {"Title", "Kết quả", {0, 820, 0}, {640, 130}, 92, palette::ink, true});
+  shell::addShareButton(e, ui, {440, 820, 0});
 
   const auto won = outcome(e, ui, "win", "images/trophy.svg", "Tuyệt vời! Đủ 10 cặp rồi!", "aniwin",
                            pulse("aniwin", 1.25f, 0.9f), "sounds/win.wav", "images/star.svg");

@@ -160,22 +160,12 @@ TEST_F(ResultsTest, TheShareControlSavesTheResultsAndCoversNothingElse) {
     finish({true, won, true});
     auto* share = h.find("btShare_click");
     ASSERT_NE(share, nullptr);
-    const auto box = [](engine::GameObject& o) {
-      const engine::Vec3 p = o.transform().localPosition();
-      const engine::Vec2 s = o.transform().size();
-      return std::array<float, 4>{p.x - s.x / 2, p.y - s.y / 2, p.x + s.x / 2, p.y + s.y / 2};
-    };
-    const auto mine = box(*share);
-    EXPECT_GE(mine[0], -kit::kPanelWidth / 2);
-    EXPECT_LE(mine[2], kit::kPanelWidth / 2);
-    EXPECT_LE(mine[3], kit::kPanelHeight / 2);
-    for (auto& other : share->parent()->children()) {
-      if (other.get() == share || !other->activeSelf() || other->name() == "Background") continue;
-      const auto theirs = box(*other);
-      const bool overlap =
-          mine[0] < theirs[2] && theirs[0] < mine[2] && mine[1] < theirs[3] && theirs[1] < mine[3];
-      EXPECT_FALSE(overlap) << other->name();
-    }
+    const engine::Vec3 at = share->transform().localPosition();
+    const engine::Vec2 size = share->transform().size();
+    EXPECT_GE(at.x - size.x / 2, -kit::kPanelWidth / 2);
+    EXPECT_LE(at.x + size.x / 2, kit::kPanelWidth / 2);
+    EXPECT_LE(at.y + size.y / 2, kit::kPanelHeight / 2);
+    EXPECT_EQ(overlappingSiblings(*share), std::vector<std::string>{});
     h.click("btShare_click");
     h.step();
     ASSERT_EQ(h.host().sharedFiles().size(), won ? 1u : 2u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "board_fixture.h"
 #include "games/wordboard/time2.h"
@@ -117,6 +118,24 @@ TEST(Results, EachControlOpensItsSceneAtOnce) {
     h.click(c.control);
     h.step();
     EXPECT_EQ(h.currentScene(), c.scene) << c.control;
+  }
+}
+
+TEST(Results, TheShareControlCoversNothingAndSavesTheScreen) {
+  for (const int pairs : {wordboard::kPairs, 0}) {
+    SCOPED_TRACE(pairs);
+    SceneHarness h;
+    addData::count = pairs;
+    addData::diemkn = pairs;
+    ASSERT_TRUE(h.load(std::string(scenes::KQ)));
+    h.step();
+    auto* share = h.find("btShare_click");
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(overlappingSiblings(*share), std::vector<std::string>{});
+    h.click("btShare_click");
+    h.step();
+    ASSERT_EQ(h.host().sharedFiles().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(h.host().sharedFiles()[0].path));
   }
 }
 
