@@ -38,8 +38,8 @@ void installHost(const app::Options& o) {
 bool readInputScript(const std::string& path, std::string& text) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    std::cerr << "fernwick: cannot read the input script \"" << path << "\": "
-              << (std::filesystem::exists(path, ec) ? "not a file" : "no such file") << "\n";
+    std::cerr << "fernwick: cannot read the input script \"" << path
+              << "\": " << (std::filesystem::exists(path, ec) ? "not a file" : "no such file") << "\n";
     return false;
   }
   std::ifstream in(path, std::ios::binary);
@@ -72,12 +72,18 @@ int runGame(const app::Options& o, const engine::SceneRegistry& scenes, const st
   app::registerTemplates(e);
   e.loadSceneNow(first);
 
-  for (long frame = 1;; ++frame) {
-    script.beforeFrame(e, frame);
-    const bool running = e.step();
-    script.afterFrame(e, frame);
-    if (!running || script.quitRequested() || (o.frames > 0 && frame >= o.frames)) break;
-  }
+  auto frames = [&] {
+    for (long frame = 1;; ++frame) {
+      script.beforeFrame(e, frame);
+      const bool running = e.step();
+      script.afterFrame(e, frame);
+      if (!running || script.quitRequested() || (o.frames > 0 && frame >= o.frames)) break;
+    }
+  };
+  if (o.headless)
+    frames();
+  else if (!app::runInWindow(frames))
+    return 1;
   if (!o.screenshot.empty()) {
     try {
       engine::savePng(e.captureScreen(), o.screenshot);
@@ -111,7 +117,8 @@ int main(int argc, char** argv) {
     app::registerScenes(scenes);
     const std::string first = options->scene.empty() ? std::string(app::kFirstScene) : options->scene;
     if (!scenes.find(first)) {
-      std::cerr << "fernwick: there is no scene \"" << first << "\". Known scenes: " << knownScenes(scenes) << "\n";
+      std::cerr << "fernwick: there is no scene \"" << first << "\". Known scenes: " << knownScenes(scenes)
+                << "\n";
       return 2;
     }
     if (!options->input.empty() && !readInputScript(options->input, scriptText)) return 2;

@@ -1,6 +1,7 @@
 #pragma once
 // The real-window back-end of the desktop program.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,8 +9,12 @@
 
 namespace app {
 
-// A window on the desktop; nullptr (with a message on standard error) when none can be opened.
-// frameSeconds > 0 fixes every frame's time.
+// A window on the desktop, which opens with the first frame; nullptr (with a message on standard
+// error) when the back-end cannot be made. frameSeconds > 0 fixes every frame's time.
 std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot, double frameSeconds);
+
+// Runs `frames` (the game loop); when the window cannot be opened, says so on standard error and
+// returns false.
+bool runInWindow(const std::function<void()>& frames);
 
 }  // namespace app
