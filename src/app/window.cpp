@@ -22,8 +22,13 @@ void tellNoWindow(const std::exception& ex) {
 }
 }  // namespace
 
-std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot, double frameSeconds) {
+std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot, double frameSeconds,
+                                                   int windowWidth, int windowHeight) {
   engine::SdlBackendOptions o;
+  if (windowWidth > 0 && windowHeight > 0) {
+    o.windowWidth = windowWidth;
+    o.windowHeight = windowHeight;
+  }
   o.assetRoot = assetRoot;
   o.fixedFrameSeconds = frameSeconds;
   o.rasterCacheFolder = pictureCacheFolder();
