@@ -39,6 +39,9 @@ struct SdlBackend::Impl {
     sound.reset();
     audio.reset();
     painter.reset();
+    // The process ends next: its exit takes the window away without the round trips to the
+    // display that closing it here would wait for.
+    if (options.lastInProcess) return;
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (videoReady) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -99,6 +102,36 @@ struct SdlBackend::Impl {
     engine::log("Renderer: " + reason);
     painter->attach(renderer, kind == SdlRendererKind::Software);
     SDL_StartTextInput();
+  }
+
+  // Waits for the frame's end on the window's events: a request to close ends the wait (and so
+  // the program) at once rather than a frame later. Other events do not shorten the frame.
+  void sleepUntil(Uint64 deadline) {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    auto msTo = [&](Uint64 now) {
+      return deadline > now ? static_cast<int>((deadline - now) * 1000 / freq) : 0;
+    };
+    int ms = msTo(SDL_GetPerformanceCounter());
+    if (ms <= 0) return;
+    if (opened() && SDL_WaitEventTimeout(nullptr, ms)) {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+      // The wait leaves SDL's end-of-poll marker in front of what woke it, which would hide
+      // those events from the next frame's poll until the frame after.
+      SDL_FlushEvent(SDL_POLLSENTINEL);
+#endif
+      if (closeRequested()) return;
+      ms = msTo(SDL_GetPerformanceCounter());
+    }
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+  }
+
+  static bool closeRequested() {
+    SDL_Event events[16];
+    if (SDL_PeepEvents(events, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return true;
+    const int n = SDL_PeepEvents(events, 16, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < n; ++i)
+      if (events[i].window.event == SDL_WINDOWEVENT_CLOSE) return true;
+    return false;
   }
 
   void outputSize(int& w, int& h) {
@@ -221,7 +254,7 @@ void SdlBackend::endFrame() {
   // Frames keep to a fixed beat; after a stall of more than a frame the beat starts again.
   if (m.deadline == 0 || now > m.deadline + period) m.deadline = now;
   m.deadline += period;
-  if (m.deadline > now) SDL_Delay(static_cast<Uint32>((m.deadline - now) * 1000 / freq));
+  if (m.deadline > now) m.sleepUntil(m.deadline);
 }
 
 bool SdlBackend::soundReady() const { return impl_->sound->released(); }

@@ -36,8 +36,8 @@ struct SdlBackendOptions {
   // Where rasterized pictures are kept between runs (empty: rasterize at every start).
   std::string rasterCacheFolder;
   // The process ends with this back-end: its destructor stops every sound but leaves the sound
-  // device for the exit to close, which is quicker than closing it (a program's quit is then
-  // not held up by the mixer's last periods).
+  // device and the window for the exit to close, which is quicker than closing them (a
+  // program's quit is then not held up by the mixer's last periods or by the display).
   bool lastInProcess = false;
 };
 
