@@ -79,8 +79,7 @@ int runGame(const app::Options& o, const engine::SceneRegistry& scenes, const st
   if (o.headless) {
     backend = std::make_unique<engine::HeadlessBackend>(frameSeconds > 0 ? frameSeconds : 1.0 / 60.0);
   } else {
-    backend = app::makeWindowBackend(device::host().packagePath() + "/assets", frameSeconds, o.windowWidth,
-                                     o.windowHeight);
+    backend = app::makeWindowBackend(device::host().packagePath() + "/assets", frameSeconds);
     if (!backend) return 1;
   }
 

@@ -1,7 +1,6 @@
 #include "app/options.h"
 
 #include <charconv>
-#include <string>
 
 namespace app {
 
@@ -14,7 +13,6 @@ bool parseNumber(const std::string& text, T& out, T min) {
   out = v;
   return true;
 }
-constexpr int kMinWindowSide = 100, kMaxWindowSide = 16384;
 }  // namespace
 
 const char* usageText() {
@@ -29,8 +27,7 @@ const char* usageText() {
          "  --frames N          quit after N frames\n"
          "  --screenshot FILE   save the last frame as PNG\n"
          "  --headless          run without a window\n"
-         "  --input FILE        play a script of lines \"FRAME ACTION ARGS\"\n"
-         "  --window WxH        open the window at this size, e.g. 1280x720\n";
+         "  --input FILE        play a script of lines \"FRAME ACTION ARGS\"\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -93,16 +90,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
       if (!value(v)) return std::nullopt;
       if (!parseNumber(v, o.frames, 1L)) {
         error = "--frames needs a positive whole number, not \"" + v + "\"";
-        return std::nullopt;
-      }
-    } else if (a == "--window") {
-      if (!value(v)) return std::nullopt;
-      const auto x = v.find('x');
-      if (x == std::string::npos || !parseNumber(v.substr(0, x), o.windowWidth, kMinWindowSide) ||
-          !parseNumber(v.substr(x + 1), o.windowHeight, kMinWindowSide) || o.windowWidth > kMaxWindowSide ||
-          o.windowHeight > kMaxWindowSide) {
-        error = "--window needs a size WIDTHxHEIGHT, each from " + std::to_string(kMinWindowSide) + " to " +
-                std::to_string(kMaxWindowSide) + ", not \"" + v + "\"";
         return std::nullopt;
       }
     } else {

@@ -22,13 +22,8 @@ void tellNoWindow(const std::exception& ex) {
 }
 }  // namespace
 
-std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot, double frameSeconds,
-                                                   int windowWidth, int windowHeight) {
+std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot, double frameSeconds) {
   engine::SdlBackendOptions o;
-  if (windowWidth > 0 && windowHeight > 0) {
-    o.windowWidth = windowWidth;
-    o.windowHeight = windowHeight;
-  }
   o.assetRoot = assetRoot;
   o.fixedFrameSeconds = frameSeconds;
   o.rasterCacheFolder = pictureCacheFolder();

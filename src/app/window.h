@@ -10,10 +10,8 @@
 namespace app {
 
 // A window on the desktop, which opens with the first frame; nullptr (with a message on standard
-// error) when the back-end cannot be made. frameSeconds > 0 fixes every frame's time; a window
-// size of 0 x 0 is the portrait default.
-std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot, double frameSeconds,
-                                                   int windowWidth = 0, int windowHeight = 0);
+// error) when the back-end cannot be made. frameSeconds > 0 fixes every frame's time.
+std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot, double frameSeconds);
 
 // Runs `frames` (the game loop); when the window cannot be opened, says so on standard error and
 // returns false.

@@ -6,38 +6,20 @@
 
 TEST(Options, ParsesFlagsAndRejectsBadValues) {
   std::string err;
-  auto o =
-      app::parseOptions({"--scene", "Menu", "--seed", "7", "--fixed-fps", "30", "--frames", "5", "--headless",
-                         "--screenshot", "a.png", "--data-dir", "d", "--window", "1280x720"},
-                        err);
+  auto o = app::parseOptions({"--scene", "Menu", "--seed", "7", "--fixed-fps", "30", "--frames", "5",
+                              "--headless", "--screenshot", "a.png", "--data-dir", "d"},
+                             err);
   ASSERT_TRUE(o);
   EXPECT_EQ(o->scene, "Menu");
   EXPECT_EQ(o->seed, 7u);
   EXPECT_EQ(o->fixedFps, 30);
   EXPECT_EQ(o->frames, 5);
   EXPECT_TRUE(o->headless);
-  EXPECT_EQ(o->windowWidth, 1280);
-  EXPECT_EQ(o->windowHeight, 720);
 
   const std::vector<std::vector<std::string>> bad = {
-      {"--seed", "-1"},
-      {"--fixed-fps", "0"},
-      {"--frames", "ten"},
-      {"--scene"},
-      {"--wat"},
+      {"--seed", "-1"}, {"--fixed-fps", "0"}, {"--frames", "ten"}, {"--scene"}, {"--wat"},
       // An empty value would quietly mean the default.
-      {"--scene", ""},
-      {"--data-dir", ""},
-      {"--input", ""},
-      {"--screenshot", ""},
-      // A window size needs both sides, each large enough to show something.
-      {"--window", "1280"},
-      {"--window", "1280x"},
-      {"--window", "x720"},
-      {"--window", "1280x720x2"},
-      {"--window", "50x50"},
-      {"--window", "99999x720"},
-      {"--window", "-1280x720"}};
+      {"--scene", ""}, {"--data-dir", ""}, {"--input", ""}, {"--screenshot", ""}};
   for (auto& args : bad) {
     EXPECT_FALSE(app::parseOptions(args, err)) << args[0];
     EXPECT_FALSE(err.empty());

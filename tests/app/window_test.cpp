@@ -129,27 +129,6 @@ TEST_F(WindowTest, MenuIsDrawnAndTheDumpShowsIt) {
   EXPECT_TRUE(hoa);
 }
 
-TEST_F(WindowTest, WideWindowShowsTheScreenInItsBars) {
-  const ProgramRun r = runProgram(
-      {"xvfb-run", "-a", "-s", "-screen 0 1600x900x24", game, "--data-dir", (dir / "data").string(),
-       "--window", "1280x720", "--frames", "10", "--screenshot", (dir / "wide.png").string()},
-      dir);
-  ASSERT_EQ(r.status, 0) << r.err;
-  const Picture pic = readPng(dir / "wide.png");
-  ASSERT_EQ(pic.width, 1280);
-  ASSERT_EQ(pic.height, 720);
-  // The screen is 405 pixels wide in the middle; the bars on each side are not left black.
-  for (int x0 : {0, 1280 - 400}) {
-    std::size_t dark = 0, all = 0;
-    for (int y = 0; y < 720; y += 4)
-      for (int x = x0; x < x0 + 400; x += 4, ++all) {
-        const std::uint8_t* p = &pic.rgb[(static_cast<std::size_t>(y) * 1280 + x) * 3];
-        if (p[0] < 16 && p[1] < 16 && p[2] < 16) ++dark;
-      }
-    EXPECT_LT(dark, all / 10) << "the bar from x = " << x0 << " is black";
-  }
-}
-
 TEST_F(WindowTest, NoDisplayIsToldAndEndsTheProgram) {
   // The window opens with the first frame: its failure still ends the program with a message.
   const ProgramRun r = runProgram({game, "--data-dir", (dir / "data").string(), "--frames", "5"}, dir,

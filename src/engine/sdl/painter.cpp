@@ -74,7 +74,6 @@ Painter::Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool soft
 
 Painter::~Painter() {
   finishPrepared(nullptr);
-  dropBands();
   if (white_) SDL_DestroyTexture(white_);
 }
 
@@ -115,75 +114,11 @@ void Painter::finishPrepared(const Letterbox* box) {
 }
 
 void Painter::clearCaches() {
-  dropBands();
   sprites_.clear();
   texts_.clear();
   tiles_.clear();
   if (white_) SDL_DestroyTexture(white_);
   white_ = nullptr;
-}
-
-void Painter::dropBands() {
-  if (bands_.texture) SDL_DestroyTexture(bands_.texture);
-  bands_ = {};
-}
-
-SDL_Texture* Painter::bands(const std::string& sprite, const Letterbox& box) {
-  if (bands_.sprite == sprite && bands_.width == box.pixelWidth && bands_.height == box.pixelHeight)
-    return bands_.texture;
-  dropBands();
-  bands_.sprite = sprite;
-  bands_.width = box.pixelWidth;
-  bands_.height = box.pixelHeight;
-  // A small copy of the picture spread with smooth scaling over the whole window (covering it,
-  // centred) reads as a blur of the screen carried on to the window's edges; dimmed, it stays
-  // behind the screen itself.
-  const SpriteTexture small = sprites_.get(sprite, static_cast<float>(kScreenWidth) / kBandShrink,
-                                           static_cast<float>(kScreenHeight) / kBandShrink);
-  if (!small.texture || small.placeholder) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     box.pixelWidth, box.pixelHeight);
-  if (!t) return nullptr;
-  if (SDL_SetRenderTarget(renderer_, t) != 0) {
-    SDL_DestroyTexture(t);
-    return nullptr;
-  }
-  const float scale = std::max(static_cast<float>(box.pixelWidth) / kScreenWidth,
-                               static_cast<float>(box.pixelHeight) / kScreenHeight);
-  const float w = kScreenWidth * scale, h = kScreenHeight * scale;
-  const SDL_FRect cover{(box.pixelWidth - w) / 2, (box.pixelHeight - h) / 2, w, h};
-  // Unmodulated: the software renderer scales smoothly only a plain copy. Doubled a few times
-  // before the last stretch, the tiny picture comes out as a soft blur rather than blocks.
-  SDL_SetTextureBlendMode(small.texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureAlphaMod(small.texture, 255);
-  SDL_SetTextureColorMod(small.texture, 255, 255, 255);
-  SDL_Texture* from = small.texture;
-  std::vector<SDL_Texture*> steps;
-  for (int i = 0, w2 = small.width * 2, h2 = small.height * 2; i < kBandDoublings; ++i, w2 *= 2, h2 *= 2) {
-    SDL_Texture* step =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w2, h2);
-    if (!step || SDL_SetRenderTarget(renderer_, step) != 0) {
-      if (step) SDL_DestroyTexture(step);
-      break;
-    }
-    SDL_SetTextureScaleMode(step, SDL_ScaleModeLinear);
-    SDL_SetTextureBlendMode(step, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer_, from, nullptr, nullptr);
-    steps.push_back(step);
-    from = step;
-  }
-  SDL_SetRenderTarget(renderer_, t);
-  SDL_RenderCopyF(renderer_, from, nullptr, &cover);
-  for (SDL_Texture* step : steps) SDL_DestroyTexture(step);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255 - kBandShade);
-  SDL_RenderFillRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-  bands_.texture = t;
-  return t;
 }
 
 SDL_Texture* Painter::white() {
@@ -222,22 +157,13 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
   const auto vp = box.viewport();
   if (!list.empty() && coversViewport(list.front(), box)) {
     // An opaque background hides the whole screen: clearing it first would only cost time
-    // (a full clear is a third of a simple frame on the software renderer). The bars show the
-    // background picture spread over the window, or are cleared.
+    // (a full clear is a third of a simple frame on the software renderer). The bars still clear.
     const SDL_Rect bars[] = {{0, 0, vp.x, box.pixelHeight},
                              {vp.x + vp.w, 0, box.pixelWidth - vp.x - vp.w, box.pixelHeight},
                              {vp.x, 0, vp.w, vp.y},
                              {vp.x, vp.y + vp.h, vp.w, box.pixelHeight - vp.y - vp.h}};
-    const bool barred = vp.w < box.pixelWidth || vp.h < box.pixelHeight;
-    SDL_Texture* spread =
-        barred && list.front().kind == DrawItem::Kind::Sprite ? bands(list.front().sprite, box) : nullptr;
-    for (const SDL_Rect& bar : bars) {
-      if (bar.w <= 0 || bar.h <= 0) continue;
-      if (spread)
-        SDL_RenderCopy(renderer_, spread, &bar, &bar);
-      else
-        SDL_RenderFillRect(renderer_, &bar);
-    }
+    for (const SDL_Rect& bar : bars)
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
   } else {
     SDL_RenderClear(renderer_);
   }

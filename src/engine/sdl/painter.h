@@ -1,7 +1,6 @@
 #pragma once
 // Draws a draw list into the window through an SDL renderer: the logical screen letterboxed,
-// rectangles, pictures and text with tint, alpha, fill share, rotation and flips. The bars of a
-// window of another shape show the screen's background picture carried on to the window's edges.
+// rectangles, pictures and text with tint, alpha, fill share, rotation and flips.
 
 #include <cstdint>
 #include <memory>
@@ -31,8 +30,7 @@ class Painter {
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
-  // Draws the list inside the letterbox over black, or over its first item when that is an opaque
-  // background (a picture is also spread into the bars).
+  // Clears the whole window to black and draws the list inside the letterbox.
   void paint(const DrawList& list, const Letterbox& box);
   // Starts making the pictures and texts of `list` drawn in `box` on other threads and returns;
   // it needs no renderer. The next paint() takes them if it draws in a box of the same size
@@ -56,10 +54,6 @@ class Painter {
   void copy(SDL_Texture* texture, int texWidth, int texHeight, bool opaque, const DrawItem& item,
             const Letterbox& box);
   SDL_Texture* white();
-  // The window-sized picture the bars are copied from: `sprite` spread over the window; null
-  // when it cannot be made.
-  SDL_Texture* bands(const std::string& sprite, const Letterbox& box);
-  void dropBands();
   std::vector<SpriteRequest> picturesOf(const DrawList& list, const Letterbox& box) const;
   // Takes what prepare() made when `box` has its size; drops it otherwise (or when null).
   void finishPrepared(const Letterbox* box);
@@ -71,16 +65,6 @@ class Painter {
   SDL_Texture* white_ = nullptr;
   bool software_;
   std::optional<Letterbox> prepared_;  // the box of a started prepare()
-  // The bars' picture is made from the background at 1/kBandShrink of the screen's size,
-  // doubled kBandDoublings times, its colours scaled by kBandShade/255.
-  static constexpr int kBandShrink = 20;
-  static constexpr int kBandDoublings = 3;
-  static constexpr std::uint8_t kBandShade = 150;
-  struct Bands {
-    std::string sprite;
-    int width = 0, height = 0;
-    SDL_Texture* texture = nullptr;
-  } bands_;
   // Tiles of one colour without alpha, per colour, for see-through rectangles on the software
   // renderer: a constant-alpha copy of such a tile runs about 2.5 times as fast as a blended fill.
   LruCache<std::uint32_t, SDL_Texture*> tiles_;

@@ -14,8 +14,6 @@ using engine::DrawList;
 using namespace sdltest;
 
 const Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0};
-// The background picture as the bars beside the screen show it.
-const Rgb kDimRed{150, 0, 0}, kDimBlue{0, 0, 150};
 
 class SdlRenderTest : public SdlTest {};
 
@@ -58,45 +56,13 @@ TEST_P(SdlLetterboxTest, LogicalScreenIsScaledAndCentred) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, SdlLetterboxTest,
                          ::testing::Values(WindowCase{540, 960, {0, 0, 539, 959}},
-                                           WindowCase{1080, 960, {270, 0, 809, 959}},   // bars left and right
-                                           WindowCase{540, 1160, {0, 100, 539, 1059}},  // bars top and bottom
-                                           WindowCase{1080, 1920, {0, 0, 1079, 1919}},  // twice the size
+                                           WindowCase{1080, 960, {270, 0, 809, 959}},     // bars left and right
+                                           WindowCase{540, 1160, {0, 100, 539, 1059}},    // bars top and bottom
+                                           WindowCase{1080, 1920, {0, 0, 1079, 1919}},    // twice the size
                                            WindowCase{1920, 1080, {656, 0, 1263, 1079}}),  // landscape screen
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
-
-struct BarsCase {
-  const char* name;
-  int width, height;
-  std::vector<std::pair<int, int>> red, blue;  // points in the bars
-};
-
-class SdlBarsTest : public SdlTest, public ::testing::WithParamInterface<BarsCase> {};
-
-// A window of another shape than the screen: the bars carry the background picture on, spread
-// over the whole window (red above, blue below, as in the picture) and dimmed.
-TEST_P(SdlBarsTest, BarsCarryTheBackgroundPictureOn) {
-  const BarsCase c = GetParam();
-  assets_.write("images/sky.svg",
-                "<svg xmlns='http://www.w3.org/2000/svg' width='54' height='96'>"
-                "<rect x='0' y='0' width='54' height='48' fill='#ff0000'/>"
-                "<rect x='0' y='48' width='54' height='48' fill='#0000ff'/></svg>");
-  open(c.width, c.height);
-  const DrawList list{sprite("images/sky.svg", 270, 480, 540, 960),
-                      rect(270, 480, 20, 20, engine::colors::green)};
-  for (const auto& frame : {draw(list), draw(list)}) {  // made once, then copied again
-    for (auto [x, y] : c.red) EXPECT_TRUE(near(pixel(frame, x, y), kDimRed, 6)) << x << "," << y;
-    for (auto [x, y] : c.blue) EXPECT_TRUE(near(pixel(frame, x, y), kDimBlue, 6)) << x << "," << y;
-    EXPECT_TRUE(near(pixel(frame, c.width / 2, c.height / 2), kGreen));
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Windows, SdlBarsTest,
-    ::testing::Values(BarsCase{"Wide", 1080, 960, {{100, 200}, {1000, 200}}, {{100, 760}, {1000, 760}}},
-                      BarsCase{"Tall", 540, 1160, {{20, 30}, {500, 60}}, {{20, 1140}, {500, 1100}}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SdlRenderTest, ItemsOutsideTheLogicalScreenStayOutOfTheBars) {
   open(1080, 960);
@@ -153,19 +119,16 @@ INSTANTIATE_TEST_SUITE_P(Shares, SdlFillTest,
 
 TEST_F(SdlRenderTest, AlphaBlendsOverWhatIsBelow) {
   open();
-  const auto img =
-      draw({rect(270, 480, 100, 100, engine::colors::white), rect(270, 480, 100, 100, {1, 0, 0, 0.5f})});
+  const auto img = draw({rect(270, 480, 100, 100, engine::colors::white), rect(270, 480, 100, 100, {1, 0, 0, 0.5f})});
   EXPECT_TRUE(near(pixel(img, 270, 480), {255, 127, 127}, 3));
 }
 
 TEST_F(SdlRenderTest, LargeSeeThroughRectBlendsEverywhere) {
   open();
   // Bigger than any tile the renderer may copy it from, on odd edges.
-  const auto img = draw(
-      {rect(270, 480, 540, 960, engine::colors::white), rect(271.5f, 480.5f, 521, 701, {0, 0, 1, 0.25f})});
+  const auto img = draw({rect(270, 480, 540, 960, engine::colors::white), rect(271.5f, 480.5f, 521, 701, {0, 0, 1, 0.25f})});
   const Rgb tinted{191, 191, 255};
-  for (auto [x, y] :
-       std::vector<std::pair<int, int>>{{11, 130}, {531, 130}, {11, 830}, {531, 830}, {270, 480}, {267, 386}})
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{11, 130}, {531, 130}, {11, 830}, {531, 830}, {270, 480}, {267, 386}})
     EXPECT_TRUE(near(pixel(img, x, y), tinted, 3)) << x << "," << y;
   for (auto [x, y] : std::vector<std::pair<int, int>>{{9, 480}, {534, 480}, {270, 128}, {270, 832}})
     EXPECT_TRUE(near(pixel(img, x, y), {255, 255, 255})) << x << "," << y;
@@ -181,13 +144,13 @@ TEST_F(SdlRenderTest, EachFrameStartsFromBlackUnlessAnOpaqueBackgroundHidesAll) 
   // A see-through picture over the whole screen: what was drawn before must not shine through.
   const auto veiled = draw({sprite("images/veil.svg", 270, 480, 540, 960)});
   EXPECT_TRUE(near(pixel(veiled, 540, 480), {128, 128, 128}, 4));
-  // An opaque one covers everything; the bars show it spread and dimmed.
+  // An opaque one covers everything; the bars stay black.
   const auto walled = draw({sprite("images/wall.svg", 270, 480, 540, 960)});
   EXPECT_TRUE(near(pixel(walled, 540, 480), kBlue));
   EXPECT_TRUE(near(pixel(walled, 270, 5), kBlue));
   EXPECT_TRUE(near(pixel(walled, 809, 955), kBlue));
-  EXPECT_TRUE(near(pixel(walled, 269, 480), kDimBlue));
-  EXPECT_TRUE(near(pixel(walled, 810, 480), kDimBlue));
+  EXPECT_TRUE(near(pixel(walled, 269, 480), kBlack));
+  EXPECT_TRUE(near(pixel(walled, 810, 480), kBlack));
   // An opaque rect smaller than the screen does not count as a background.
   const auto partial = draw({rect(270, 480, 540, 900, engine::colors::green)});
   EXPECT_TRUE(near(pixel(partial, 540, 10), kBlack));
@@ -285,15 +248,15 @@ TEST_P(SdlBrokenSpriteTest, LogsOnceAndDrawsThePlaceholder) {
   EXPECT_EQ(outside, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SdlBrokenSpriteTest,
-                         ::testing::Values(BrokenSprite{"Missing", "images/nowhere.svg", nullptr},
-                                           BrokenSprite{"Garbage", "images/garbage.svg",
-                                                        "this is not a picture at all"},
-                                           BrokenSprite{"Empty", "images/empty.svg", ""},
-                                           BrokenSprite{"NoShapes", "images/bare.svg", "<svg></svg>"},
-                                           BrokenSprite{"NotSvg", "images/photo.png", "not a png either"},
-                                           BrokenSprite{"EscapingName", "../outside.svg", nullptr}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, SdlBrokenSpriteTest,
+    ::testing::Values(BrokenSprite{"Missing", "images/nowhere.svg", nullptr},
+                      BrokenSprite{"Garbage", "images/garbage.svg", "this is not a picture at all"},
+                      BrokenSprite{"Empty", "images/empty.svg", ""},
+                      BrokenSprite{"NoShapes", "images/bare.svg", "<svg></svg>"},
+                      BrokenSprite{"NotSvg", "images/photo.png", "not a png either"},
+                      BrokenSprite{"EscapingName", "../outside.svg", nullptr}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SdlRenderTest, ManyNewPicturesInOneFrameAreAllMade) {
   const char* colours[] = {"#ff0000", "#00ff00", "#0000ff", "#ffff00"};
@@ -301,8 +264,7 @@ TEST_F(SdlRenderTest, ManyNewPicturesInOneFrameAreAllMade) {
   assets_.write("images/bad.svg", "<<<");
   open();
   DrawList list;
-  for (int i = 0; i < 4; ++i)
-    list.push_back(sprite("images/c" + std::to_string(i) + ".svg", 60 + i * 120, 100, 40.0f + i * 10, 60));
+  for (int i = 0; i < 4; ++i) list.push_back(sprite("images/c" + std::to_string(i) + ".svg", 60 + i * 120, 100, 40.0f + i * 10, 60));
   list.push_back(sprite("images/c0.svg", 60, 300, 40, 60));  // the same picture again
   list.push_back(sprite("images/bad.svg", 100, 500, 64, 64));
   list.push_back(sprite("images/gone.svg", 300, 500, 64, 64));
