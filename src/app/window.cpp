@@ -10,9 +10,15 @@ namespace app {
 namespace {
 // $XDG_CACHE_HOME/fernwick/pictures, or ~/.cache/fernwick/pictures.
 std::string pictureCacheFolder() {
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/fernwick/pictures";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/fernwick/pictures";
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
+    return std::string(xdg) + "/fernwick/pictures";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::string(home) + "/.cache/fernwick/pictures";
   return {};
+}
+
+void tellNoWindow(const std::exception& ex) {
+  std::cerr << "fernwick: cannot open a window: " << ex.what() << " (use --headless to run without one)\n";
 }
 }  // namespace
 
@@ -31,9 +37,18 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
   try {
     return std::make_unique<engine::SdlBackend>(o);
   } catch (const std::exception& ex) {
-    std::cerr << "fernwick: cannot open a window: " << ex.what()
-              << " (use --headless to run without one)\n";
+    tellNoWindow(ex);
     return nullptr;
+  }
+}
+
+bool runInWindow(const std::function<void()>& frames) {
+  try {
+    frames();
+    return true;
+  } catch (const engine::WindowError& ex) {
+    tellNoWindow(ex);
+    return false;
   }
 }
 

@@ -187,7 +187,8 @@ bool Engine::step() {
   runRoutines(true);
   flushRemovals();
   applySceneChanges();
-  backend_.endFrame();
+  // A program that is quitting does not wait out its last frame.
+  if (!quitRequested_) backend_.endFrame();
   return !quitRequested_;
 }
 

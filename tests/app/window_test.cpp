@@ -1,8 +1,8 @@
 // The real program in a real window under Xvfb, driven by an input script.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -23,8 +23,10 @@ struct ProgramRun {
   std::string err;
 };
 
-// Runs a program with arguments (no shell); standard error is kept.
-ProgramRun runProgram(const std::vector<std::string>& argv, const fs::path& dir) {
+// Runs a program with arguments (no shell); standard error is kept. `setEnv` entries ("NAME=value")
+// replace the variables of those names.
+ProgramRun runProgram(const std::vector<std::string>& argv, const fs::path& dir,
+                      const std::vector<std::string>& setEnv = {}) {
   std::vector<char*> args;
   for (auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -34,9 +36,15 @@ ProgramRun runProgram(const std::vector<std::string>& argv, const fs::path& dir)
   posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addopen(&fa, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   // The test runner's video driver setting must not reach the game: it draws in the X window.
+  auto replaced = [&](std::string_view entry) {
+    for (const std::string& s : setEnv)
+      if (entry.substr(0, entry.find('=') + 1) == std::string_view(s).substr(0, s.find('=') + 1)) return true;
+    return false;
+  };
   std::vector<char*> env;
   for (char** e = environ; *e; ++e)
-    if (std::string_view(*e).rfind("SDL_VIDEODRIVER=", 0) != 0) env.push_back(*e);
+    if (std::string_view(*e).rfind("SDL_VIDEODRIVER=", 0) != 0 && !replaced(*e)) env.push_back(*e);
+  for (const std::string& s : setEnv) env.push_back(const_cast<char*>(s.c_str()));
   env.push_back(nullptr);
   pid_t pid = 0;
   ProgramRun r;
@@ -92,12 +100,12 @@ struct WindowTest : ::testing::Test {
 }  // namespace
 
 TEST_F(WindowTest, MenuIsDrawnAndTheDumpShowsIt) {
-  const auto input = script("5 click MenuGame\n30 dump " + (dir / "dump.json").string() +
-                            "\n30 screenshot " + (dir / "menu.png").string() + "\n31 quit\n");
-  const ProgramRun r = runProgram({"xvfb-run", "-a", "-s", "-screen 0 1024x1024x24", game, "--data-dir",
-                            (dir / "data").string(), "--seed", "1", "--fixed-fps", "60", "--input",
-                            input.string()},
-                           dir);
+  const auto input = script("5 click MenuGame\n30 dump " + (dir / "dump.json").string() + "\n30 screenshot " +
+                            (dir / "menu.png").string() + "\n31 quit\n");
+  const ProgramRun r =
+      runProgram({"xvfb-run", "-a", "-s", "-screen 0 1024x1024x24", game, "--data-dir",
+                  (dir / "data").string(), "--seed", "1", "--fixed-fps", "60", "--input", input.string()},
+                 dir);
   ASSERT_EQ(r.status, 0) << r.err;
 
   const Picture pic = readPng(dir / "menu.png");
@@ -121,6 +129,15 @@ TEST_F(WindowTest, MenuIsDrawnAndTheDumpShowsIt) {
   EXPECT_TRUE(hoa);
 }
 
+TEST_F(WindowTest, NoDisplayIsToldAndEndsTheProgram) {
+  // The window opens with the first frame: its failure still ends the program with a message.
+  const ProgramRun r = runProgram({game, "--data-dir", (dir / "data").string(), "--frames", "5"}, dir,
+                                  {"SDL_VIDEODRIVER=x11", "DISPLAY=", "WAYLAND_DISPLAY="});
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find("fernwick: cannot open a window: "), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+}
+
 TEST_F(WindowTest, UnknownSceneListsTheKnownOnes) {
   const ProgramRun r = runProgram({game, "--headless", "--scene", "NoSuchScene"}, dir);
   EXPECT_NE(r.status, 0);
@@ -131,7 +148,8 @@ TEST_F(WindowTest, UnknownSceneListsTheKnownOnes) {
 TEST_F(WindowTest, ScriptGoesOnPastBadLinesAndMissingObjects) {
   const auto input = script("x click Nowhere\n2 wave hello\n3 click Nowhere\n4 dump " +
                             (dir / "dump.json").string() + "\n5 quit\n");
-  const ProgramRun r = runProgram({game, "--headless", "--data-dir", (dir / "data").string(), "--input", input.string()}, dir);
+  const ProgramRun r =
+      runProgram({game, "--headless", "--data-dir", (dir / "data").string(), "--input", input.string()}, dir);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.err.find("input.txt:1: the frame \"x\""), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("unknown action \"wave\""), std::string::npos);

@@ -238,3 +238,23 @@ TEST_F(EngineFixture, CopiesRepointReferencesIntoTheirOwnTree) {
   EXPECT_NE(ch->label.get(), &label);
   EXPECT_EQ(ch->outside.get(), &marker);
 }
+
+// A back-end that counts the frame ends it is asked for (where a window sleeps out the frame).
+struct CountingBackend : engine::HeadlessBackend {
+  int frameEnds = 0;
+  void endFrame() override { ++frameEnds; }
+};
+
+TEST(EngineQuit, AQuittingFrameIsNotWaitedOut) {
+  engine::platformLog().setEcho(false);
+  CountingBackend backend;
+  engine::SceneRegistry scenes;
+  scenes.add("s", [](engine::Engine&) {});
+  engine::Engine e(backend, scenes, 1);
+  e.loadSceneNow("s");
+  EXPECT_TRUE(e.step());
+  EXPECT_EQ(backend.frameEnds, 1);
+  e.quit();
+  EXPECT_FALSE(e.step());
+  EXPECT_EQ(backend.frameEnds, 1) << "the last frame went on waiting for its end";
+}

@@ -80,7 +80,44 @@ Painter::Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool soft
       mirrored_(kMirroredPictures, kMirroredPictures, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {}
 
 Painter::~Painter() {
+  finishPrepared(nullptr);
   if (white_) SDL_DestroyTexture(white_);
+}
+
+void Painter::attach(SDL_Renderer* renderer, bool software) {
+  renderer_ = renderer;
+  software_ = software;
+  sprites_.setRenderer(renderer);
+  texts_.setRenderer(renderer);
+}
+
+std::vector<SpriteRequest> Painter::picturesOf(const DrawList& list, const Letterbox& box) const {
+  std::vector<SpriteRequest> wanted;
+  for (const DrawItem& item : list)
+    if (item.kind == DrawItem::Kind::Sprite && drawable(item) && item.w > 0 && item.h > 0)
+      wanted.push_back({item.sprite, item.w * box.scale, item.h * box.scale});
+  return wanted;
+}
+
+void Painter::prepare(const DrawList& list, const Letterbox& box) {
+  finishPrepared(nullptr);
+  sprites_.startPrefetch(picturesOf(list, box));
+  std::vector<TextRequest> texts;
+  for (const DrawItem& item : list)
+    if (item.kind == DrawItem::Kind::Text && drawable(item))
+      if (auto r = textRequest(item, box)) texts.push_back(std::move(*r));
+  texts_.startPrepare(std::move(texts));
+  prepared_ = box;
+}
+
+void Painter::finishPrepared(const Letterbox* box) {
+  if (!prepared_) return;
+  // What was made for another window size is of no use: every size would differ.
+  const bool keep =
+      box && prepared_->pixelWidth == box->pixelWidth && prepared_->pixelHeight == box->pixelHeight;
+  prepared_.reset();
+  sprites_.finishPrefetch(keep);
+  texts_.finishPrepare(keep);
 }
 
 void Painter::clearCaches() {
@@ -118,12 +155,9 @@ bool Painter::coversViewport(const DrawItem& item, const Letterbox& box) {
 }
 
 void Painter::paint(const DrawList& list, const Letterbox& box) {
-  std::vector<SpriteRequest> wanted;
-  for (const DrawItem& item : list)
-    if (item.kind == DrawItem::Kind::Sprite && drawable(item) && item.w > 0 && item.h > 0)
-      wanted.push_back({item.sprite, item.w * box.scale, item.h * box.scale});
+  finishPrepared(&box);
   // A new screen's texts are made while its pictures load.
-  sprites_.prefetch(wanted, [&] {
+  sprites_.prefetch(picturesOf(list, box), [&] {
     for (const DrawItem& item : list)
       if (item.kind == DrawItem::Kind::Text && drawable(item)) textFor(item, box);
   });
@@ -141,9 +175,15 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
   for (const DrawItem& item : list) {
     if (!drawable(item)) continue;
     switch (item.kind) {
-      case DrawItem::Kind::Rect: drawRect(item, box); break;
-      case DrawItem::Kind::Sprite: drawSprite(item, box); break;
-      case DrawItem::Kind::Text: drawText(item, box); break;
+      case DrawItem::Kind::Rect:
+        drawRect(item, box);
+        break;
+      case DrawItem::Kind::Sprite:
+        drawSprite(item, box);
+        break;
+      case DrawItem::Kind::Text:
+        drawText(item, box);
+        break;
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -274,13 +314,14 @@ void Painter::drawRect(const DrawItem& item, const Letterbox& box) {
 }
 
 void Painter::fillTranslucent(const SDL_FRect& dst, const Color& color) {
-  const std::uint32_t rgb = (std::uint32_t{channel(color.r)} << 16) | (std::uint32_t{channel(color.g)} << 8) |
-                            channel(color.b);
+  const std::uint32_t rgb =
+      (std::uint32_t{channel(color.r)} << 16) | (std::uint32_t{channel(color.g)} << 8) | channel(color.b);
   SDL_Texture* tile = nullptr;
   if (auto* hit = tiles_.find(rgb)) {
     tile = *hit;
   } else {
-    tile = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kTileSide, kTileSide);
+    tile =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, kTileSide, kTileSide);
     if (!tile) return;
     const std::vector<Uint32> pixels(kTileSide * kTileSide, 0xff000000u | rgb);
     SDL_UpdateTexture(tile, nullptr, pixels.data(), kTileSide * 4);
@@ -311,7 +352,8 @@ void Painter::drawSprite(const DrawItem& item, const Letterbox& box) {
 // than it scales one, so within that step the picture is drawn at its raster size, centred.
 void Painter::snapToRaster(SDL_FRect& dst, int texWidth, int texHeight, float share) {
   const float rasterW = std::round(texWidth * share);
-  if (std::fabs(dst.w - rasterW) > SpriteCache::kSizeStep || std::fabs(dst.h - texHeight) > SpriteCache::kSizeStep)
+  if (std::fabs(dst.w - rasterW) > SpriteCache::kSizeStep ||
+      std::fabs(dst.h - texHeight) > SpriteCache::kSizeStep)
     return;
   dst.x = std::round(dst.x + (share < 1 ? 0 : (dst.w - rasterW) / 2));
   dst.y = std::round(dst.y + (dst.h - texHeight) / 2);
@@ -338,15 +380,22 @@ void Painter::copy(SDL_Texture* texture, int texWidth, int texHeight, bool opaqu
                       static_cast<SDL_RendererFlip>(flip));
 }
 
-std::optional<TextTexture> Painter::textFor(const DrawItem& item, const Letterbox& box) {
+std::optional<TextRequest> Painter::textRequest(const DrawItem& item, const Letterbox& box) {
   if (item.text.empty() || !(item.fontPx > 0)) return std::nullopt;
-  const int px = static_cast<int>(std::lround(std::min(item.fontPx * box.scale, float(TextCache::kMaxPixelSize))));
+  const int px =
+      static_cast<int>(std::lround(std::min(item.fontPx * box.scale, float(TextCache::kMaxPixelSize))));
   if (px <= 0) return std::nullopt;
   const bool boxed = item.w > 0 && item.h > 0;
   const float boxW = boxed ? std::min(item.w * box.scale, kMaxExtent) : 0;
   const int wrap = boxed ? std::max(1, static_cast<int>(std::ceil(boxW))) : 0;
   const TextColor colour{channel(item.color.r), channel(item.color.g), channel(item.color.b)};
-  return texts_.get(item.text, item.bold, px, wrap, item.halign, colour);
+  return TextRequest{item.text, item.bold, px, wrap, item.halign, colour};
+}
+
+std::optional<TextTexture> Painter::textFor(const DrawItem& item, const Letterbox& box) {
+  const auto r = textRequest(item, box);
+  if (!r) return std::nullopt;
+  return texts_.get(r->text, r->bold, r->pixelSize, r->wrapWidth, r->align, r->color);
 }
 
 void Painter::drawText(const DrawItem& item, const Letterbox& box) {

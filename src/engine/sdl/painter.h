@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backend.h"
 #include "engine/sdl/letterbox.h"
@@ -19,9 +20,10 @@ struct SDL_Texture;
 namespace engine::sdl {
 
 class Painter {
-public:
+ public:
   // `software`: the renderer is SDL's software one, which blends some ways much faster than others.
   // `fonts`: the text font, whose loading may have begun earlier; null: the asset root's.
+  // `renderer` may be null until attach(): a first frame can be prepared while the window opens.
   Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software,
           const std::string& rasterCacheFolder = {}, std::unique_ptr<FontSource> fonts = nullptr);
   ~Painter();
@@ -30,6 +32,11 @@ public:
 
   // Draws the list inside the letterbox, and the bars beside it (see paintBars).
   void paint(const DrawList& list, const Letterbox& box);
+  // Starts making the pictures and texts of `list` drawn in `box` on other threads and returns;
+  // it needs no renderer. The next paint() takes them if it draws in a box of the same size
+  // (else they are dropped). Nothing but attach() may be called in between.
+  void prepare(const DrawList& list, const Letterbox& box);
+  void attach(SDL_Renderer* renderer, bool software);
   // Drops every texture (after the renderer lost them).
   void clearCaches();
   // Drops what was drawn into textures (after the renderer lost their contents).
@@ -37,7 +44,7 @@ public:
 
   TextCache& texts() { return texts_; }
 
-private:
+ private:
   static void snapToRaster(SDL_FRect& dst, int texWidth, int texHeight, float share);
   // The item fills the whole logical screen (and covers it when it is opaque too).
   bool spansViewport(const DrawItem& item, const Letterbox& box);
@@ -49,9 +56,13 @@ private:
   void drawText(const DrawItem& item, const Letterbox& box);
   // The item's text texture, made if it is not cached yet.
   std::optional<TextTexture> textFor(const DrawItem& item, const Letterbox& box);
+  static std::optional<TextRequest> textRequest(const DrawItem& item, const Letterbox& box);
   void copy(SDL_Texture* texture, int texWidth, int texHeight, bool opaque, const DrawItem& item,
             const Letterbox& box);
   SDL_Texture* white();
+  std::vector<SpriteRequest> picturesOf(const DrawList& list, const Letterbox& box) const;
+  // Takes what prepare() made when `box` has its size; drops it otherwise (or when null).
+  void finishPrepared(const Letterbox* box);
   void fillTranslucent(const SDL_FRect& dst, const Color& color);
 
   SDL_Renderer* renderer_;
@@ -59,6 +70,7 @@ private:
   TextCache texts_;
   SDL_Texture* white_ = nullptr;
   bool software_;
+  std::optional<Letterbox> prepared_;  // the box of a started prepare()
   // Tiles of one colour without alpha, per colour, for see-through rectangles on the software
   // renderer: a constant-alpha copy of such a tile runs about 2.5 times as fast as a blended fill.
   LruCache<std::uint32_t, SDL_Texture*> tiles_;

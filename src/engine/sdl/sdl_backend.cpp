@@ -3,13 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "engine/sdl/deferred_audio.h"
 #include "engine/sdl/input_translator.h"
 #include "engine/sdl/painter.h"
 #include "engine/sdl/renderer_choice.h"
-#include "engine/sdl/deferred_audio.h"
 #include "engine/sdl/sdl_audio.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ struct SdlBackend::Impl {
   bool redraw = true;  // the first frame always draws
   std::uint64_t drawn = 0, skipped = 0;
   Uint64 lastBegin = 0, deadline = 0;
+  std::optional<std::string> failure;  // why the window did not open
 
   explicit Impl(SdlBackendOptions o) : options(std::move(o)) {}
 
@@ -37,19 +39,44 @@ struct SdlBackend::Impl {
     sound.reset();
     audio.reset();
     painter.reset();
+    // The process ends next: its exit takes the window away without the round trips to the
+    // display that closing it here would wait for.
+    if (options.lastInProcess) return;
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     if (videoReady) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
 
-  void open() {
-    // The font library and files load on a thread of their own while SDL opens the window.
+  // What needs no window: the fonts start loading (on a thread of their own), the painter and the
+  // sound objects are made. The window itself opens with the first frame (open()).
+  void prepare() {
     auto fonts = std::make_unique<sdl::FontSource>(sdl::FontFiles::find(options.assetRoot));
+    painter = std::make_unique<sdl::Painter>(nullptr, options.assetRoot, true, options.rasterCacheFolder,
+                                             std::move(fonts));
+    audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);
+    if (options.lastInProcess) audio->leaveOpenAtExit();
+    sound = std::make_unique<sdl::DeferredAudio>(*audio);
+  }
+
+  bool opened() const { return renderer != nullptr; }
+
+  void open() {
+    if (opened()) return;
+    if (failure) throw WindowError(*failure);
+    try {
+      openWindow();
+    } catch (const WindowError& e) {
+      failure = e.what();
+      throw;
+    }
+  }
+
+  void openWindow() {
     // A hint, not the environment: SDL_VIDEODRIVER set by the caller still wins.
     if (options.hidden) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     const int status = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (options.hidden) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (status != 0) throw std::runtime_error(std::string("SDL video did not start: ") + SDL_GetError());
+    if (status != 0) throw WindowError(std::string("SDL video did not start: ") + SDL_GetError());
     videoReady = true;
 
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -64,29 +91,56 @@ struct SdlBackend::Impl {
     }
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, flags);
-    if (!window) throw std::runtime_error(std::string("No window: ") + SDL_GetError());
+    if (!window) throw WindowError(std::string("No window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, kScreenWidth / 4, kScreenHeight / 4);
 
     sdl::RendererChoice choice = sdl::createRenderer(window, options.hidden);
-    if (!choice.renderer) throw std::runtime_error(std::string("No renderer: ") + SDL_GetError());
+    if (!choice.renderer) throw WindowError(std::string("No renderer: ") + SDL_GetError());
     renderer = choice.renderer;
     kind = choice.kind;
     reason = choice.reason;
     engine::log("Renderer: " + reason);
-
-    painter = std::make_unique<sdl::Painter>(renderer, options.assetRoot, kind == SdlRendererKind::Software,
-                                             options.rasterCacheFolder, std::move(fonts));
-    audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);
-    if (options.lastInProcess) audio->leaveOpenAtExit();
-    sound = std::make_unique<sdl::DeferredAudio>(*audio);
+    painter->attach(renderer, kind == SdlRendererKind::Software);
     SDL_StartTextInput();
   }
 
-  void outputSize(int& w, int& h) const {
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) SDL_GetWindowSize(window, &w, &h);
+  // Waits for the frame's end on the window's events: a request to close ends the wait (and so
+  // the program) at once rather than a frame later. Other events do not shorten the frame.
+  void sleepUntil(Uint64 deadline) {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    auto msTo = [&](Uint64 now) {
+      return deadline > now ? static_cast<int>((deadline - now) * 1000 / freq) : 0;
+    };
+    int ms = msTo(SDL_GetPerformanceCounter());
+    if (ms <= 0) return;
+    if (opened() && SDL_WaitEventTimeout(nullptr, ms)) {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+      // The wait leaves SDL's end-of-poll marker in front of what woke it, which would hide
+      // those events from the next frame's poll until the frame after.
+      SDL_FlushEvent(SDL_POLLSENTINEL);
+#endif
+      if (closeRequested()) return;
+      ms = msTo(SDL_GetPerformanceCounter());
+    }
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
   }
 
-  sdl::PointerSpace pointerSpace() const {
+  static bool closeRequested() {
+    SDL_Event events[16];
+    if (SDL_PeepEvents(events, 1, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0) return true;
+    const int n = SDL_PeepEvents(events, 16, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < n; ++i)
+      if (events[i].window.event == SDL_WINDOWEVENT_CLOSE) return true;
+    return false;
+  }
+
+  void outputSize(int& w, int& h) {
+    open();
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+      SDL_GetWindowSize(window, &w, &h);
+  }
+
+  sdl::PointerSpace pointerSpace() {
     int pw = 0, ph = 0, ww = 0, wh = 0;
     outputSize(pw, ph);
     SDL_GetWindowSize(window, &ww, &wh);
@@ -107,7 +161,7 @@ struct SdlBackend::Impl {
 };
 
 SdlBackend::SdlBackend(SdlBackendOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {
-  impl_->open();
+  impl_->prepare();
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -116,17 +170,18 @@ double SdlBackend::beginFrame() {
   Impl& m = *impl_;
   const Uint64 now = SDL_GetPerformanceCounter();
   const double fallback = 1.0 / (m.options.targetFps > 0 ? m.options.targetFps : 60);
-  const double measured =
-      m.lastBegin ? static_cast<double>(now - m.lastBegin) / static_cast<double>(SDL_GetPerformanceFrequency())
-                  : fallback;
+  const double measured = m.lastBegin ? static_cast<double>(now - m.lastBegin) /
+                                            static_cast<double>(SDL_GetPerformanceFrequency())
+                                      : fallback;
   m.lastBegin = now;
   return m.options.fixedFrameSeconds > 0 ? m.options.fixedFrameSeconds : measured;
 }
 
 void SdlBackend::pollInput(InputState& state) {
   Impl& m = *impl_;
-  sdl::PointerSpace space = m.pointerSpace();
   m.input.begin(state);
+  if (!m.opened()) return;  // no window yet (it opens with the first frame): nothing to read
+  sdl::PointerSpace space = m.pointerSpace();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT) space = m.pointerSpace();
@@ -141,6 +196,13 @@ void SdlBackend::pollInput(InputState& state) {
 
 void SdlBackend::render(const DrawList& list) {
   Impl& m = *impl_;
+  if (!m.opened()) {
+    // The first frame: its pictures and texts are made on other threads while SDL opens the
+    // window, for the window size asked for (a window made smaller to fit the screen, or with
+    // more pixels per point, draws them afresh).
+    m.painter->prepare(list, sdl::Letterbox::fit(m.options.windowWidth, m.options.windowHeight));
+    m.open();
+  }
   if (!m.redraw && list == m.last) {
     ++m.skipped;
     return;
@@ -160,7 +222,8 @@ RgbImage SdlBackend::capture() {
   RgbImage image;
   m.outputSize(image.width, image.height);
   image.rgb.assign(static_cast<std::size_t>(image.width) * image.height * 3, 0);
-  if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), image.width * 3) != 0)
+  if (SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_RGB24, image.rgb.data(), image.width * 3) !=
+      0)
     engine::log(std::string("Screen capture failed: ") + SDL_GetError());
   return image;
 }
@@ -194,15 +257,24 @@ void SdlBackend::endFrame() {
   // Frames keep to a fixed beat; after a stall of more than a frame the beat starts again.
   if (m.deadline == 0 || now > m.deadline + period) m.deadline = now;
   m.deadline += period;
-  if (m.deadline > now) SDL_Delay(static_cast<Uint32>((m.deadline - now) * 1000 / freq));
+  if (m.deadline > now) m.sleepUntil(m.deadline);
 }
 
 bool SdlBackend::soundReady() const { return impl_->sound->released(); }
 void SdlBackend::requestRedraw() { impl_->redraw = true; }
 std::uint64_t SdlBackend::framesDrawn() const { return impl_->drawn; }
 std::uint64_t SdlBackend::framesSkipped() const { return impl_->skipped; }
-SdlRendererKind SdlBackend::rendererKind() const { return impl_->kind; }
-const std::string& SdlBackend::rendererReason() const { return impl_->reason; }
-std::uint32_t SdlBackend::windowId() const { return SDL_GetWindowID(impl_->window); }
+SdlRendererKind SdlBackend::rendererKind() const {
+  impl_->open();
+  return impl_->kind;
+}
+const std::string& SdlBackend::rendererReason() const {
+  impl_->open();
+  return impl_->reason;
+}
+std::uint32_t SdlBackend::windowId() const {
+  impl_->open();
+  return SDL_GetWindowID(impl_->window);
+}
 
 }  // namespace engine

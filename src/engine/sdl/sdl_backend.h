@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/backend.h"
@@ -35,27 +36,35 @@ struct SdlBackendOptions {
   // Where rasterized pictures are kept between runs (empty: rasterize at every start).
   std::string rasterCacheFolder;
   // The process ends with this back-end: its destructor stops every sound but leaves the sound
-  // device for the exit to close, which is quicker than closing it (a program's quit is then
-  // not held up by the mixer's last periods).
+  // device and the window for the exit to close, which is quicker than closing them (a
+  // program's quit is then not held up by the mixer's last periods or by the display).
   bool lastInProcess = false;
 };
 
 enum class SdlRendererKind { Software, Accelerated };
 
+// SDL has no video driver, window or renderer: nothing can be shown.
+class WindowError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class SdlBackend final : public Backend {
-public:
-  // Opens the window and its renderer. Throws std::runtime_error when SDL has no video driver,
-  // window or renderer (nothing can be shown then). Fonts and pictures are opened on first use
-  // and the sound device after the first frame (off the main thread), so the first frame comes
-  // quickly.
+ public:
+  // The window opens with the first frame (or the first call that needs it): that frame's
+  // pictures and texts are made on other threads meanwhile, and the fonts start loading here.
+  // Opening throws WindowError when SDL has no video driver, window or renderer (again at every
+  // later call that needs the window). The sound device opens after the first frame, off the
+  // main thread, so the first frame comes quickly.
   explicit SdlBackend(SdlBackendOptions options);
   ~SdlBackend() override;
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   double beginFrame() override;
-  // Window close becomes quitRequested; escape, backspace and return (also keypad enter) are
-  // the keys "escape", "backspace" and "return"; other keys carry SDL's key name in lower case.
+  // Before the window is open there is nothing to read. Window close becomes quitRequested; escape, backspace
+  // and return (also keypad enter) are the keys "escape", "backspace" and "return"; other keys carry SDL's
+  // key name in lower case.
   void pollInput(InputState& state) override;
   // Draws and presents the list, or does nothing when it equals the last one drawn and no
   // window event asked for a redraw: a still screen costs next to nothing.
@@ -81,7 +90,7 @@ public:
   // SDL's id of the window (for tests that push window events).
   std::uint32_t windowId() const;
 
-private:
+ private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

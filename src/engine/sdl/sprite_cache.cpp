@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <cctype>
-#include <cmath>
-#include <cstring>
 #include <string_view>
 
 #include "engine/log.h"
@@ -43,8 +43,8 @@ bool toArgb(SDL_Surface* s, CachedRaster& out) {
     SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!c) return false;
     for (int y = 0; y < c->h; ++y)
-      std::memcpy(argb.data() + static_cast<std::size_t>(y) * c->w, static_cast<const Uint8*>(c->pixels) + y * c->pitch,
-                  static_cast<std::size_t>(c->w) * 4);
+      std::memcpy(argb.data() + static_cast<std::size_t>(y) * c->w,
+                  static_cast<const Uint8*>(c->pixels) + y * c->pitch, static_cast<std::size_t>(c->w) * 4);
     SDL_FreeSurface(c);
   } else if (SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
                                argb.data(), s->w * 4) != 0) {
@@ -66,16 +66,26 @@ std::size_t SpriteCache::KeyHash::operator()(const Key& k) const {
 }
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string assetRoot, std::string rasterCacheFolder)
-    : renderer_(renderer), assetRoot_(std::move(assetRoot)), rasterCache_(std::move(rasterCacheFolder)),
+    : renderer_(nullptr),
+      assetRoot_(std::move(assetRoot)),
+      rasterCache_(std::move(rasterCacheFolder)),
       textures_(kMaxTextures, kMaxBytes, [](SpriteTexture& t) { SDL_DestroyTexture(t.texture); }) {
+  setRenderer(renderer);
+}
+
+SpriteCache::~SpriteCache() {
+  finishPrefetch(false);
+  clear();
+}
+
+void SpriteCache::setRenderer(SDL_Renderer* renderer) {
+  renderer_ = renderer;
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
     if (info.max_texture_width > 0) maxTextureSize_ = std::min(maxTextureSize_, info.max_texture_width);
     if (info.max_texture_height > 0) maxTextureSize_ = std::min(maxTextureSize_, info.max_texture_height);
   }
 }
-
-SpriteCache::~SpriteCache() { clear(); }
 
 void SpriteCache::clear() {
   textures_.clear();
@@ -109,7 +119,7 @@ SpriteTexture SpriteCache::get(const std::string& name, float pixelWidth, float 
 
 // Jobs run by a few threads until none is left and none is running (a job may add more).
 class SpriteCache::JobQueue {
-public:
+ public:
   void push(std::function<void()> job) {
     std::lock_guard<std::mutex> lock(mutex_);
     jobs_.push_back(std::move(job));
@@ -130,44 +140,63 @@ public:
     }
   }
 
-private:
+ private:
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<std::function<void()>> jobs_;
   int running_ = 0;
 };
 
-void SpriteCache::prefetch(const std::vector<SpriteRequest>& requests, const std::function<void()>& meanwhile) {
-  std::vector<Key> missing;
+// The work of one prefetch: the pictures it makes, the queue of their jobs and the helpers.
+struct SpriteCache::Pending {
+  std::vector<Key> keys;
+  std::vector<Raster> rasters;
+  JobQueue queue;
+  std::vector<SDL_Thread*> threads;
+};
+
+void SpriteCache::prefetch(const std::vector<SpriteRequest>& requests,
+                           const std::function<void()>& meanwhile) {
+  startPrefetch(requests);
+  if (meanwhile) meanwhile();
+  finishPrefetch();
+}
+
+void SpriteCache::startPrefetch(const std::vector<SpriteRequest>& requests) {
+  finishPrefetch();
+  auto p = std::make_unique<Pending>();
   for (const SpriteRequest& r : requests) {
     if (failed_.count(r.name)) continue;
     Key key = keyFor(r.name, r.pixelWidth, r.pixelHeight);
-    if (textures_.find(key) || std::find(missing.begin(), missing.end(), key) != missing.end()) continue;
-    missing.push_back(std::move(key));
+    if (textures_.find(key) || std::find(p->keys.begin(), p->keys.end(), key) != p->keys.end()) continue;
+    p->keys.push_back(std::move(key));
   }
-  if (missing.empty()) {
-    if (meanwhile) meanwhile();
-    return;
-  }
+  if (p->keys.empty()) return;
   // Rasterizing (or reading the raster cache) is the slow part of a new screen and needs no
   // renderer: spread it over cores while this thread does the renderer's part.
-  std::vector<Raster> rasters(missing.size());
-  JobQueue queue;
-  for (std::size_t i = 0; i < missing.size(); ++i)
-    queue.push([this, &queue, &key = missing[i], &raster = rasters[i]] { rasterize(key, raster, &queue); });
+  p->rasters.resize(p->keys.size());
+  JobQueue& queue = p->queue;
+  for (std::size_t i = 0; i < p->keys.size(); ++i)
+    queue.push(
+        [this, &queue, &key = p->keys[i], &raster = p->rasters[i]] { rasterize(key, raster, &queue); });
   // SDL threads, not std::thread: SDL frees its per-thread error text only for its own threads.
   const int helpers = std::min(SDL_GetCPUCount() - 1, kMaxHelpers);
-  std::vector<SDL_Thread*> threads;
   auto work = [](void* q) {
     static_cast<JobQueue*>(q)->work();
     return 0;
   };
   for (int i = 0; i < helpers; ++i)
-    if (SDL_Thread* t = SDL_CreateThread(work, "fw-raster", &queue)) threads.push_back(t);
-  if (meanwhile) meanwhile();
-  queue.work();
-  for (SDL_Thread* t : threads) SDL_WaitThread(t, nullptr);
-  for (std::size_t i = 0; i < missing.size(); ++i) store(missing[i], std::move(rasters[i]));
+    if (SDL_Thread* t = SDL_CreateThread(work, "fw-raster", &queue)) p->threads.push_back(t);
+  pending_ = std::move(p);
+}
+
+void SpriteCache::finishPrefetch(bool keep) {
+  if (!pending_) return;
+  const std::unique_ptr<Pending> p = std::move(pending_);
+  p->queue.work();
+  for (SDL_Thread* t : p->threads) SDL_WaitThread(t, nullptr);
+  if (!keep) return;
+  for (std::size_t i = 0; i < p->keys.size(); ++i) store(p->keys[i], std::move(p->rasters[i]));
 }
 
 void SpriteCache::fail(const std::string& name, const std::string& path, const std::string& reason) {
@@ -189,7 +218,8 @@ void SpriteCache::rasterize(const Key& key, Raster& out, JobQueue* queue) const 
       out.pixels = std::move(*cached);
       return;
     }
-    if (queue && static_cast<long>(key.width) * key.height >= kBandedPixels && rasterizeInBands(key, out, *queue))
+    if (queue && static_cast<long>(key.width) * key.height >= kBandedPixels &&
+        rasterizeInBands(key, out, *queue))
       return;
   }
   decode(key, out);
@@ -257,7 +287,8 @@ bool SpriteCache::rasterizeInBands(const Key& key, Raster& out, JobQueue& queue)
       if (!raw || raw->w != width || raw->h != bottom - top || !toArgb(raw, rows)) {
         shared->failed = true;
       } else {
-        std::copy(rows.argb.begin(), rows.argb.end(), out.pixels.argb.begin() + static_cast<std::ptrdiff_t>(top) * width);
+        std::copy(rows.argb.begin(), rows.argb.end(),
+                  out.pixels.argb.begin() + static_cast<std::ptrdiff_t>(top) * width);
       }
       SDL_FreeSurface(raw);
       if (--shared->left > 0) return;
@@ -282,7 +313,8 @@ SpriteTexture SpriteCache::store(const Key& key, Raster raster) {
   out.width = p.width;
   out.height = p.height;
   out.opaque = p.opaque;
-  out.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+  out.texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
   if (out.texture && SDL_UpdateTexture(out.texture, nullptr, p.argb.data(), p.width * 4) != 0) {
     SDL_DestroyTexture(out.texture);
     out.texture = nullptr;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -31,12 +32,13 @@ struct SpriteTexture {
 };
 
 class SpriteCache {
-public:
+ public:
   static constexpr std::size_t kMaxTextures = 256;
   static constexpr std::size_t kMaxBytes = 96u << 20;
   static constexpr int kSizeStep = 4;
 
   // rasterCacheFolder: where rasterized pictures are kept between runs; empty: nowhere.
+  // `renderer` may be null until setRenderer(): pictures can be made before there is a window.
   SpriteCache(SDL_Renderer* renderer, std::string assetRoot, std::string rasterCacheFolder = {});
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
@@ -48,13 +50,20 @@ public:
   // threads; `meanwhile` (renderer work such as making the frame's texts) runs on this thread
   // while they do.
   void prefetch(const std::vector<SpriteRequest>& requests, const std::function<void()>& meanwhile = {});
+  // The same in two halves: startPrefetch() returns at once (it needs no renderer) and the
+  // helpers work on; finishPrefetch() helps them finish and makes the textures, or drops the
+  // pictures unused when `keep` is false. A started prefetch must be finished before any other
+  // call but setRenderer().
+  void startPrefetch(const std::vector<SpriteRequest>& requests);
+  void finishPrefetch(bool keep = true);
+  void setRenderer(SDL_Renderer* renderer);
   // Forgets every texture (after the renderer lost them); failures stay remembered.
   void clear();
 
   // Raster size for an on-screen size: rounded up to the step, at least one step, at most `max`.
   static int rasterSize(float pixels, int max);
 
-private:
+ private:
   struct Key {
     std::string name;
     int width, height;
@@ -72,6 +81,7 @@ private:
   };
 
   class JobQueue;
+  struct Pending;
   // Threads that rasterize beside the renderer's; pictures of at least kBandedPixels are cut
   // into kBands bands that rasterize at once.
   static constexpr int kMaxHelpers = 7;
@@ -97,6 +107,7 @@ private:
   LruCache<Key, SpriteTexture, KeyHash> textures_;
   std::unordered_set<std::string> failed_;
   SDL_Texture* placeholder_ = nullptr;
+  std::unique_ptr<Pending> pending_;  // a started prefetch
 };
 
 }  // namespace engine::sdl

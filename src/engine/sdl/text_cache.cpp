@@ -12,9 +12,12 @@ namespace engine::sdl {
 namespace {
 int wrappedAlign(HAlign a) {
   switch (a) {
-    case HAlign::Left: return TTF_WRAPPED_ALIGN_LEFT;
-    case HAlign::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-    case HAlign::Center: break;
+    case HAlign::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case HAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case HAlign::Center:
+      break;
   }
   return TTF_WRAPPED_ALIGN_CENTER;
 }
@@ -49,12 +52,14 @@ TextCache::TextCache(SDL_Renderer* renderer, FontFiles files)
     : TextCache(renderer, std::make_unique<FontSource>(std::move(files))) {}
 
 TextCache::TextCache(SDL_Renderer* renderer, std::unique_ptr<FontSource> fonts)
-    : renderer_(renderer), source_(std::move(fonts)),
+    : renderer_(renderer),
+      source_(std::move(fonts)),
       // A face is only ever made once the library is up, so the library is there to close it.
       fonts_(kMaxFonts, kMaxFonts, [this](_TTF_Font*& f) { source_->library()->TTF_CloseFont(f); }),
       texts_(kMaxTexts, kMaxBytes, [](TextTexture& t) { SDL_DestroyTexture(t.texture); }) {}
 
 TextCache::~TextCache() {
+  finishPrepare(false);
   texts_.clear();
   fonts_.clear();
 }
@@ -70,7 +75,11 @@ _TTF_Font* TextCache::font(bool bold, int pixelSize) {
   _TTF_Font* f = source_->open(bold, pixelSize, error);
   if (!f) {
     failed = true;
-    engine::log(std::string(bold ? "Bold font" : "Font") + " not loaded: " + error);
+    const std::string line = std::string(bold ? "Bold font" : "Font") + " not loaded: " + error;
+    if (preparing_)
+      preparing_->log.push_back(line);  // the platform log is the main thread's
+    else
+      engine::log(line);
     return nullptr;
   }
   return fonts_.insert(key, f, 1);
@@ -84,8 +93,9 @@ SDL_Surface* TextCache::renderSurface(const std::string& text, bool bold, int pi
   if (!f) return nullptr;
   const TtfLibrary* ttf = source_->library();
   ttf->TTF_SetFontWrappedAlign(f, wrappedAlign(align));
-  SDL_Surface* s = ttf->TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{color.r, color.g, color.b, 255},
-                                                  static_cast<Uint32>(std::max(wrapWidth, 0)));
+  SDL_Surface* s =
+      ttf->TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{color.r, color.g, color.b, 255},
+                                          static_cast<Uint32>(std::max(wrapWidth, 0)));
   if (!s) SDL_ClearError();  // e.g. text of only line breaks: nothing to draw
   return s;
 }
@@ -94,13 +104,56 @@ std::optional<TextTexture> TextCache::get(const std::string& text, bool bold, in
                                           HAlign align, TextColor color) {
   Key key{text, pixelSize, wrapWidth, bold, align, color};
   if (auto* hit = texts_.find(key)) return *hit;
-  SDL_Surface* s = renderSurface(text, bold, pixelSize, wrapWidth, align, color);
+  return store(key, renderSurface(text, bold, pixelSize, wrapWidth, align, color));
+}
+
+std::optional<TextTexture> TextCache::store(const Key& key, SDL_Surface* s) {
   if (!s) return std::nullopt;
   TextTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
   SDL_FreeSurface(s);
   if (!t.texture) return std::nullopt;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   return texts_.insert(key, t, static_cast<std::size_t>(t.width) * t.height * 4);
+}
+
+void TextCache::startPrepare(std::vector<TextRequest> requests) {
+  finishPrepare();
+  auto p = std::make_unique<Preparing>();
+  for (TextRequest& r : requests) {
+    const Key key{r.text, r.pixelSize, r.wrapWidth, r.bold, r.align, r.color};
+    const bool known =
+        texts_.find(key) || std::any_of(p->requests.begin(), p->requests.end(), [&](const TextRequest& o) {
+          return Key{o.text, o.pixelSize, o.wrapWidth, o.bold, o.align, o.color} == key;
+        });
+    if (!known) p->requests.push_back(std::move(r));
+  }
+  if (p->requests.empty()) return;
+  preparing_ = std::move(p);
+  // Only this thread touches the faces and the surfaces until finishPrepare().
+  auto run = [](void* self) {
+    auto* cache = static_cast<TextCache*>(self);
+    for (const TextRequest& r : cache->preparing_->requests)
+      cache->preparing_->made.push_back(
+          {Key{r.text, r.pixelSize, r.wrapWidth, r.bold, r.align, r.color},
+           cache->renderSurface(r.text, r.bold, r.pixelSize, r.wrapWidth, r.align, r.color)});
+    return 0;
+  };
+  preparer_ = SDL_CreateThread(run, "fw-text-prepare", this);
+  if (!preparer_) run(this);
+}
+
+void TextCache::finishPrepare(bool keep) {
+  if (preparer_) SDL_WaitThread(preparer_, nullptr);
+  preparer_ = nullptr;
+  if (!preparing_) return;
+  const std::unique_ptr<Preparing> p = std::move(preparing_);
+  for (const std::string& line : p->log) engine::log(line);
+  for (Prepared& made : p->made) {
+    if (keep)
+      store(made.key, made.surface);
+    else
+      SDL_FreeSurface(made.surface);
+  }
 }
 
 }  // namespace engine::sdl

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backend.h"
 #include "engine/sdl/font_source.h"
@@ -18,6 +19,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Thread;
 struct _TTF_Font;
 
 namespace engine::sdl {
@@ -32,18 +34,28 @@ struct TextTexture {
   int width = 0, height = 0;
 };
 
+// One text as TextCache::get() takes it.
+struct TextRequest {
+  std::string text;
+  bool bold = false;
+  int pixelSize = 0, wrapWidth = 0;
+  HAlign align = HAlign::Center;
+  TextColor color;
+};
+
 // What a tab is drawn as.
 inline constexpr const char* kTabAsSpaces = "   ";
 // Line breaks are "\n" and "\r\n" (a lone "\r" counts as one too); a tab becomes kTabAsSpaces.
 std::string normalizeLineBreaks(const std::string& text);
 
 class TextCache {
-public:
+ public:
   static constexpr std::size_t kMaxFonts = 16;
   static constexpr std::size_t kMaxTexts = 512;
   static constexpr std::size_t kMaxBytes = 48u << 20;
   static constexpr int kMaxPixelSize = 512;
 
+  // `renderer` may be null until setRenderer(): texts can be made before there is a window.
   TextCache(SDL_Renderer* renderer, FontFiles files);
   // With fonts whose loading may have begun earlier.
   TextCache(SDL_Renderer* renderer, std::unique_ptr<FontSource> fonts);
@@ -56,11 +68,18 @@ public:
   std::optional<TextTexture> get(const std::string& text, bool bold, int pixelSize, int wrapWidth,
                                  HAlign align, TextColor color = {});
   // The same as a surface (the caller frees it); for callers that want the pixels.
-  SDL_Surface* renderSurface(const std::string& text, bool bold, int pixelSize, int wrapWidth,
-                             HAlign align, TextColor color = {});
+  SDL_Surface* renderSurface(const std::string& text, bool bold, int pixelSize, int wrapWidth, HAlign align,
+                             TextColor color = {});
   void clear();
 
-private:
+  // Makes the texts that are not cached yet on a thread of its own (it needs no renderer);
+  // finishPrepare() waits for it and makes their textures, or drops them when `keep` is false.
+  // Nothing else but setRenderer() may be called in between.
+  void startPrepare(std::vector<TextRequest> requests);
+  void finishPrepare(bool keep = true);
+  void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+
+ private:
   struct Key {
     std::string text;
     int pixelSize, wrapWidth;
@@ -74,12 +93,25 @@ private:
   };
 
   _TTF_Font* font(bool bold, int pixelSize);
+  std::optional<TextTexture> store(const Key& key, SDL_Surface* surface);
+
+  struct Prepared {
+    Key key;
+    SDL_Surface* surface;
+  };
+  struct Preparing {
+    std::vector<TextRequest> requests;
+    std::vector<Prepared> made;
+    std::vector<std::string> log;  // lines for the platform log
+  };
 
   SDL_Renderer* renderer_;
   std::unique_ptr<FontSource> source_;
   bool regularFailed_ = false, boldFailed_ = false;
   LruCache<int, _TTF_Font*> fonts_;
   LruCache<Key, TextTexture, KeyHash> texts_;
+  std::unique_ptr<Preparing> preparing_;
+  SDL_Thread* preparer_ = nullptr;
 };
 
 }  // namespace engine::sdl
