@@ -4,6 +4,9 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/catalog.h"
 #include "app/input_script.h"
@@ -94,6 +97,12 @@ int runGame(const app::Options& o, const engine::SceneRegistry& scenes, const st
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Pictures and texts are large blocks that come and go with the screens. Taken from the system
+  // one by one rather than from the heap (whose threshold for that would otherwise grow with the
+  // first freed picture), they go back to it when a screen is left, so a long play stays small.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = app::parseOptions(args, error);

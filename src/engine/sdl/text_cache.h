@@ -30,6 +30,7 @@ struct TextColor {
 struct TextTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
+  long lastUsed = 0;  // the frame that last asked for it
 };
 
 // What a tab is drawn as.
@@ -43,6 +44,9 @@ public:
   static constexpr std::size_t kMaxTexts = 512;
   static constexpr std::size_t kMaxBytes = 48u << 20;
   static constexpr int kMaxPixelSize = 512;
+  // Past this many bytes, texts that no frame asked for in kKeepFrames frames are let go.
+  static constexpr std::size_t kKeepBytes = 2u << 20;
+  static constexpr long kKeepFrames = 30;
 
   TextCache(SDL_Renderer* renderer, FontFiles files);
   // With fonts whose loading may have begun earlier.
@@ -59,8 +63,11 @@ public:
   SDL_Surface* renderSurface(const std::string& text, bool bold, int pixelSize, int wrapWidth,
                              HAlign align, TextColor color = {});
   void clear();
+  // After each drawn frame: lets go of the texts of screens left behind (see kKeepBytes).
+  void endFrame();
+  std::size_t bytes() const { return texts_.cost(); }
 
-private:
+ private:
   struct Key {
     std::string text;
     int pixelSize, wrapWidth;
@@ -80,6 +87,7 @@ private:
   bool regularFailed_ = false, boldFailed_ = false;
   LruCache<int, _TTF_Font*> fonts_;
   LruCache<Key, TextTexture, KeyHash> texts_;
+  long frame_ = 0;
 };
 
 }  // namespace engine::sdl
