@@ -29,7 +29,8 @@ namespace {
 // is read, made a texture and dropped). With glibc's defaults the threshold for giving such a
 // buffer memory of its own rises after the first one is freed, and later ones then stay resident
 // in the heap once dropped; and each picture thread keeps an arena of its own. A fixed threshold
-// and two arenas keep the peak memory of a start about 2 MiB lower, at no cost in time.
+// and two arenas keep the peak memory of a start about 2 MiB lower, at no cost in time; and the
+// pictures of a screen left behind go back to the system, so a long play stays small.
 void tuneMemory() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);

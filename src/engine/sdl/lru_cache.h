@@ -54,6 +54,13 @@ public:
     index_.clear();
   }
 
+  // Drops the least recently used entries, oldest first, for as long as `stale(value, total cost)`
+  // says so of the oldest.
+  template <class Stale>
+  void dropOldestWhile(Stale stale) {
+    while (!order_.empty() && stale(order_.back().value, cost_)) dropLast();
+  }
+
   std::size_t size() const { return order_.size(); }
   std::size_t cost() const { return cost_; }
 

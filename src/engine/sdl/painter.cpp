@@ -187,6 +187,8 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  sprites_.endFrame();
+  texts_.endFrame();
 }
 
 // The bars of a window wider (or taller) than the screen: the screen's background goes on into

@@ -93,6 +93,13 @@ void SpriteCache::clear() {
   placeholder_ = nullptr;
 }
 
+void SpriteCache::endFrame() {
+  ++frame_;
+  textures_.dropOldestWhile([this](const SpriteTexture& t, std::size_t bytes) {
+    return bytes > kKeepBytes && frame_ - t.lastUsed > kKeepFrames;
+  });
+}
+
 int SpriteCache::rasterSize(float pixels, int max) {
   if (!(pixels > kSizeStep)) return kSizeStep;  // also catches NaN
   if (pixels >= static_cast<float>(max)) return max;
@@ -111,7 +118,10 @@ SpriteCache::Key SpriteCache::keyFor(const std::string& name, float pixelWidth, 
 SpriteTexture SpriteCache::get(const std::string& name, float pixelWidth, float pixelHeight) {
   if (failed_.count(name)) return placeholder();
   const Key key = keyFor(name, pixelWidth, pixelHeight);
-  if (SpriteTexture* hit = textures_.find(key)) return *hit;
+  if (SpriteTexture* hit = textures_.find(key)) {
+    hit->lastUsed = frame_;
+    return *hit;
+  }
   Raster raster;
   rasterize(key, raster, nullptr);
   return store(key, std::move(raster));
@@ -325,6 +335,7 @@ SpriteTexture SpriteCache::store(const Key& key, Raster raster) {
     return placeholder();
   }
   SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
+  out.lastUsed = frame_;
   return textures_.insert(key, out, static_cast<std::size_t>(out.width) * out.height * 4);
 }
 

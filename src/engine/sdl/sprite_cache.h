@@ -29,6 +29,7 @@ struct SpriteTexture {
   int width = 0, height = 0;
   bool opaque = false;       // every pixel has full alpha: can be copied without blending
   bool placeholder = false;  // the picture could not be loaded
+  long lastUsed = 0;         // the frame that last asked for it
 };
 
 class SpriteCache {
@@ -36,6 +37,10 @@ class SpriteCache {
   static constexpr std::size_t kMaxTextures = 256;
   static constexpr std::size_t kMaxBytes = 96u << 20;
   static constexpr int kSizeStep = 4;
+  // Past this many bytes, pictures that no frame asked for in kKeepFrames frames are let go: the
+  // screens left behind do not keep their pictures (they come back from the raster cache).
+  static constexpr std::size_t kKeepBytes = 16u << 20;
+  static constexpr long kKeepFrames = 30;
 
   // rasterCacheFolder: where rasterized pictures are kept between runs; empty: nowhere.
   // `renderer` may be null until setRenderer(): pictures can be made before there is a window.
@@ -59,6 +64,9 @@ class SpriteCache {
   void setRenderer(SDL_Renderer* renderer);
   // Forgets every texture (after the renderer lost them); failures stay remembered.
   void clear();
+  // After each drawn frame: lets go of the pictures of screens left behind (see kKeepBytes).
+  void endFrame();
+  std::size_t bytes() const { return textures_.cost(); }
 
   // Raster size for an on-screen size: rounded up to the step, at least one step, at most `max`.
   static int rasterSize(float pixels, int max);
@@ -108,6 +116,7 @@ class SpriteCache {
   std::unordered_set<std::string> failed_;
   SDL_Texture* placeholder_ = nullptr;
   std::unique_ptr<Pending> pending_;  // a started prefetch
+  long frame_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -100,16 +100,26 @@ SDL_Surface* TextCache::renderSurface(const std::string& text, bool bold, int pi
   return s;
 }
 
+void TextCache::endFrame() {
+  ++frame_;
+  texts_.dropOldestWhile([this](const TextTexture& t, std::size_t bytes) {
+    return bytes > kKeepBytes && frame_ - t.lastUsed > kKeepFrames;
+  });
+}
+
 std::optional<TextTexture> TextCache::get(const std::string& text, bool bold, int pixelSize, int wrapWidth,
                                           HAlign align, TextColor color) {
   Key key{text, pixelSize, wrapWidth, bold, align, color};
-  if (auto* hit = texts_.find(key)) return *hit;
+  if (auto* hit = texts_.find(key)) {
+    hit->lastUsed = frame_;
+    return *hit;
+  }
   return store(key, renderSurface(text, bold, pixelSize, wrapWidth, align, color));
 }
 
 std::optional<TextTexture> TextCache::store(const Key& key, SDL_Surface* s) {
   if (!s) return std::nullopt;
-  TextTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h};
+  TextTexture t{SDL_CreateTextureFromSurface(renderer_, s), s->w, s->h, frame_};
   SDL_FreeSurface(s);
   if (!t.texture) return std::nullopt;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);

@@ -32,6 +32,7 @@ struct TextColor {
 struct TextTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
+  long lastUsed = 0;  // the frame that last asked for it
 };
 
 // One text as TextCache::get() takes it.
@@ -54,6 +55,9 @@ class TextCache {
   static constexpr std::size_t kMaxTexts = 512;
   static constexpr std::size_t kMaxBytes = 48u << 20;
   static constexpr int kMaxPixelSize = 512;
+  // Past this many bytes, texts that no frame asked for in kKeepFrames frames are let go.
+  static constexpr std::size_t kKeepBytes = 2u << 20;
+  static constexpr long kKeepFrames = 30;
 
   // `renderer` may be null until setRenderer(): texts can be made before there is a window.
   TextCache(SDL_Renderer* renderer, FontFiles files);
@@ -71,6 +75,9 @@ class TextCache {
   SDL_Surface* renderSurface(const std::string& text, bool bold, int pixelSize, int wrapWidth, HAlign align,
                              TextColor color = {});
   void clear();
+  // After each drawn frame: lets go of the texts of screens left behind (see kKeepBytes).
+  void endFrame();
+  std::size_t bytes() const { return texts_.cost(); }
 
   // Makes the texts that are not cached yet on a thread of its own (it needs no renderer);
   // finishPrepare() waits for it and makes their textures, or drops them when `keep` is false.
@@ -112,6 +119,7 @@ class TextCache {
   LruCache<Key, TextTexture, KeyHash> texts_;
   std::unique_ptr<Preparing> preparing_;
   SDL_Thread* preparer_ = nullptr;
+  long frame_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -69,6 +69,20 @@ TEST(LruCache, EvictsTheLeastRecentlyUsedBeyondEitherBound) {
   EXPECT_EQ(cache.cost(), 0u);
 }
 
+TEST(LruCache, DropsTheOldestWhileTheyAreStale) {
+  std::vector<int> destroyed;
+  engine::sdl::LruCache<int, int> cache(10, 1000, [&](int& v) { destroyed.push_back(v); });
+  for (int k = 1; k <= 4; ++k) cache.insert(k, k, 10);
+  cache.find(1);  // now the most recent
+  // Stale means "old value and still over 15": 2 and 3 go, then the total is low enough.
+  cache.dropOldestWhile([](const int& v, std::size_t cost) { return v < 4 && cost > 15; });
+  EXPECT_EQ(destroyed, (std::vector<int>{2, 3}));
+  EXPECT_EQ(cache.size(), 2u);
+  // The oldest left (4) is not stale: nothing behind it is looked at.
+  cache.dropOldestWhile([](const int& v, std::size_t) { return v == 1; });
+  EXPECT_EQ(cache.size(), 2u);
+}
+
 TEST(SpriteRaster, SizesRoundUpToSteps) {
   using engine::sdl::SpriteCache;
   EXPECT_EQ(SpriteCache::rasterSize(0, 4096), 4);
