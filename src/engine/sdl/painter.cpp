@@ -70,7 +70,9 @@ Painter::Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool soft
       sprites_(renderer, assetRoot, rasterCacheFolder),
       texts_(renderer, fonts ? std::move(fonts) : std::make_unique<FontSource>(FontFiles::find(assetRoot))),
       software_(software),
-      tiles_(kMaxTiles, kMaxTiles, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {}
+      tiles_(kMaxTiles, kMaxTiles, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {
+  sprites_.setTexturesInMemory(software);
+}
 
 Painter::~Painter() {
   finishPrepared(nullptr);
@@ -82,6 +84,7 @@ void Painter::attach(SDL_Renderer* renderer, bool software) {
   renderer_ = renderer;
   software_ = software;
   sprites_.setRenderer(renderer);
+  sprites_.setTexturesInMemory(software);
   texts_.setRenderer(renderer);
 }
 

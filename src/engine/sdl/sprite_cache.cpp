@@ -17,6 +17,7 @@
 #include "engine/sdl/asset_path.h"
 #include "engine/sdl/image_library.h"
 #include "engine/sdl/svg_bands.h"
+#include "engine/sdl/texture_memory.h"
 
 namespace engine::sdl {
 
@@ -197,6 +198,13 @@ void SpriteCache::startPrefetch(const std::vector<SpriteRequest>& requests) {
       if (SDL_Thread* t = SDL_CreateThread(work, "fw-raster", &q->queue)) q->threads.push_back(t);
     q->queue.work();
     for (SDL_Thread* t : q->threads) SDL_WaitThread(t, nullptr);
+    // Every picture is there: ready the memory their textures will take (texture_memory.h).
+    std::size_t bytes = 0;
+    for (const Raster& r : q->rasters) {
+      const std::size_t size = r.pixels.argb.size() * 4;
+      if (size >= texture_memory::kSmallest) bytes += size + kTextureOverhead;
+    }
+    texture_memory::reserve(bytes);
     return 0;
   };
   if (p->helpers > 0) p->lead = SDL_CreateThread(lead, "fw-raster", p.get());
@@ -208,8 +216,10 @@ void SpriteCache::finishPrefetch(bool keep) {
   const std::unique_ptr<Pending> p = std::move(pending_);
   p->queue.work();
   if (p->lead) SDL_WaitThread(p->lead, nullptr);  // it waits for the helpers it started
-  if (!keep) return;
-  for (std::size_t i = 0; i < p->keys.size(); ++i) store(p->keys[i], std::move(p->rasters[i]));
+  texture_memory::serve(keep && useReserve_);
+  if (keep)
+    for (std::size_t i = 0; i < p->keys.size(); ++i) store(p->keys[i], std::move(p->rasters[i]));
+  texture_memory::serve(false);
 }
 
 void SpriteCache::fail(const std::string& name, const std::string& path, const std::string& reason) {
