@@ -77,7 +77,9 @@ Painter::Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool soft
       texts_(renderer, fonts ? std::move(fonts) : std::make_unique<FontSource>(FontFiles::find(assetRoot))),
       software_(software),
       tiles_(kMaxTiles, kMaxTiles, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }),
-      mirrored_(kMirroredPictures, kMirroredPictures, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {}
+      mirrored_(kMirroredPictures, kMirroredPictures, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {
+  sprites_.setTexturesInMemory(software);
+}
 
 Painter::~Painter() {
   finishPrepared(nullptr);
@@ -88,6 +90,7 @@ void Painter::attach(SDL_Renderer* renderer, bool software) {
   renderer_ = renderer;
   software_ = software;
   sprites_.setRenderer(renderer);
+  sprites_.setTexturesInMemory(software);
   texts_.setRenderer(renderer);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/sdl/painter.h"
 #include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/texture_memory.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ struct SdlBackend::Impl {
   // What needs no window: the fonts start loading (on a thread of their own), the painter and the
   // sound objects are made. The window itself opens with the first frame (open()).
   void prepare() {
+    sdl::texture_memory::install();
     auto fonts = std::make_unique<sdl::FontSource>(sdl::FontFiles::find(options.assetRoot));
     painter = std::make_unique<sdl::Painter>(nullptr, options.assetRoot, true, options.rasterCacheFolder,
                                              std::move(fonts));

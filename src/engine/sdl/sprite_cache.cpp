@@ -17,6 +17,7 @@
 #include "engine/sdl/asset_path.h"
 #include "engine/sdl/image_library.h"
 #include "engine/sdl/svg_bands.h"
+#include "engine/sdl/texture_memory.h"
 
 namespace engine::sdl {
 
@@ -162,7 +163,9 @@ struct SpriteCache::Pending {
   std::vector<Key> keys;
   std::vector<Raster> rasters;
   JobQueue queue;
-  std::vector<SDL_Thread*> threads;
+  int helpers = 0;
+  SDL_Thread* lead = nullptr;        // the first helper, which starts and waits for the others
+  std::vector<SDL_Thread*> threads;  // the others (the lead's own)
 };
 
 void SpriteCache::prefetch(const std::vector<SpriteRequest>& requests,
@@ -190,13 +193,31 @@ void SpriteCache::startPrefetch(const std::vector<SpriteRequest>& requests) {
     queue.push(
         [this, &queue, &key = p->keys[i], &raster = p->rasters[i]] { rasterize(key, raster, &queue); });
   // SDL threads, not std::thread: SDL frees its per-thread error text only for its own threads.
-  const int helpers = std::min(SDL_GetCPUCount() - 1, kMaxHelpers);
-  auto work = [](void* q) {
-    static_cast<JobQueue*>(q)->work();
+  // The first helper starts the others: this thread, which may be about to open the window,
+  // pays for one thread only.
+  int jobs = 0;  // at most: a large picture that is not in the raster cache is cut into bands
+  for (const Key& k : p->keys) jobs += static_cast<long>(k.width) * k.height >= kBandedPixels ? kBands : 1;
+  p->helpers = std::min({SDL_GetCPUCount() - 1, kMaxHelpers, jobs});
+  auto lead = [](void* pending) {
+    auto* q = static_cast<Pending*>(pending);
+    auto work = [](void* queue) {
+      static_cast<JobQueue*>(queue)->work();
+      return 0;
+    };
+    for (int i = 1; i < q->helpers; ++i)
+      if (SDL_Thread* t = SDL_CreateThread(work, "fw-raster", &q->queue)) q->threads.push_back(t);
+    q->queue.work();
+    for (SDL_Thread* t : q->threads) SDL_WaitThread(t, nullptr);
+    // Every picture is there: ready the memory their textures will take (texture_memory.h).
+    std::size_t bytes = 0;
+    for (const Raster& r : q->rasters) {
+      const std::size_t size = r.pixels.argb.size() * 4;
+      if (size >= texture_memory::kSmallest) bytes += size + kTextureOverhead;
+    }
+    texture_memory::reserve(bytes);
     return 0;
   };
-  for (int i = 0; i < helpers; ++i)
-    if (SDL_Thread* t = SDL_CreateThread(work, "fw-raster", &queue)) p->threads.push_back(t);
+  if (p->helpers > 0) p->lead = SDL_CreateThread(lead, "fw-raster", p.get());
   pending_ = std::move(p);
 }
 
@@ -204,9 +225,11 @@ void SpriteCache::finishPrefetch(bool keep) {
   if (!pending_) return;
   const std::unique_ptr<Pending> p = std::move(pending_);
   p->queue.work();
-  for (SDL_Thread* t : p->threads) SDL_WaitThread(t, nullptr);
-  if (!keep) return;
-  for (std::size_t i = 0; i < p->keys.size(); ++i) store(p->keys[i], std::move(p->rasters[i]));
+  if (p->lead) SDL_WaitThread(p->lead, nullptr);  // it waits for the helpers it started
+  texture_memory::serve(keep && useReserve_);
+  if (keep)
+    for (std::size_t i = 0; i < p->keys.size(); ++i) store(p->keys[i], std::move(p->rasters[i]));
+  texture_memory::serve(false);
 }
 
 void SpriteCache::fail(const std::string& name, const std::string& path, const std::string& reason) {

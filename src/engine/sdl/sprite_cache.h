@@ -62,6 +62,9 @@ class SpriteCache {
   void startPrefetch(const std::vector<SpriteRequest>& requests);
   void finishPrefetch(bool keep = true);
   void setRenderer(SDL_Renderer* renderer);
+  // Whether textures are plain memory (the software renderer), which a prefetch then readies
+  // on a helper thread (texture_memory.h) before they are made.
+  void setTexturesInMemory(bool inMemory) { useReserve_ = inMemory; }
   // Forgets every texture (after the renderer lost them); failures stay remembered.
   void clear();
   // After each drawn frame: lets go of the pictures of screens left behind (see kKeepBytes).
@@ -117,6 +120,10 @@ class SpriteCache {
   SDL_Texture* placeholder_ = nullptr;
   std::unique_ptr<Pending> pending_;  // a started prefetch
   long frame_ = 0;
+  bool useReserve_ = false;
+  // What SDL allocates beside a texture's pixels in one block (alignment, a pointer) and the
+  // reserve's block header, with room to spare.
+  static constexpr std::size_t kTextureOverhead = 256;
 };
 
 }  // namespace engine::sdl
