@@ -48,12 +48,13 @@ void buildInfo(engine::Engine& e) {
                 info, en.method);
     y -= 215;
   }
-  // The profile and the learning statistics share the last row: no room for icons beside the text.
+  // The profile and the learning statistics share the last row: no room for icons beside the text,
+  // and one font size that fits the longer of the two, so that the pair matches.
   boundButton(e, &ui, {.name = "LoadSceneStartMain", .sprite = "images/button_yellow.svg", .text = "Hồ sơ",
-                       .position = {-165, y, 0}, .size = {310, 190}, .fontSize = 50},
+                       .position = {-165, y, 0}, .size = {310, 190}, .fontSize = 42},
               info, &ButtonInfo::LoadSceneStartMain);
   boundButton(e, &ui, {.name = "LoadSceneThongKe", .sprite = "images/button_blue.svg", .text = "Thống kê",
-                       .position = {165, y, 0}, .size = {310, 190}, .fontSize = 50},
+                       .position = {165, y, 0}, .size = {310, 190}, .fontSize = 42},
               info, &ButtonInfo::LoadSceneThongKe);
 
   cornerButton(e, ui, "ActivePanel", "images/icon_settings.svg", {-440, 840, 0}, settings, "ActivePanel");
