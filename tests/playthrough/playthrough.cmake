@@ -3,7 +3,7 @@
 # at is the one it expects. The screenshots stay in WORK_DIR/shots for a reviewer.
 #
 #   cmake -DPROGRAM=... -DWORDDB=... -DXVFB_RUN=... -DSOURCE_DIR=... -DWORK_DIR=... -DWINDOW=WxH
-#         -P playthrough.cmake
+#         [-DDISPLAY_FROM=N] -P playthrough.cmake
 #
 # The script names each screenshot and dump "NN.SCENE.WHAT": the dump must show SCENE as the
 # active scene. The run is repeatable: a fixed frame time, a fixed seed (which also fixes the
@@ -41,8 +41,11 @@ file(WRITE ${app}/thongtin/info.txt "1\n")
 file(WRITE ${app}/thongtin/muatimer.txt "2\n2\n2\n")
 file(WRITE ${app}/thongtin/muatien.txt "2\n2\n2\n")
 
+if(NOT DISPLAY_FROM)
+  set(DISPLAY_FROM 99)
+endif()
 set(ENV{XDG_CACHE_HOME} ${WORK_DIR}/cache)
-execute_process(COMMAND ${XVFB_RUN} -a -s "-screen 0 1920x1080x24"
+execute_process(COMMAND ${XVFB_RUN} -a -n ${DISPLAY_FROM} -s "-screen 0 1920x1080x24"
                         ${PROGRAM} --data-dir ${data} --fixed-fps 60 --seed 1 --window ${WINDOW}
                         --input ${SOURCE_DIR}/playthrough.txt
                 WORKING_DIRECTORY ${shots}
