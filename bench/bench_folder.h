@@ -16,7 +16,7 @@
 #include "storage/path_app.h"
 
 class BenchFolder {
-public:
+ public:
   BenchFolder() {
     const char* base = std::getenv("FERNWICK_BENCH_DIR");
     root_ = std::filesystem::path(base && *base ? base : std::filesystem::temp_directory_path()) /
@@ -37,6 +37,6 @@ public:
   }
   std::string appFolder() const { return PathApp::getPathFolder(); }
 
-private:
+ private:
   std::filesystem::path root_;
 };

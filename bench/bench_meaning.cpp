@@ -14,7 +14,7 @@ namespace {
 // The build's app package (with the shipped word archive) and a data folder of the benchmark's
 // own, where the first query unpacks the word database.
 class QuizFolders {
-public:
+ public:
   QuizFolders() {
     data_ = bench::useDataFolder("fernwick-bench-meaning", true);
     Conn::reset();
@@ -29,7 +29,7 @@ public:
     std::filesystem::remove_all(data_, ec);
   }
 
-private:
+ private:
   std::filesystem::path data_;
 };
 

@@ -18,22 +18,27 @@ using engine::DrawItem;
 using engine::DrawList;
 
 class MenuAssets {
-public:
+ public:
   MenuAssets() {
-    root_ = std::filesystem::temp_directory_path() / ("fw-bench-sdl-" + std::to_string(std::random_device{}()));
+    root_ =
+        std::filesystem::temp_directory_path() / ("fw-bench-sdl-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(root_ / "images");
     write("images/background.svg",
           "<svg xmlns='http://www.w3.org/2000/svg' width='540' height='960'>"
           "<defs><linearGradient id='g' x1='0' y1='0' x2='0' y2='1'>"
-          "<stop offset='0' stop-color='#8fd3ff'/><stop offset='1' stop-color='#fef6d8'/></linearGradient></defs>"
+          "<stop offset='0' stop-color='#8fd3ff'/><stop offset='1' "
+          "stop-color='#fef6d8'/></linearGradient></defs>"
           "<rect width='540' height='960' fill='url(#g)'/>"
           "<circle cx='90' cy='140' r='60' fill='#ffffff' opacity='0.7'/>"
           "<path d='M0 760 Q135 700 270 760 T540 760 V960 H0 Z' fill='#7ccf6a'/></svg>");
     for (int i = 0; i < 12; ++i)
       write("images/icon" + std::to_string(i) + ".svg",
             "<svg xmlns='http://www.w3.org/2000/svg' width='96' height='96'>"
-            "<rect x='4' y='4' width='88' height='88' rx='18' fill='#" + colour(i) + "' stroke='#333' stroke-width='4'/>"
-            "<circle cx='48' cy='44' r='22' fill='#ffffff'/><path d='M30 70 L66 70 L48 84 Z' fill='#ffd700'/></svg>");
+            "<rect x='4' y='4' width='88' height='88' rx='18' fill='#" +
+                colour(i) +
+                "' stroke='#333' stroke-width='4'/>"
+                "<circle cx='48' cy='44' r='22' fill='#ffffff'/><path d='M30 70 L66 70 L48 84 Z' "
+                "fill='#ffd700'/></svg>");
   }
   ~MenuAssets() {
     std::error_code ec;
@@ -41,7 +46,7 @@ public:
   }
   std::string root() const { return root_.string(); }
 
-private:
+ private:
   static std::string colour(int i) {
     static const char* palette[] = {"e74c3c", "3498db", "2ecc71", "9b59b6", "f1c40f", "1abc9c"};
     return palette[i % 6];
@@ -71,9 +76,9 @@ DrawList menu() {
   title.bold = true;
   for (int i = 0; i < 12; ++i) {
     const float x = 100 + (i % 3) * 170.0f, y = 220 + (i / 3) * 170.0f;
-    item(DrawItem::Kind::Rect, x, y, 150, 150).color = {1, 1, 1, 0.35f};          // card
+    item(DrawItem::Kind::Rect, x, y, 150, 150).color = {1, 1, 1, 0.35f};           // card
     item(DrawItem::Kind::Rect, x, y + 70, 150, 10).color = {0.2f, 0.2f, 0.2f, 1};  // progress track
-    auto& bar = item(DrawItem::Kind::Rect, x, y + 70, 150, 10);                   // progress
+    auto& bar = item(DrawItem::Kind::Rect, x, y + 70, 150, 10);                    // progress
     bar.color = {0.2f, 0.8f, 0.3f, 1};
     bar.fill = (i + 1) / 13.0f;
     item(DrawItem::Kind::Sprite, x, y - 12, 96, 96).sprite = "images/icon" + std::to_string(i) + ".svg";

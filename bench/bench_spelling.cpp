@@ -20,7 +20,7 @@ constexpr int kFlowers = 30;
 
 // The build's app package and a data folder of the benchmark's own (the words are copied into it).
 class DataFolder {
-public:
+ public:
   DataFolder() {
     const std::string name = "fernwick-bench-spelling-" + std::to_string(std::random_device{}());
     path_ = bench::useDataFolder(name.c_str(), true);
@@ -32,7 +32,7 @@ public:
     std::filesystem::remove_all(path_, ec);
   }
 
-private:
+ private:
   std::filesystem::path path_;
 };
 
@@ -54,7 +54,9 @@ void setUpPlay(engine::Engine& e) {
   for (int i = 0; i < 5; ++i) e.step();  // pictures and labels rasterized and cached
 }
 
-int countFlowers(engine::Engine& e) { return static_cast<int>(e.findObjectsOfType<FlowerController>().size()); }
+int countFlowers(engine::Engine& e) {
+  return static_cast<int>(e.findObjectsOfType<FlowerController>().size());
+}
 
 void BM_SpellingPlayFrameSoftwareRenderer(benchmark::State& state) {
   DataFolder data;
@@ -64,7 +66,9 @@ void BM_SpellingPlayFrameSoftwareRenderer(benchmark::State& state) {
   state.counters["flowers"] = countFlowers(game.engine);
   state.counters["drawn"] = static_cast<double>(game.backend.framesDrawn());
 }
-BENCHMARK(BM_SpellingPlayFrameSoftwareRenderer)->Unit(benchmark::kMicrosecond)->Repetitions(5)
+BENCHMARK(BM_SpellingPlayFrameSoftwareRenderer)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // The platform's share: update and building the draw list, nothing drawn.
@@ -83,6 +87,9 @@ void BM_SpellingPlayFrameUpdateOnly(benchmark::State& state) {
   }
   state.counters["flowers"] = countFlowers(e);
 }
-BENCHMARK(BM_SpellingPlayFrameUpdateOnly)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SpellingPlayFrameUpdateOnly)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

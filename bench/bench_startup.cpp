@@ -127,7 +127,11 @@ void BM_InfoFirstDraw(benchmark::State& state) {
   useTemporaryDataFolder();
   firstDraws(state, firstFrameOf(kFirstScene), state.range(0) ? Cache::Warm : Cache::Empty);
 }
-BENCHMARK(BM_InfoFirstDraw)->ArgName("warm")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_InfoFirstDraw)
+    ->ArgName("warm")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", fastest);
 
 // The fonts opened and the screen's texts made (nothing else drawn).
@@ -145,7 +149,11 @@ void BM_InfoFirstPictures(benchmark::State& state) {
   firstDraws(state, only(firstFrameOf(kFirstScene), engine::DrawItem::Kind::Sprite),
              state.range(0) ? Cache::Warm : Cache::Empty);
 }
-BENCHMARK(BM_InfoFirstPictures)->ArgName("warm")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_InfoFirstPictures)
+    ->ArgName("warm")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", fastest);
 
 }  // namespace

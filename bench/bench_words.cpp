@@ -12,9 +12,9 @@
 #include "device/host.h"
 #include "device/scripted_host.h"
 #include "device/sqlite_mapper.h"
+#include "word_package.h"
 #include "words/conn.h"
 #include "words/get_data.h"
-#include "word_package.h"
 
 // Targets: first provisioning < 50 ms; getListLearnWord(15) over 100,000 user words < 30 ms,
 // over the shipped tables < 1 ms; getListArraySPDD(500) < 5 ms.
@@ -33,8 +33,7 @@ fs::path shippedArchive() {
 
 void makeWordDb(const fs::path& path, int userWords, int builtInWords) {
   fs::remove(path);
-  device::SqliteConnection db(path.string(),
-                              device::OpenFlags::ReadWrite | device::OpenFlags::Create);
+  device::SqliteConnection db(path.string(), device::OpenFlags::ReadWrite | device::OpenFlags::Create);
   db.execute(std::string(worddb::kLearnWordSchema));
   db.execute(std::string(worddb::kDefaultLearnWordSchema));
   device::SqliteTransaction t(db);
@@ -42,10 +41,11 @@ void makeWordDb(const fs::path& path, int userWords, int builtInWords) {
     db.execute("insert into learnword (LEARNWORD_NAME, LEARNWORD_MEAN) values (?, ?)",
                "word" + std::to_string(i), "nghĩa-của từ " + std::to_string(i));
   for (int i = 0; i < builtInWords; ++i)
-    db.execute("insert into default_learnword (DEFAULT_LEARNWORD_NAME, DEFAULT_LEARNWORD_TRANS, "
-               "DEFAULT_LEARNWORD_MEAN, DEFAULT_LEARNWORD_NOTE) values (?, ?, ?, ?)",
-               "built" + std::to_string(i), "/bɪlt/", "số " + std::to_string(i % 100),
-               "nghĩa-hiện " + std::to_string(i));
+    db.execute(
+        "insert into default_learnword (DEFAULT_LEARNWORD_NAME, DEFAULT_LEARNWORD_TRANS, "
+        "DEFAULT_LEARNWORD_MEAN, DEFAULT_LEARNWORD_NOTE) values (?, ?, ?, ?)",
+        "built" + std::to_string(i), "/bɪlt/", "số " + std::to_string(i % 100),
+        "nghĩa-hiện " + std::to_string(i));
   t.commit();
 }
 
@@ -60,7 +60,7 @@ void zipFile(const fs::path& file, const fs::path& zip) {
 
 // A package folder holding assets/tudien.zip: the shipped one, else 1,500 generated words.
 class WordPackage {
-public:
+ public:
   explicit WordPackage(int userWords = -1) {
     fs::create_directories(dir() / "assets");
     const fs::path zip = dir() / "assets" / "tudien.zip";
@@ -85,7 +85,7 @@ public:
   }
   const std::string& source() const { return source_; }
 
-private:
+ private:
   static fs::path dir() {
     return fs::temp_directory_path() / ("fw-bench-package-" + std::to_string(::getpid()));
   }

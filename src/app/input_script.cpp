@@ -12,12 +12,13 @@
 namespace app {
 
 namespace {
-const char* const kActions[] = {"click", "clicklabel", "down", "up", "key", "type", "screenshot", "dump", "quit"};
+const char* const kActions[] = {"click", "clicklabel", "down", "up",  "key",
+                                "type",  "screenshot", "dump", "quit"};
 
 // Key names the back-ends produce: the named keys and any single printable ASCII character.
 bool knownKey(const std::string& k) {
-  static const char* const names[] = {"escape", "return", "backspace", "tab", "space", "delete",
-                                      "up", "down", "left", "right", "home", "end"};
+  static const char* const names[] = {"escape", "return", "backspace", "tab",   "space", "delete",
+                                      "up",     "down",   "left",      "right", "home",  "end"};
   for (auto* n : names)
     if (k == n) return true;
   if (k.size() == 1) return k[0] > ' ' && k[0] < 0x7f && !(k[0] >= 'A' && k[0] <= 'Z');
@@ -65,7 +66,8 @@ std::vector<ScriptAction> parseInputScript(const std::string& content, const std
     if (rest.empty() || rest[0] == '#') continue;
     const std::string whole = rest;
     auto bad = [&](const std::string& why) {
-      engine::log(source + ":" + std::to_string(lineNo) + ": " + why + " (line skipped): " + storage::quoted(whole));
+      engine::log(source + ":" + std::to_string(lineNo) + ": " + why +
+                  " (line skipped): " + storage::quoted(whole));
     };
     ScriptAction a;
     a.line = lineNo;

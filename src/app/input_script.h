@@ -24,7 +24,7 @@ struct ScriptAction {
 std::vector<ScriptAction> parseInputScript(const std::string& content, const std::string& source);
 
 class InputScript {
-public:
+ public:
   explicit InputScript(std::vector<ScriptAction> actions) : actions_(std::move(actions)) {}
   // Actions that act before the frame is run (presses, keys, typing, quit).
   void beforeFrame(engine::Engine& e, long frame);
@@ -33,7 +33,7 @@ public:
   bool quitRequested() const { return quit_; }
   long lastFrame() const;
 
-private:
+ private:
   void run(engine::Engine& e, const ScriptAction& a);
   std::vector<ScriptAction> actions_;
   bool quit_ = false;

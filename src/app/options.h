@@ -9,14 +9,14 @@
 namespace app {
 
 struct Options {
-  std::string scene;          // --scene NAME
-  std::string dataDir;        // --data-dir DIR
-  std::optional<std::uint32_t> seed;  // --seed N
-  int fixedFps = 0;           // --fixed-fps N
-  long frames = 0;            // --frames N (0: until quit)
-  std::string screenshot;     // --screenshot FILE
-  bool headless = false;      // --headless
-  std::string input;          // --input FILE
+  std::string scene;                      // --scene NAME
+  std::string dataDir;                    // --data-dir DIR
+  std::optional<std::uint32_t> seed;      // --seed N
+  int fixedFps = 0;                       // --fixed-fps N
+  long frames = 0;                        // --frames N (0: until quit)
+  std::string screenshot;                 // --screenshot FILE
+  bool headless = false;                  // --headless
+  std::string input;                      // --input FILE
   int windowWidth = 0, windowHeight = 0;  // --window WxH (0: the portrait default)
   bool help = false;
   std::vector<std::string> words;  // "words ..." subcommand arguments

@@ -10,10 +10,10 @@
 #include "engine/ui.h"
 
 class AudioManager : public engine::Behaviour<AudioManager> {
-public:
+ public:
   float globalVolume = 1;
   engine::Ref<engine::AudioSource> source;
-  std::string click;                  // the button click clip
+  std::string click;                      // the button click clip
   engine::Ref<engine::Slider> VolumeBar;  // may be absent
   // Every audio source found in the loaded scenes at the last findSources().
   static std::vector<engine::Ref<engine::AudioSource>> allSources;
@@ -29,7 +29,9 @@ public:
   // The file's folder and name inside the app data folder.
   static constexpr const char* kFolder = "thongtin/";
   static constexpr const char* kFileName = "amthanhtronggame.txt";
-  void fields(engine::FieldVisitor& f) override { f("source", source).optional("VolumeBar", VolumeBar); }  // only scenes with a settings panel have a bar
+  void fields(engine::FieldVisitor& f) override {
+    f("source", source).optional("VolumeBar", VolumeBar);
+  }  // only scenes with a settings panel have a bar
 };
 
 // The text form of a volume in the sound file ("1", "0.25") and its reading.

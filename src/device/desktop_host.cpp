@@ -33,8 +33,7 @@ std::string homeDir() {
   std::vector<char> buffer(16384);
   passwd entry{};
   passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-      found->pw_dir)
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
     return found->pw_dir;
   return {};
 }
@@ -46,8 +45,8 @@ DesktopHost::DesktopHost() : DesktopHost(DesktopHostOptions{}) {}
 DesktopHost::DesktopHost(DesktopHostOptions options)
     : dataDir_(withoutTrailingSlash(options.dataDir.empty() ? defaultDataDir() : options.dataDir)),
       dataDirChosen_(!options.dataDir.empty()),
-      packageDir_(withoutTrailingSlash(options.packageDir.empty() ? defaultPackageDir()
-                                                                  : options.packageDir)),
+      packageDir_(
+          withoutTrailingSlash(options.packageDir.empty() ? defaultPackageDir() : options.packageDir)),
       opener_(std::move(options.opener)),
       waitForOpener_(options.waitForOpener) {}
 
@@ -111,8 +110,7 @@ void DesktopHost::createDirectory(const std::string& path) {
   fs::create_directories(path, ec);
   // create_directories reports no error when a non-directory already holds the name.
   if (ec || !fs::is_directory(path))
-    throw fs::filesystem_error("cannot create directory",
-                               fs::path(path),
+    throw fs::filesystem_error("cannot create directory", fs::path(path),
                                ec ? ec : std::make_error_code(std::errc::not_a_directory));
 }
 

@@ -21,7 +21,7 @@ struct DesktopHostOptions {
 };
 
 class DesktopHost : public Host {
-public:
+ public:
   DesktopHost();
   explicit DesktopHost(DesktopHostOptions options);
 
@@ -53,7 +53,7 @@ public:
   // <prefix>/share/fernwick once installed.
   static std::string defaultPackageDir();
 
-private:
+ private:
   void runOpener(const std::string& argument);
 
   std::string dataDir_;

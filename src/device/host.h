@@ -15,7 +15,7 @@ struct HostError : std::runtime_error {
 };
 
 class Host {
-public:
+ public:
   virtual ~Host() = default;
 
   // The app's own external files area ("getExternalFilesDir(null).getAbsolutePath()").
@@ -42,8 +42,8 @@ public:
   virtual std::tm localTime() = 0;
 
   // Hands a file to the system's share mechanism.
-  virtual void shareFile(const std::string& path, const std::string& mimeType,
-                         const std::string& text, const std::string& subject) = 0;
+  virtual void shareFile(const std::string& path, const std::string& mimeType, const std::string& text,
+                         const std::string& subject) = 0;
 };
 
 // The process-wide host. Until one is installed, a desktop host with default folders serves.

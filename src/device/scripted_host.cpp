@@ -39,18 +39,14 @@ void ScriptedHost::setExternalFilesDirThrows(std::string message) {
   externalError_ = std::move(message);
 }
 
-void ScriptedHost::setDirectory(const std::string& path, bool exists) {
-  directories_[key(path)] = exists;
-}
+void ScriptedHost::setDirectory(const std::string& path, bool exists) { directories_[key(path)] = exists; }
 
-void ScriptedHost::failCreateDirectory(const std::string& path) {
-  failingDirectories_.insert(key(path));
-}
+void ScriptedHost::failCreateDirectory(const std::string& path) { failingDirectories_.insert(key(path)); }
 
 bool ScriptedHost::isAndroidStoragePath(const std::string& path) {
   const std::string p = key(path);
-  return p == "/sdcard" || startsWith(p, "/sdcard/") || startsWith(p, "/mnt/sdcard") ||
-         p == "/storage" || startsWith(p, "/storage/");
+  return p == "/sdcard" || startsWith(p, "/sdcard/") || startsWith(p, "/mnt/sdcard") || p == "/storage" ||
+         startsWith(p, "/storage/");
 }
 
 std::string ScriptedHost::externalFilesDir() {
@@ -85,12 +81,11 @@ void ScriptedHost::createDirectory(const std::string& path) {
 
 void ScriptedHost::launchPackage(const std::string& packageId) {
   launchedPackages_.push_back(packageId);
-  if (!installedPackages_.count(packageId))
-    throw HostError("package " + packageId + " is not installed");
+  if (!installedPackages_.count(packageId)) throw HostError("package " + packageId + " is not installed");
 }
 
-void ScriptedHost::shareFile(const std::string& path, const std::string& mimeType,
-                             const std::string& text, const std::string& subject) {
+void ScriptedHost::shareFile(const std::string& path, const std::string& mimeType, const std::string& text,
+                             const std::string& subject) {
   sharedFiles_.push_back({path, mimeType, text, subject});
 }
 

@@ -17,7 +17,7 @@
 namespace device {
 
 class ScriptedHost : public Host {
-public:
+ public:
   struct SharedFile {
     std::string path, mimeType, text, subject;
   };
@@ -68,7 +68,7 @@ public:
   // Whether a path is an Android storage path, answered from the script only.
   static bool isAndroidStoragePath(const std::string& path);
 
-private:
+ private:
   std::optional<std::string> externalFilesDir_;
   std::string externalError_ = "no Android activity";
   std::string persistentDataPath_;

@@ -14,7 +14,7 @@
 namespace device {
 
 class SharedLibrary {
-public:
+ public:
   // Opens `file` (a shared object name as the dynamic loader takes it). Never closed: a library
   // keeps state (and may keep threads) for the rest of the process.
   explicit SharedLibrary(const std::string& file);
@@ -31,7 +31,7 @@ public:
   // Why not, e.g. "libzip.so.4: cannot open shared object file: No such file or directory".
   const std::string& error() const { return error_; }
 
-private:
+ private:
   void* symbol(const char* name);
   void* handle_ = nullptr;
   std::string error_;

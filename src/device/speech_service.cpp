@@ -17,9 +17,10 @@ namespace device {
 namespace {
 
 // espeak-ng, opened when the service is first brought up: most screens never speak.
-#define FW_ESPEAK_FUNCTIONS(X)                                                                        \
-  X(espeak_ng_InitializePath) X(espeak_Info) X(espeak_Initialize) X(espeak_SetSynthCallback)        \
-  X(espeak_SetVoiceByName) X(espeak_SetParameter) X(espeak_Synth)
+#define FW_ESPEAK_FUNCTIONS(X)                                                            \
+  X(espeak_ng_InitializePath)                                                             \
+  X(espeak_Info) X(espeak_Initialize) X(espeak_SetSynthCallback) X(espeak_SetVoiceByName) \
+      X(espeak_SetParameter) X(espeak_Synth)
 
 struct EspeakLibrary {
 #define FW_ESPEAK_MEMBER(name) decltype(&::name) name = nullptr;
@@ -104,7 +105,8 @@ bool hasVoiceData(const std::string& folder) {
 }
 
 void check(espeak_ERROR result, const char* what) {
-  if (result != EE_OK) throw SpeechError(std::string("espeak-ng: ") + what + " failed (" + std::to_string(result) + ")");
+  if (result != EE_OK)
+    throw SpeechError(std::string("espeak-ng: ") + what + " failed (" + std::to_string(result) + ")");
 }
 
 }  // namespace
@@ -125,8 +127,9 @@ int EspeakSpeech::initialise() {
       engine::log("Text to speech: no espeak-ng data in \"" + folder + "\"");
       return kError;
     }
-    const int rate = libespeak().espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, dataPath_.empty() ? nullptr : dataPath_.c_str(),
-                                       espeakINITIALIZE_DONT_EXIT);
+    const int rate = libespeak().espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0,
+                                                   dataPath_.empty() ? nullptr : dataPath_.c_str(),
+                                                   espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0) {
       engine::log("Text to speech: espeak-ng could not start (" + std::to_string(rate) + ")");
       return kError;
@@ -166,8 +169,9 @@ int EspeakSpeech::pitchValue(float pitch) {
 int EspeakSpeech::rateValue(float rate) {
   if (!std::isfinite(rate)) rate = 1.0f;
   // Clamped before the conversion: a huge rate must not overflow the int.
-  const float wpm = std::clamp(rate * static_cast<float>(espeakRATE_NORMAL), static_cast<float>(espeakRATE_MINIMUM),
-                               static_cast<float>(espeakRATE_MAXIMUM));
+  const float wpm =
+      std::clamp(rate * static_cast<float>(espeakRATE_NORMAL), static_cast<float>(espeakRATE_MINIMUM),
+                 static_cast<float>(espeakRATE_MAXIMUM));
   return static_cast<int>(wpm);
 }
 
@@ -186,7 +190,8 @@ SpeechAudio EspeakSpeech::synthesize(const std::string& text) {
   SpeechAudio out;
   out.sampleRate = process().sampleRate;
   Collector collector{&out.samples, false};
-  check(libespeak().espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &collector),
+  check(libespeak().espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                                 nullptr, &collector),
         "synthesis");
   if (collector.failed) throw SpeechError("espeak-ng: out of memory while collecting the samples");
   return out;

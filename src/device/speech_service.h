@@ -23,7 +23,7 @@ struct SpeechAudio {
 };
 
 class SpeechEngine {
-public:
+ public:
   // Status codes of initialise(), as the platform's text-to-speech services report them.
   static constexpr int kSuccess = 0;
   static constexpr int kError = -1;
@@ -48,7 +48,7 @@ public:
 
 // espeak-ng in its synchronous mode.
 class EspeakSpeech : public SpeechEngine {
-public:
+ public:
   // dataPath: the espeak-ng-data folder to use; empty: the one espeak-ng was installed with.
   explicit EspeakSpeech(std::string dataPath = {});
 
@@ -64,7 +64,7 @@ public:
   static int pitchValue(float pitch);  // 0..100, 50 for 1.0
   static int rateValue(float rate);    // words a minute, within espeak's 80..450
 
-private:
+ private:
   std::string dataPath_;
 };
 

@@ -38,20 +38,21 @@ Statement prepare(sqlite3* db, std::string_view sql, const std::vector<SqlValue>
     if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';')
       throw SqliteError("more than one statement [" + std::string(sql) + "]");
   if (static_cast<std::size_t>(sqlite3_bind_parameter_count(raw)) != params.size())
-    throw SqliteError("statement has " + std::to_string(sqlite3_bind_parameter_count(raw)) +
-                      " parameters, " + std::to_string(params.size()) + " given [" +
-                      std::string(sql) + "]");
+    throw SqliteError("statement has " + std::to_string(sqlite3_bind_parameter_count(raw)) + " parameters, " +
+                      std::to_string(params.size()) + " given [" + std::string(sql) + "]");
   for (std::size_t i = 0; i < params.size(); ++i) {
     const int index = static_cast<int>(i) + 1;
     const int rc = std::visit(
         [&](const auto& v) {
           using V = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<V, std::nullptr_t>) return sqlite3_bind_null(raw, index);
-          else if constexpr (std::is_same_v<V, std::int64_t>) return sqlite3_bind_int64(raw, index, v);
-          else if constexpr (std::is_same_v<V, double>) return sqlite3_bind_double(raw, index, v);
+          if constexpr (std::is_same_v<V, std::nullptr_t>)
+            return sqlite3_bind_null(raw, index);
+          else if constexpr (std::is_same_v<V, std::int64_t>)
+            return sqlite3_bind_int64(raw, index, v);
+          else if constexpr (std::is_same_v<V, double>)
+            return sqlite3_bind_double(raw, index, v);
           else
-            return sqlite3_bind_text64(raw, index, v.data(), v.size(), SQLITE_TRANSIENT,
-                                       SQLITE_UTF8);
+            return sqlite3_bind_text64(raw, index, v.data(), v.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
         },
         params[i]);
     if (rc != SQLITE_OK) fail(db, sql);
@@ -61,17 +62,15 @@ Statement prepare(sqlite3* db, std::string_view sql, const std::vector<SqlValue>
 
 }  // namespace
 
-bool SqliteCell::isNull() const {
-  return sqlite3_column_type(rawOf(statement_), index_) == SQLITE_NULL;
-}
+bool SqliteCell::isNull() const { return sqlite3_column_type(rawOf(statement_), index_) == SQLITE_NULL; }
 
 std::int64_t SqliteCell::asInt64() const { return sqlite3_column_int64(rawOf(statement_), index_); }
 
 std::int32_t SqliteCell::asInt32() const {
   const std::int64_t v = asInt64();
   if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-    throw SqliteError("column " + std::string(sqlite3_column_name(rawOf(statement_), index_)) +
-                      ": value " + std::to_string(v) + " does not fit a 32-bit integer");
+    throw SqliteError("column " + std::string(sqlite3_column_name(rawOf(statement_), index_)) + ": value " +
+                      std::to_string(v) + " does not fit a 32-bit integer");
   return static_cast<std::int32_t>(v);
 }
 
@@ -150,8 +149,7 @@ int SqliteConnection::executeValues(std::string_view sql, const std::vector<SqlV
   sqlite3* db = impl_->db.getHandle();
   Statement statement = prepare(db, sql, params);
   const int rc = sqlite3_step(statement.get());
-  if (rc == SQLITE_ROW)
-    throw SqliteError("statement returns rows: use query [" + std::string(sql) + "]");
+  if (rc == SQLITE_ROW) throw SqliteError("statement returns rows: use query [" + std::string(sql) + "]");
   if (rc != SQLITE_DONE) fail(db, sql);
   return sqlite3_changes(db);
 }

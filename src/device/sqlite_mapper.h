@@ -57,11 +57,13 @@ constexpr Column<Record, Member> column(const char* name, Member Record::*member
 
 // A type whose rows the mapper can build.
 template <class T>
-concept MappedRecord = std::default_initializable<T> && requires { T::columns(); };
+concept MappedRecord = std::default_initializable<T> && requires {
+  T::columns();
+};
 
 // One value of the current result row.
 class SqliteCell {
-public:
+ public:
   bool isNull() const;
   std::int64_t asInt64() const;
   // Throws SqliteError when the value does not fit 32 bits.
@@ -70,7 +72,7 @@ public:
   // NULL reads as the empty text.
   std::string asText() const;
 
-private:
+ private:
   friend class SqliteConnection;
   SqliteCell(void* statement, int index) : statement_(statement), index_(index) {}
   void* statement_;
@@ -86,12 +88,18 @@ inline constexpr bool kUnsupported = false;
 
 template <class M>
 void assign(M& member, const SqliteCell& cell) {
-  if constexpr (std::is_same_v<M, std::string>) member = cell.asText();
-  else if constexpr (std::is_same_v<M, std::int32_t>) member = cell.asInt32();
-  else if constexpr (std::is_same_v<M, std::int64_t>) member = cell.asInt64();
-  else if constexpr (std::is_same_v<M, double>) member = cell.asDouble();
-  else if constexpr (std::is_same_v<M, bool>) member = cell.asInt64() != 0;
-  else static_assert(kUnsupported<M>, "column member must be string, int32, int64, double or bool");
+  if constexpr (std::is_same_v<M, std::string>)
+    member = cell.asText();
+  else if constexpr (std::is_same_v<M, std::int32_t>)
+    member = cell.asInt32();
+  else if constexpr (std::is_same_v<M, std::int64_t>)
+    member = cell.asInt64();
+  else if constexpr (std::is_same_v<M, double>)
+    member = cell.asDouble();
+  else if constexpr (std::is_same_v<M, bool>)
+    member = cell.asInt64() != 0;
+  else
+    static_assert(kUnsupported<M>, "column member must be string, int32, int64, double or bool");
 }
 
 template <class T>
@@ -131,7 +139,7 @@ SqlValue toValue(const P& p) {
 
 // One open database file. Not copyable; closes the file when destroyed.
 class SqliteConnection {
-public:
+ public:
   // Opens `path` with OpenFlags (ReadWrite alone: a missing file throws and nothing is created).
   SqliteConnection(const std::string& path, int flags);
   ~SqliteConnection();
@@ -182,7 +190,7 @@ public:
   // `seed` instead of SQLite's own unseeded one, so that a run can be repeated exactly.
   void seedRandom(std::uint64_t seed);
 
-private:
+ private:
   void run(std::string_view sql, const std::vector<SqlValue>& params,
            const std::function<void(const std::vector<std::string>&)>& onColumns,
            const std::function<void(void*)>& onRow);
@@ -194,14 +202,14 @@ private:
 
 // A transaction on a connection: rolled back when destroyed unless commit() was called.
 class SqliteTransaction {
-public:
+ public:
   explicit SqliteTransaction(SqliteConnection& connection);
   ~SqliteTransaction();
   SqliteTransaction(const SqliteTransaction&) = delete;
   SqliteTransaction& operator=(const SqliteTransaction&) = delete;
   void commit();
 
-private:
+ private:
   SqliteConnection& connection_;
   bool open_ = true;
 };

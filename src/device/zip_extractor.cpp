@@ -24,10 +24,11 @@ namespace {
 
 // libzip, opened on the first archive to unpack: a session that finds its word database in
 // place never loads it (nor the crypto library behind it).
-#define FW_ZIP_FUNCTIONS(X)                                                                             \
-  X(zip_open) X(zip_discard) X(zip_error_init_with_code) X(zip_error_strerror) X(zip_error_fini)     \
-  X(zip_get_num_entries) X(zip_stat_init) X(zip_stat_index) X(zip_strerror) X(zip_fopen_index)      \
-  X(zip_fread) X(zip_fclose) X(zip_file_strerror)
+#define FW_ZIP_FUNCTIONS(X)                                                                                 \
+  X(zip_open)                                                                                               \
+  X(zip_discard) X(zip_error_init_with_code) X(zip_error_strerror) X(zip_error_fini) X(zip_get_num_entries) \
+      X(zip_stat_init) X(zip_stat_index) X(zip_strerror) X(zip_fopen_index) X(zip_fread) X(zip_fclose)      \
+          X(zip_file_strerror)
 
 struct ZipLibrary {
 #define FW_ZIP_MEMBER(name) decltype(&::name) name = nullptr;
@@ -93,7 +94,7 @@ bool isInside(const fs::path& root, const fs::path& p) {
 
 // Removes what a failed unpacking left behind; never throws.
 class Cleanup {
-public:
+ public:
   ~Cleanup() {
     if (committed_) return;
     std::error_code ec;
@@ -112,7 +113,7 @@ public:
     madeFolders_.insert(madeFolders_.end(), missing.rbegin(), missing.rend());
   }
 
-private:
+ private:
   std::vector<fs::path> tempFiles_;
   std::vector<fs::path> madeFolders_;
   bool committed_ = false;
@@ -123,18 +124,16 @@ struct Pending {
 };
 
 class Extraction {
-public:
-  Extraction(const std::string& archivePath, const std::string& targetFolder)
-      : archivePath_(archivePath) {
+ public:
+  Extraction(const std::string& archivePath, const std::string& targetFolder) : archivePath_(archivePath) {
     std::error_code ec;
     root_ = fs::canonical(targetFolder, ec);
     if (ec || !fs::is_directory(root_))
-      throw ZipError("cannot unpack zip archive '" + archivePath_ + "': target folder '" +
-                     targetFolder + "' does not exist");
+      throw ZipError("cannot unpack zip archive '" + archivePath_ + "': target folder '" + targetFolder +
+                     "' does not exist");
     int code = 0;
     archive_.reset(libzip().zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code));
-    if (!archive_)
-      throw ZipError("cannot open zip archive '" + archivePath_ + "': " + openErrorText(code));
+    if (!archive_) throw ZipError("cannot open zip archive '" + archivePath_ + "': " + openErrorText(code));
   }
 
   void run() {
@@ -150,7 +149,7 @@ public:
     cleanup_.commit();
   }
 
-private:
+ private:
   [[noreturn]] void fail(const std::string& what) const {
     throw ZipError("zip archive '" + archivePath_ + "': " + what);
   }
@@ -174,8 +173,7 @@ private:
       makeFolderInside(dest, name);
       return;
     }
-    if (!dest.has_filename() || dest.filename() == ".")
-      fail("refused: not a file name", name);
+    if (!dest.has_filename() || dest.filename() == ".") fail("refused: not a file name", name);
     makeFolderInside(dest.parent_path(), name);
     if (fs::is_directory(fs::symlink_status(dest))) fail("refused: a folder has this name", name);
     pending.push_back({writeTemp(index, st, dest, name), dest});
@@ -236,8 +234,7 @@ private:
     }
     if ((st.valid & ZIP_STAT_SIZE) && total != st.size) {
       ::close(fd);
-      fail("damaged data: " + std::to_string(total) + " bytes read, " + std::to_string(st.size) +
-               " expected",
+      fail("damaged data: " + std::to_string(total) + " bytes read, " + std::to_string(st.size) + " expected",
            name);
     }
     // The rename must never publish a file whose bytes are not yet on disk.

@@ -11,37 +11,37 @@ engine::Renderer* drawnRenderer(engine::GameObject& object);
 
 // Fades to transparent over 1 s while growing from (0.1, 0.15) by 0.01 a frame up to x = 0.6.
 class CardEffect : public engine::Behaviour<CardEffect> {
-public:
+ public:
   void start() override { startCoroutine(FadeTo(0, 1)); }
   engine::Routine FadeTo(float value, float time);
 
-private:
+ private:
   float alpha = 1, t = 0, s1 = 0.1f, s2 = 0.15f;
 };
 
 // Rises along its own up axis at 1 unit a second and fades out over 2 s.
 class FlyScale : public engine::Behaviour<FlyScale> {
-public:
+ public:
   void start() override { startCoroutine(FadeTo(0, 2)); }
   engine::Routine FadeTo(float value, float time);
 
-private:
+ private:
   float alpha = 1, t = 0;
 };
 
 // Fades out over 2 s while its uniform scale grows from 1 by 0.1 a frame.
 class ScaleBigger : public engine::Behaviour<ScaleBigger> {
-public:
+ public:
   void start() override { startCoroutine(FadeTo(0, 2)); }
   engine::Routine FadeTo(float value, float time);
 
-private:
+ private:
   float alpha = 1, t = 0, s = 1;
 };
 
 // Pulses for ever on real time: scale 1, 0.5 s, scale 0.7, 0.5 s, ...
 class ScaleObject : public engine::Behaviour<ScaleObject> {
-public:
+ public:
   void start() override { startCoroutine(myDelay()); }
   engine::Routine myDelay();
   void scale();
@@ -50,31 +50,31 @@ public:
 
 // Removes its object after 1 s of scaled time.
 class labai : public engine::Behaviour<labai> {
-public:
+ public:
   void start() override { startCoroutine(Delay()); }
   engine::Routine Delay();
 };
 
 // Removes its object once it has lived more than 1 s.
 class PopSound : public engine::Behaviour<PopSound> {
-public:
+ public:
   void start() override;
   void update() override;
 
-private:
+ private:
   float time = 0;
 };
 
 // Logs the game time, waits 1 s of real time, logs it again.
 class Delay : public engine::Behaviour<Delay> {
-public:
+ public:
   void start() override { startCoroutine(DelayTime()); }
   engine::Routine DelayTime();
 };
 
 // Press: scale (1, 1, 0); release: scale (1.2, 1.2, 0).
 class ButtonEffect : public engine::Behaviour<ButtonEffect> {
-public:
+ public:
   int button = 0;  // a ButtonType value set by the scene; not read
   bool handlesPointer() const override { return true; }
   void onPointerDown(const engine::PointerEvent&) override;
@@ -83,6 +83,6 @@ public:
 
 // Switches the platform log off for the rest of the process when its object wakes.
 class RunObject : public engine::Behaviour<RunObject> {
-public:
+ public:
   void awake() override;
 };

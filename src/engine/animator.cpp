@@ -80,9 +80,15 @@ void Animator::apply() {
     if (!target) continue;
     const Vec3 v = sample(track.keys, t);
     switch (track.property) {
-      case AnimTrack::Property::Position: target->transform().setLocalPosition(v); break;
-      case AnimTrack::Property::Scale: target->transform().setLocalScale(v); break;
-      case AnimTrack::Property::Rotation: target->transform().setLocalEulerAngles(v); break;
+      case AnimTrack::Property::Position:
+        target->transform().setLocalPosition(v);
+        break;
+      case AnimTrack::Property::Scale:
+        target->transform().setLocalScale(v);
+        break;
+      case AnimTrack::Property::Rotation:
+        target->transform().setLocalEulerAngles(v);
+        break;
       case AnimTrack::Property::Alpha: {
         std::vector<Renderer*> renderers;
         target->getComponentsInChildren(renderers);

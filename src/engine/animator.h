@@ -30,7 +30,7 @@ struct AnimState {
 };
 
 class Animator : public Behaviour<Animator> {
-public:
+ public:
   void addState(AnimState state);
   bool hasState(const std::string& name) const;
   // Starts the state from its beginning. Unknown names are logged and ignored.
@@ -44,7 +44,7 @@ public:
   void start() override;
   void update() override;
 
-private:
+ private:
   void apply();
   std::vector<AnimState> states_;
   std::string current_;

@@ -17,8 +17,12 @@ SourceId nextId() {
 AudioSource::AudioSource() : id_(nextId()) {}
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other), clip(other.clip), loop(other.loop), playOnAwake(other.playOnAwake),
-      id_(nextId()), volume_(other.volume_) {}
+    : Behaviour(other),
+      clip(other.clip),
+      loop(other.loop),
+      playOnAwake(other.playOnAwake),
+      id_(nextId()),
+      volume_(other.volume_) {}
 
 AudioSource::~AudioSource() {
   // The clip stops with its source; one-shots already started play out.

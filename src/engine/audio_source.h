@@ -9,7 +9,7 @@
 namespace engine {
 
 class AudioSource : public Behaviour<AudioSource> {
-public:
+ public:
   AudioSource();
   AudioSource(const AudioSource& other);
   ~AudioSource() override;
@@ -31,7 +31,7 @@ public:
 
   void awake() override;
 
-private:
+ private:
   SourceId id_;
   float volume_ = 1;
 };

@@ -25,13 +25,13 @@ enum class VAlign { Top, Middle, Bottom };
 struct DrawItem {
   enum class Kind { Sprite, Rect, Text };
   Kind kind = Kind::Rect;
-  float cx = 0, cy = 0;    // centre, logical pixels, y down
-  float w = 0, h = 0;      // size, logical pixels
-  float angle = 0;         // degrees, clockwise on screen
+  float cx = 0, cy = 0;  // centre, logical pixels, y down
+  float w = 0, h = 0;    // size, logical pixels
+  float angle = 0;       // degrees, clockwise on screen
   bool flipX = false, flipY = false;
-  Color color;             // tint (sprites, text) or fill (rects)
-  float fill = 1;          // share of the width drawn, from the left
-  std::string sprite;      // asset path below assets/, e.g. "images/flower.svg"
+  Color color;         // tint (sprites, text) or fill (rects)
+  float fill = 1;      // share of the width drawn, from the left
+  std::string sprite;  // asset path below assets/, e.g. "images/flower.svg"
   std::string text;
   float fontPx = 16;
   bool bold = false;
@@ -51,10 +51,10 @@ struct PointerInput {
 struct InputState {
   std::vector<PointerInput> pointer;  // this frame's pointer events, in order
   float pointerX = 0, pointerY = 0;
-  std::set<std::string> keysHeld;     // "escape", "backspace", "return", ...
-  std::set<std::string> keysPressed;  // went down this frame
-  std::set<std::string> keysRepeated; // held, and repeated by the system's key repeat this frame
-  std::string textTyped;              // UTF-8 typed this frame
+  std::set<std::string> keysHeld;      // "escape", "backspace", "return", ...
+  std::set<std::string> keysPressed;   // went down this frame
+  std::set<std::string> keysRepeated;  // held, and repeated by the system's key repeat this frame
+  std::string textTyped;               // UTF-8 typed this frame
   bool quitRequested = false;
 };
 
@@ -66,7 +66,7 @@ struct RgbImage {
 using SourceId = std::uint64_t;
 
 class AudioOut {
-public:
+ public:
   virtual ~AudioOut() = default;
   // Clips are asset paths below assets/, e.g. "sounds/click.wav".
   virtual void play(SourceId source, const std::string& clip, float volume, bool loop) = 0;
@@ -82,7 +82,7 @@ public:
 };
 
 class Backend {
-public:
+ public:
   virtual ~Backend() = default;
   // Real seconds since the previous frame (fixed on the headless back-end).
   virtual double beginFrame() = 0;

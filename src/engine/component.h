@@ -4,12 +4,12 @@
 // so that delayed calls, scene bindings and messages can reach them by name.
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -30,14 +30,14 @@ enum class ArgKind { None, Int, Float, String };
 inline ArgKind argKindOf(const MethodArg& a) { return static_cast<ArgKind>(a.index()); }
 
 struct PointerEvent {
-  float x = 0, y = 0;  // logical screen pixels
+  float x = 0, y = 0;      // logical screen pixels
   bool overTarget = true;  // for pointer up: whether the pointer is still over the pressed object
 };
 
 std::string demangledName(const std::type_info& type);
 
 class Component {
-public:
+ public:
   Component() = default;
   // Copies the fields; the copy belongs to no object until it is attached.
   Component(const Component& other);
@@ -96,7 +96,7 @@ public:
   virtual void fields(FieldVisitor&) {}
   virtual std::string typeName() const { return demangledName(typeid(*this)); }
 
-protected:
+ protected:
   template <class T>
   void expose(std::string name, void (T::*fn)()) {
     addMethod(std::move(name), ArgKind::None, methodKey(fn),
@@ -122,7 +122,7 @@ protected:
     });
   }
 
-private:
+ private:
   friend class GameObject;
   friend class Engine;
   using Method = std::function<void(Component&, const MethodArg&)>;
@@ -151,7 +151,7 @@ private:
 // Base of every script and built-in: gives it a copy operation for object copies.
 template <class Self, class Base = Component>
 class Behaviour : public Base {
-public:
+ public:
   using Base::Base;
   std::unique_ptr<Component> clone() const override {
     if constexpr (std::is_copy_constructible_v<Self>) {

@@ -56,7 +56,8 @@ Vec2 toScreen(Vec3 world) {
 }
 
 Vec3 toWorld(float x, float y) {
-  return {(x - kScreenWidth / 2.0f) / kPixelsPerWorldUnit, (kScreenHeight / 2.0f - y) / kPixelsPerWorldUnit, 0};
+  return {(x - kScreenWidth / 2.0f) / kPixelsPerWorldUnit, (kScreenHeight / 2.0f - y) / kPixelsPerWorldUnit,
+          0};
 }
 
 void placeItem(DrawItem& item, const Mat4& m, Vec2 size) {
@@ -160,8 +161,6 @@ GameObject* Engine::hitTest(float x, float y) const {
   return nullptr;
 }
 
-Vec2 Engine::screenPoint(const GameObject& object) const {
-  return toScreen(object.transform().position());
-}
+Vec2 Engine::screenPoint(const GameObject& object) const { return toScreen(object.transform().position()); }
 
 }  // namespace engine

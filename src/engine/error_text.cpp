@@ -11,17 +11,14 @@ namespace engine {
 namespace {
 std::string demangle(const char* name) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status),
-                                             std::free);
+  std::unique_ptr<char, void (*)(void*)> out(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
   return status == 0 && out ? std::string(out.get()) : std::string(name);
 }
 }  // namespace
 
 std::string errorMessage(const std::exception& e) { return e.what(); }
 
-std::string stackTrace(const std::exception& e) {
-  return demangle(typeid(e).name()) + ": " + e.what();
-}
+std::string stackTrace(const std::exception& e) { return demangle(typeid(e).name()) + ": " + e.what(); }
 
 std::string currentErrorTrace() {
   try {

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Log {
-public:
+ public:
   static constexpr std::size_t kCapacity = 4096;
 
   void write(std::string_view line);
@@ -26,7 +26,7 @@ public:
   std::size_t count(std::string_view needle) const;
   void clear() { lines_.clear(); }
 
-private:
+ private:
   std::deque<std::string> lines_;
   bool enabled_ = true;
   bool echo_ = true;

@@ -20,8 +20,7 @@ Vec3 Mat4::transformPoint(Vec3 p) const {
 }
 
 Vec3 Mat4::transformVector(Vec3 v) const {
-  return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z,
-          at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
+  return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z, at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
           at(2, 0) * v.x + at(2, 1) * v.y + at(2, 2) * v.z};
 }
 
@@ -30,8 +29,8 @@ Mat4 Mat4::inverseAffine() const {
   // axis, so x and y still invert exactly instead of the whole matrix becoming singular.
   Mat4 src = *this;
   for (int col = 0; col < 3; ++col) {
-    const float len2 = src.at(0, col) * src.at(0, col) + src.at(1, col) * src.at(1, col) +
-                       src.at(2, col) * src.at(2, col);
+    const float len2 =
+        src.at(0, col) * src.at(0, col) + src.at(1, col) * src.at(1, col) + src.at(2, col) * src.at(2, col);
     if (len2 < 1e-12f)
       for (int row = 0; row < 3; ++row) src.at(row, col) = row == col ? 1.0f : 0.0f;
   }
@@ -69,9 +68,18 @@ Mat4 Mat4::rotation(Vec3 e) {
   const float cy = std::cos(e.y * kRad), sy = std::sin(e.y * kRad);
   const float cz = std::cos(e.z * kRad), sz = std::sin(e.z * kRad);
   Mat4 rx, ry, rz;
-  rx.at(1, 1) = cx; rx.at(1, 2) = -sx; rx.at(2, 1) = sx; rx.at(2, 2) = cx;
-  ry.at(0, 0) = cy; ry.at(0, 2) = sy; ry.at(2, 0) = -sy; ry.at(2, 2) = cy;
-  rz.at(0, 0) = cz; rz.at(0, 1) = -sz; rz.at(1, 0) = sz; rz.at(1, 1) = cz;
+  rx.at(1, 1) = cx;
+  rx.at(1, 2) = -sx;
+  rx.at(2, 1) = sx;
+  rx.at(2, 2) = cx;
+  ry.at(0, 0) = cy;
+  ry.at(0, 2) = sy;
+  ry.at(2, 0) = -sy;
+  ry.at(2, 2) = cy;
+  rz.at(0, 0) = cz;
+  rz.at(0, 1) = -sz;
+  rz.at(1, 0) = sz;
+  rz.at(1, 1) = cz;
   return ry * rx * rz;
 }
 

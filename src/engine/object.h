@@ -17,7 +17,7 @@ class Scene;
 class GameObject;
 
 class Transform {
-public:
+ public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
 
   Vec3 localPosition() const { return localPosition_; }
@@ -48,7 +48,7 @@ public:
   GameObject& gameObject() const { return *owner_; }
   Transform* parent() const;
 
-private:
+ private:
   friend class GameObject;
   friend class Engine;
   GameObject* owner_;
@@ -59,7 +59,7 @@ private:
 };
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
-public:
+ public:
   GameObject(Engine& engine, std::string name);
   ~GameObject();
   GameObject(const GameObject&) = delete;
@@ -124,7 +124,7 @@ public:
   std::string path() const;
   std::uint64_t id() const { return id_; }
 
-private:
+ private:
   friend class Engine;
   friend class Scene;
   void attach(std::unique_ptr<Component> c);
@@ -143,17 +143,16 @@ private:
   std::vector<std::unique_ptr<Component>> components_;
 };
 
-
 // Maps the objects and components of an original tree to their copies.
 class CloneMap {
-public:
+ public:
   // The copy of an original, or the original itself when it is outside the copied tree.
   GameObject* map(GameObject* original) const;
   Component* map(Component* original) const;
   void add(GameObject* from, GameObject* to) { objects_[from] = to; }
   void add(Component* from, Component* to) { components_[from] = to; }
 
-private:
+ private:
   std::unordered_map<GameObject*, GameObject*> objects_;
   std::unordered_map<Component*, Component*> components_;
 };

@@ -22,8 +22,8 @@ bool writeRows(png_structp png, png_infop info, const RgbImage& image) {
   png_set_compression_level(png, 6);
   png_write_info(png, info);
   for (int y = 0; y < image.height; ++y)
-    png_write_row(png, const_cast<png_bytep>(image.rgb.data() +
-                                             static_cast<std::size_t>(y) * image.width * 3));
+    png_write_row(png,
+                  const_cast<png_bytep>(image.rgb.data() + static_cast<std::size_t>(y) * image.width * 3));
   png_write_end(png, nullptr);
   return true;
 }

@@ -8,14 +8,14 @@
 namespace engine {
 
 class Random {
-public:
+ public:
   explicit Random(std::uint32_t seed = 0x5eed) : gen_(seed) {}
   void seed(std::uint32_t s) { gen_.seed(s); }
   int range(int minInclusive, int maxExclusive);
   float range(float minInclusive, float maxInclusive);
   float value() { return range(0.0f, 1.0f); }
 
-private:
+ private:
   std::mt19937 gen_;
 };
 

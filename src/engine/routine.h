@@ -25,13 +25,11 @@ struct Wait {
 };
 
 class Routine {
-public:
+ public:
   struct promise_type {
     Wait wait;
     std::exception_ptr error;
-    Routine get_return_object() {
-      return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
-    }
+    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -59,7 +57,7 @@ public:
   void resume();
   const Wait& wait() const { return handle_.promise().wait; }
 
-private:
+ private:
   void reset() {
     if (handle_) handle_.destroy();
     handle_ = {};

@@ -14,13 +14,13 @@ class Engine;
 class GameObject;
 
 class Scene {
-public:
+ public:
   Scene(std::string name, bool persistent) : name_(std::move(name)), persistent_(persistent) {}
   const std::string& name() const { return name_; }
   bool persistent() const { return persistent_; }
   const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
 
-private:
+ private:
   friend class Engine;
   friend class GameObject;
   std::string name_;
@@ -32,13 +32,13 @@ private:
 using SceneBuilder = std::function<void(Engine&)>;
 
 class SceneRegistry {
-public:
+ public:
   void add(std::string_view name, SceneBuilder builder);
   // Exact name first, then a match that ignores letter case.
   const SceneBuilder* find(std::string_view name, std::string* canonicalName = nullptr) const;
   std::vector<std::string> names() const;
 
-private:
+ private:
   std::map<std::string, SceneBuilder, std::less<>> builders_;
 };
 

@@ -9,7 +9,7 @@ struct Time {
   float deltaTime = 0;          // scaled frame time
   float unscaledDeltaTime = 0;  // real frame time
   float timeScale = 1;
-  double time = 0;              // scaled seconds since start
+  double time = 0;  // scaled seconds since start
   double realtimeSinceStartup = 0;
   std::int64_t frameCount = 0;
 };

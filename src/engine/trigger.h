@@ -7,7 +7,7 @@
 namespace engine {
 
 class Trigger2D : public Behaviour<Trigger2D> {
-public:
+ public:
   Vec2 size{1, 1};
   Vec2 offset{};
   // World-space bounds: min x, min y, max x, max y.

@@ -25,8 +25,8 @@ GameObject& canvas(Engine& e, int sortingOrder, const std::string& name) {
 }
 
 GameObject& background(Engine& e, GameObject& canvas, const std::string& sprite) {
-  return image(e, &canvas, {.name = "Background", .sprite = sprite,
-                            .size = {kPanelWidth, kPanelHeight}}).gameObject();
+  return image(e, &canvas, {.name = "Background", .sprite = sprite, .size = {kPanelWidth, kPanelHeight}})
+      .gameObject();
 }
 
 engine::Image& image(Engine& e, GameObject* parent, const ImageDef& def) {
@@ -55,8 +55,12 @@ engine::Text& label(Engine& e, GameObject* parent, const LabelDef& def) {
 }
 
 engine::Button& button(Engine& e, GameObject* parent, const ButtonDef& def) {
-  auto& img = image(e, parent, {.name = def.name, .sprite = def.sprite, .position = def.position,
-                                .size = def.size, .takesPresses = true});
+  auto& img = image(e, parent,
+                    {.name = def.name,
+                     .sprite = def.sprite,
+                     .position = def.position,
+                     .size = def.size,
+                     .takesPresses = true});
   GameObject& o = img.gameObject();
   auto& btn = o.addComponent<engine::Button>();
   const float iconSize = def.size.y * 0.62f;
@@ -89,9 +93,8 @@ engine::Button& button(Engine& e, GameObject* parent, const ButtonDef& def) {
   return btn;
 }
 
-engine::Button& boundButton(Engine& e, GameObject* parent, const ButtonDef& def,
-                            engine::Component& target, const std::string& method,
-                            engine::MethodArg arg) {
+engine::Button& boundButton(Engine& e, GameObject* parent, const ButtonDef& def, engine::Component& target,
+                            const std::string& method, engine::MethodArg arg) {
   auto& b = button(e, parent, def);
   b.bind(target, method, std::move(arg));
   return b;
@@ -104,8 +107,8 @@ engine::Slider& slider(Engine& e, GameObject* parent, const SliderDef& def) {
   const Vec2 inner{def.size.x, def.size.y - 10};
   image(e, &bar, {.name = "Track", .sprite = "images/slider_track.svg", .size = inner, .takesPresses = true});
   auto& fill = image(e, &bar, {.name = "fill", .sprite = "images/bar_fill.svg", .size = inner});
-  auto& handle = image(e, &bar, {.name = "handle", .sprite = "images/slider_handle.svg",
-                                 .position = {def.size.x / 2, 0, 0}});
+  auto& handle = image(
+      e, &bar, {.name = "handle", .sprite = "images/slider_handle.svg", .position = {def.size.x / 2, 0, 0}});
   auto& s = bar.addComponent<engine::Slider>();
   s.minValue = def.minValue;
   s.maxValue = def.maxValue;
@@ -116,14 +119,20 @@ engine::Slider& slider(Engine& e, GameObject* parent, const SliderDef& def) {
 
 GameObject& modal(Engine& e, GameObject& canvas, const PanelDef& def) {
   // The shade takes presses, so nothing behind an open panel can be pressed.
-  auto& shade = image(e, &canvas, {.name = def.name, .size = {kPanelWidth, kPanelHeight},
-                                   .tint = palette::shade, .takesPresses = true});
-  auto& card = image(e, &shade.gameObject(),
-                     {"Card", "images/panel.svg", {0, def.cardY, 0}, def.cardSize, engine::colors::white, true});
+  auto& shade = image(
+      e, &canvas,
+      {.name = def.name, .size = {kPanelWidth, kPanelHeight}, .tint = palette::shade, .takesPresses = true});
+  auto& card =
+      image(e, &shade.gameObject(),
+            {"Card", "images/panel.svg", {0, def.cardY, 0}, def.cardSize, engine::colors::white, true});
   if (!def.title.empty())
-    label(e, &card.gameObject(), {.name = "Title", .text = def.title,
-                                  .position = {0, def.cardSize.y / 2 - 110, 0},
-                                  .size = {def.cardSize.x - 80, 120}, .fontSize = 64, .bold = true});
+    label(e, &card.gameObject(),
+          {.name = "Title",
+           .text = def.title,
+           .position = {0, def.cardSize.y / 2 - 110, 0},
+           .size = {def.cardSize.x - 80, 120},
+           .fontSize = 64,
+           .bold = true});
   if (def.startHidden) shade.gameObject().setActive(false);
   return shade.gameObject();
 }
@@ -142,7 +151,8 @@ GameObject& soundObject(Engine& e, GameObject* parent, const std::string& name, 
 void addPopState(engine::Animator& anim, const std::string& name, float peak, float seconds) {
   engine::AnimState s;
   s.name = name;
-  s.tracks.push_back({engine::AnimTrack::Property::Scale, "",
+  s.tracks.push_back({engine::AnimTrack::Property::Scale,
+                      "",
                       {{0, {1, 1, 1}}, {seconds * 0.4f, {peak, peak, 1}}, {seconds, {1, 1, 1}}}});
   anim.addState(std::move(s));
 }

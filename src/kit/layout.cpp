@@ -7,7 +7,8 @@ namespace kit {
 engine::Vec2 gridSize(const GridDef& def, int count) {
   const int columns = std::max(1, std::min(def.columns, count));
   const int rows = count <= 0 ? 0 : (count + def.columns - 1) / std::max(1, def.columns);
-  return {columns * def.cell.x + (columns - 1) * def.gap.x, rows * def.cell.y + std::max(0, rows - 1) * def.gap.y};
+  return {columns * def.cell.x + (columns - 1) * def.gap.x,
+          rows * def.cell.y + std::max(0, rows - 1) * def.gap.y};
 }
 
 engine::Vec3 gridCell(const GridDef& def, int index, int count) {

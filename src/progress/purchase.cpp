@@ -17,9 +17,15 @@ bool isTime(Good g) { return g == Good::Time5 || g == Good::Time10 || g == Good:
 // The owned-count line of the good: 0, 1 or 2.
 int lineOf(Good g) {
   switch (g) {
-    case Good::Time5: case Good::MoneyX2: return 0;
-    case Good::Time10: case Good::MoneyX3: return 1;
-    case Good::Time15: case Good::MoneyX4: return 2;
+    case Good::Time5:
+    case Good::MoneyX2:
+      return 0;
+    case Good::Time10:
+    case Good::MoneyX3:
+      return 1;
+    case Good::Time15:
+    case Good::MoneyX4:
+      return 2;
   }
   return 0;
 }
@@ -30,12 +36,18 @@ std::string oneMore(int count) { return std::to_string(economy::saturate(std::in
 
 int priceOf(Good good) {
   switch (good) {
-    case Good::Time5: return tinhdiem::tinhtienmuatime(5);
-    case Good::Time10: return tinhdiem::tinhtienmuatime(10);
-    case Good::Time15: return tinhdiem::tinhtienmuatime(15);
-    case Good::MoneyX2: return tinhdiem::tinhtienmuaxmoney(2);
-    case Good::MoneyX3: return tinhdiem::tinhtienmuaxmoney(3);
-    case Good::MoneyX4: return tinhdiem::tinhtienmuaxmoney(4);
+    case Good::Time5:
+      return tinhdiem::tinhtienmuatime(5);
+    case Good::Time10:
+      return tinhdiem::tinhtienmuatime(10);
+    case Good::Time15:
+      return tinhdiem::tinhtienmuatime(15);
+    case Good::MoneyX2:
+      return tinhdiem::tinhtienmuaxmoney(2);
+    case Good::MoneyX3:
+      return tinhdiem::tinhtienmuaxmoney(3);
+    case Good::MoneyX4:
+      return tinhdiem::tinhtienmuaxmoney(4);
   }
   return 0;
 }
@@ -64,8 +76,10 @@ PurchaseResult buy(Good good) {
     const int score = ThongTin::layra(ThongTinDau::TongDiem);
     std::string lines[3];
     for (int i = 0; i < 3; ++i) lines[i] = i == lineOf(good) ? oneMore(counts[i]) : std::to_string(counts[i]);
-    if (isTime(good)) muatimer::writeFile(lines[0], lines[1], lines[2]);
-    else muatien::writeFile(lines[0], lines[1], lines[2]);
+    if (isTime(good))
+      muatimer::writeFile(lines[0], lines[1], lines[2]);
+    else
+      muatien::writeFile(lines[0], lines[1], lines[2]);
     ThongTin::writeFile(std::to_string(level), std::to_string(score),
                         std::to_string(economy::saturate(std::int64_t{coins} - result.price)));
     change.commit();

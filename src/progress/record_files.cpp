@@ -71,8 +71,10 @@ void rewrite(const Record& record, std::initializer_list<std::string> lines) {
 
 void writeDefaults(const Record& record) {
   const auto& d = record.defaults;
-  if (d.size() == 3) rewrite(record, {d.begin()[0], d.begin()[1], d.begin()[2]});
-  else rewrite(record, {d.begin()[0], d.begin()[1]});
+  if (d.size() == 3)
+    rewrite(record, {d.begin()[0], d.begin()[1], d.begin()[2]});
+  else
+    rewrite(record, {d.begin()[0], d.begin()[1]});
 }
 
 // The record's path, after creating the file with its defaults when it is missing.
@@ -110,8 +112,8 @@ int records::parseRecordLine(const std::string& path, int lineNumber, const std:
   const char* last = text.data() + end;
   const auto [ptr, ec] = std::from_chars(first, last, value);
   if (!signOk || begin == end || ec != std::errc() || ptr != last) {
-    const char* why = ec == std::errc::result_out_of_range ? " is out of the 32-bit range"
-                                                           : " is not a decimal integer";
+    const char* why =
+        ec == std::errc::result_out_of_range ? " is out of the 32-bit range" : " is not a decimal integer";
     throw RecordParseError(path, lineNumber, storage::quoted(text) + why);
   }
   return value;
@@ -161,8 +163,7 @@ void muatien::writeFile(const std::string& muax2tien, const std::string& muax3ti
 void muatien::readFile() { ensureAndRead(kMuaTien); }
 
 int muatimer::layra(ViTriThoiGian a) { return readValue(kMuaTimer, static_cast<std::int32_t>(a)); }
-void muatimer::writeFile(const std::string& mua5s, const std::string& mua10s,
-                         const std::string& mua15s) {
+void muatimer::writeFile(const std::string& mua5s, const std::string& mua10s, const std::string& mua15s) {
   rewrite(kMuaTimer, {mua5s, mua10s, mua15s});
 }
 void muatimer::readFile() { ensureAndRead(kMuaTimer); }

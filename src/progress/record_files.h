@@ -6,8 +6,8 @@
 // Reading parses only the selected line (white space around the number is accepted); a missing
 // line or one that is not a 32-bit decimal integer throws RecordParseError and leaves the file
 // as it is; so does anything other than a regular file in the file's place. A leading UTF-8
-// byte-order mark is accepted. A missing file is recreated with its default lines first. Writing replaces the file
-// as a whole, crash-safely (see ThaoTacFile). Other failures throw std::runtime_error.
+// byte-order mark is accepted. A missing file is recreated with its default lines first. Writing replaces the
+// file as a whole, crash-safely (see ThaoTacFile). Other failures throw std::runtime_error.
 
 #include <cstdint>
 #include <stdexcept>
@@ -29,19 +29,19 @@ enum class ThemThoiGian : std::int32_t { _5s = 5, _10s = 10, _15s = 15 };
 
 // A selected record line that is absent or not a decimal 32-bit integer.
 class RecordParseError : public std::runtime_error {
-public:
+ public:
   RecordParseError(std::string path, int line, const std::string& problem);
   const std::string& path() const { return path_; }
   int line() const { return line_; }
 
-private:
+ private:
   std::string path_;
   int line_;
 };
 
 // thongtin.txt: level, total score, total coins. Defaults "0", "0", "0".
 class ThongTin {
-public:
+ public:
   static int layra(ThongTinDau a);
   static void writeFile(const std::string& capdo, const std::string& diem, const std::string& tien);
   // Makes sure the file exists and writes its lines to the platform log.
@@ -50,7 +50,7 @@ public:
 
 // muatien.txt: owned x2, x3, x4 coin multipliers. Defaults "0", "0", "0".
 class muatien {
-public:
+ public:
   static int layra(ViTriTien a);
   static void writeFile(const std::string& muax2tien, const std::string& muax3tien,
                         const std::string& muax4tien);
@@ -59,10 +59,9 @@ public:
 
 // muatimer.txt: owned +5, +10, +15 s time bonuses. Defaults "0", "0", "0".
 class muatimer {
-public:
+ public:
   static int layra(ViTriThoiGian a);
-  static void writeFile(const std::string& mua5s, const std::string& mua10s,
-                        const std::string& mua15s);
+  static void writeFile(const std::string& mua5s, const std::string& mua10s, const std::string& mua15s);
   static void readFile();
 };
 
@@ -74,14 +73,14 @@ public:
 // without commit() makes the outer commit fail, writing nothing. commit() throws
 // storage::TransactionError when the change could not be saved (the files are then as before).
 class RecordTransaction {
-public:
+ public:
   RecordTransaction();
   ~RecordTransaction();
   RecordTransaction(const RecordTransaction&) = delete;
   RecordTransaction& operator=(const RecordTransaction&) = delete;
   void commit();
 
-private:
+ private:
   bool committed_ = false;
 };
 
@@ -99,7 +98,7 @@ void recoverCutOffChange();
 // setvatpham.txt: chosen multiplier (1 = none) and chosen time bonus in seconds (0 = none).
 // Defaults "1", "0".
 class setvetpham {
-public:
+ public:
   static int layra(VatPhamDaChon a);
   static void writeFile(const std::string& tien, const std::string& thoigian);
   static void readFile();

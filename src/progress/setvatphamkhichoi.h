@@ -11,7 +11,7 @@
 #include "progress/record_files.h"
 
 class setvatphamkhichoi : public engine::Behaviour<setvatphamkhichoi> {
-public:
+ public:
   // The last time bonus and the last multiplier pressed on the panel (diagnostics only).
   static inline int thoigianset = 0;
   static inline int tienxset = 1;
@@ -58,7 +58,7 @@ public:
   // Resets the chosen time bonus: setvatpham.txt becomes (its current line 1, 0).
   static void defaultimer();
 
-private:
+ private:
   void pickTime(int seconds, ViTriThoiGian owned);
   void pickMultiplier(int multiplier, ViTriTien owned);
   void showMarkers();

@@ -63,8 +63,7 @@ void addScore(int diem, bool alsoCoins) {
   const int gain = std::max(diem, 0);
   const int total = saturate(std::int64_t{score} + gain);
   const std::string newScore = std::to_string(total);
-  const std::string newCoins =
-      std::to_string(alsoCoins ? saturate(std::int64_t{coins} + gain) : coins);
+  const std::string newCoins = std::to_string(alsoCoins ? saturate(std::int64_t{coins} + gain) : coins);
 
   // The threshold is computed from the level just read: nothing writes between that read and
   // the threshold, so one read gives what re-reading it for every term would. The loop ends
@@ -150,18 +149,24 @@ int tinhdiem::diemleveldau2() { return loggedThreshold(currentLevel()); }
 int tinhdiem::tinhtienmuatime(int sogiay) {
   const int k = economy::levelStep(currentLevel());
   switch (sogiay) {
-    case 5: return multiply(2, k);
-    case 10: return multiply(3, k);
-    default: return multiply(4, k);
+    case 5:
+      return multiply(2, k);
+    case 10:
+      return multiply(3, k);
+    default:
+      return multiply(4, k);
   }
 }
 
 int tinhdiem::tinhtienmuaxmoney(int sogiay) {
   const int k = economy::levelStep(currentLevel());
   switch (sogiay) {
-    case 2: return multiply(4, k);
-    case 3: return multiply(6, k);
-    default: return multiply(8, k);
+    case 2:
+      return multiply(4, k);
+    case 3:
+      return multiply(6, k);
+    default:
+      return multiply(8, k);
   }
 }
 

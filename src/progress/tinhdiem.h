@@ -40,7 +40,7 @@ int saturate(std::int64_t value);
 // TienBonus, themdiem and themtien as one change; called one by one they would leave the
 // multiplier used up and the coins not yet added if the process died in between.
 class tinhdiem : public engine::Behaviour<tinhdiem> {
-public:
+ public:
   void start() override;
   void update() override;
 

@@ -13,7 +13,7 @@
 #include "speech/text_to_speed_orun.h"
 
 class csdlandfile : public engine::Behaviour<csdlandfile> {
-public:
+ public:
   // The result labels of the scene: storage readable, file write, database query, speech.
   engine::Ref<engine::Text> ktdocthenho;
   engine::Ref<engine::Text> ktdocfile;
@@ -44,7 +44,7 @@ public:
   void SuaTep();
   void fields(engine::FieldVisitor& f) override;
 
-private:
+ private:
   void kiemTraTheNho();
   void kiemTraCsdl();
   void kiemTraTextToSpeech();

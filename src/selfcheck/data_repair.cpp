@@ -39,9 +39,12 @@ struct RecordLayout {
 
 const std::vector<RecordLayout>& recordLayouts() {
   static const std::vector<RecordLayout> layouts = {
-      {"thongtin.txt", {"0", "0", "0"}},   {"muatien.txt", {"0", "0", "0"}},
-      {"muatimer.txt", {"0", "0", "0"}},   {"setvatpham.txt", {"1", "0"}},
-      {"info.txt", {"0"}},                 {"amthanhtronggame.txt", {"1"}, true},
+      {"thongtin.txt", {"0", "0", "0"}},
+      {"muatien.txt", {"0", "0", "0"}},
+      {"muatimer.txt", {"0", "0", "0"}},
+      {"setvatpham.txt", {"1", "0"}},
+      {"info.txt", {"0"}},
+      {"amthanhtronggame.txt", {"1"}, true},
   };
   return layouts;
 }
@@ -50,7 +53,8 @@ std::string recordFolder() { return PathApp::getPathFolder() + "thongtin/"; }
 std::string databasePath() { return PathApp::getPathFolder() + kDatabase + ".db"; }
 
 // The value of a line as it is written back, or "" when it does not parse.
-std::string valueText(const RecordLayout& layout, const std::string& path, int number, const std::string& text) {
+std::string valueText(const RecordLayout& layout, const std::string& path, int number,
+                      const std::string& text) {
   try {
     if (layout.isVolume) return volumeText(parseVolume(text));
     return std::to_string(records::parseRecordLine(path, number, text));
@@ -75,7 +79,8 @@ std::string datedName(const std::string& path) {
   std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
   std::string name = path + ".hong-" + text;
   // Two repairs within one second keep both copies.
-  for (int n = 2; presence(name) != Presence::Missing; ++n) name = path + ".hong-" + text + "-" + std::to_string(n);
+  for (int n = 2; presence(name) != Presence::Missing; ++n)
+    name = path + ".hong-" + text + "-" + std::to_string(n);
   return name;
 }
 
@@ -127,7 +132,8 @@ std::vector<words::NewWord> readableOwnWords(const std::string& path, int& lost)
   try {
     device::SqliteConnection db(path, device::OpenFlags::ReadOnly);
     try {
-      for (const auto& w : db.query<OwnWord>("select LEARNWORD_ID, LEARNWORD_NAME, LEARNWORD_MEAN from learnword order by LEARNWORD_ID"))
+      for (const auto& w : db.query<OwnWord>(
+               "select LEARNWORD_ID, LEARNWORD_NAME, LEARNWORD_MEAN from learnword order by LEARNWORD_ID"))
         found.push_back({w.LEARNWORD_NAME, w.LEARNWORD_MEAN});
       return found;
     } catch (const std::exception&) {
@@ -249,8 +255,10 @@ RepairReport DataRepair::repair(const std::vector<DamagedFile>& damaged) {
   RepairReport report;
   for (const auto& d : damaged) {
     try {
-      if (d.isDatabase) repairDatabase(d, report);
-      else repairRecord(d, report);
+      if (d.isDatabase)
+        repairDatabase(d, report);
+      else
+        repairRecord(d, report);
       report.repaired.push_back(d.name);
       engine::log("Repaired " + d.path + " (" + d.problem + ")");
     } catch (const std::exception& e) {

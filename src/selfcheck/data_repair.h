@@ -17,9 +17,9 @@
 namespace selfcheck {
 
 struct DamagedFile {
-  std::string name;     // "thongtin.txt", "tudien.db", ...
+  std::string name;  // "thongtin.txt", "tudien.db", ...
   std::string path;
-  std::string problem;  // for the log
+  std::string problem;        // for the log
   std::vector<int> badLines;  // record files: the lines that do not parse (1-based)
   bool isDatabase = false;
 };
@@ -33,7 +33,7 @@ struct RepairReport {
 };
 
 class DataRepair {
-public:
+ public:
   // Every damaged data file, record files first. A missing file is not damaged: it is made
   // with its defaults when first used.
   static std::vector<DamagedFile> findDamage();

@@ -14,7 +14,7 @@ struct GuidePage {
 };
 
 class GuidePages : public engine::Behaviour<GuidePages> {
-public:
+ public:
   engine::Ref<engine::Image> pagePicture;
   engine::Ref<engine::Text> pageTitle;
   engine::Ref<engine::Text> pageText;
@@ -27,7 +27,7 @@ public:
   int page() const { return page_; }
   void fields(engine::FieldVisitor& f) override;
 
-private:
+ private:
   void show();
   int page_ = 0;
 };

@@ -50,16 +50,21 @@ engine::GameObject& buildLoadingPanel(engine::Engine& e, engine::GameObject& can
                        engine::colors::white,
                        true})
                     .gameObject();
-  image(e, &panel, {.name = "Logo", .sprite = "images/logo.svg", .position = {0, 380, 0},
-                    .size = {600, 300}});
-  auto& caption =
-      label(e, &panel, {.name = "TextLoading", .text = "Đang tải...", .position = {0, 130, 0},
-                        .fontSize = 60, .bold = true});
+  image(e, &panel,
+        {.name = "Logo", .sprite = "images/logo.svg", .position = {0, 380, 0}, .size = {600, 300}});
+  auto& caption = label(
+      e, &panel,
+      {.name = "TextLoading", .text = "Đang tải...", .position = {0, 130, 0}, .fontSize = 60, .bold = true});
   image(e, &panel, {.name = "BarBack", .sprite = "images/bar_bg.svg", .size = {800, 80}});
   auto& fill = image(e, &panel, {.name = "LoadingBar", .sprite = "images/bar_fill.svg", .size = {800, 80}});
   fill.fillAmount = 0;
-  auto& percent = label(e, &panel, {.name = "TextIndicator", .text = "0%", .position = {0, -110, 0},
-                                    .size = {600, 90}, .fontSize = 54, .bold = true});
+  auto& percent = label(e, &panel,
+                        {.name = "TextIndicator",
+                         .text = "0%",
+                         .position = {0, -110, 0},
+                         .size = {600, 90},
+                         .fontSize = 54,
+                         .bold = true});
   auto& bar = panel.addComponent<ProgressBar>();
   bar.LoadingBar = &fill.gameObject();
   bar.TextIndicator = &percent.gameObject();

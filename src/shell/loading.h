@@ -9,7 +9,7 @@
 
 // The loading bar on a loading panel.
 class ProgressBar : public engine::Behaviour<ProgressBar> {
-public:
+ public:
   engine::Ref<engine::GameObject> LoadingBar;     // has the image whose fill shows the count
   engine::Ref<engine::GameObject> TextIndicator;  // has the label with the percentage
   engine::Ref<engine::GameObject> TextLoading;    // caption shown while counting

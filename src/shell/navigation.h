@@ -12,9 +12,9 @@ enum class ButtonType : std::int32_t { btnFlower = 0 };
 
 // What the menu buttons share: press feedback, the click, and the member's action on release.
 class MenuButtonBase : public engine::Component {
-public:
+ public:
   ButtonType button = ButtonType::btnFlower;
-  engine::Ref<engine::GameObject> clicksound;  // a template that clicks when copied
+  engine::Ref<engine::GameObject> clicksound;   // a template that clicks when copied
   engine::Ref<engine::GameObject> ProgressBar;  // the loading panel
 
   bool handlesPointer() const override { return true; }
@@ -25,7 +25,7 @@ public:
   void loadNextLevel(const std::string& scene);
   void fields(engine::FieldVisitor& f) override;
 
-protected:
+ protected:
   MenuButtonBase();
   void click();
   // The scene the member opens, and how.
@@ -61,7 +61,7 @@ class BtnSao : public MenuButton<BtnSao> {
 
 // Decorative menu buttons: they animate in place.
 class BtnBinhBong : public engine::Behaviour<BtnBinhBong> {
-public:
+ public:
   ButtonType button = ButtonType::btnFlower;
   engine::Ref<engine::GameObject> clicksound;
   engine::Ref<engine::Animator> anim;
@@ -71,7 +71,7 @@ public:
 };
 
 class BtnDauInfo : public engine::Behaviour<BtnDauInfo> {
-public:
+ public:
   ButtonType button = ButtonType::btnFlower;
   engine::Ref<engine::GameObject> clicksound;
   engine::Ref<engine::Animator> anim;
@@ -84,7 +84,7 @@ public:
 
 // Shows its speech bubble for 2 s at start, on BtnKhung and on each release.
 class BtnDau : public engine::Behaviour<BtnDau> {
-public:
+ public:
   ButtonType button = ButtonType::btnFlower;
   engine::Ref<engine::GameObject> btnKhungNoi;
   BtnDau() { expose("BtnKhung", &BtnDau::BtnKhung); }
@@ -94,13 +94,13 @@ public:
   void onPointerUp(const engine::PointerEvent&) override;
   void fields(engine::FieldVisitor& f) override { f("btnKhungNoi", btnKhungNoi); }
 
-private:
+ private:
   engine::Routine bubble();
 };
 
 // The home screen's buttons: open scenes through the loading panel and show or hide the shop.
 class ButtonInfo : public engine::Behaviour<ButtonInfo> {
-public:
+ public:
   engine::Ref<engine::GameObject> shop;
   engine::Ref<engine::GameObject> ProgressBar;
 
@@ -120,7 +120,7 @@ public:
 
 // Operations that open scenes at once, with no loading panel and no click.
 class MenuManager : public engine::Behaviour<MenuManager> {
-public:
+ public:
   MenuManager();
   void ButtonVHTT() { engine().loadScene(scenes::vhtt); }
   void ButtonCHRR() { engine().loadScene(scenes::start_CHRR); }
@@ -130,7 +130,7 @@ public:
 
 // Opens the game menu at once, for screens that MenuManager's operations do not lead back from.
 class MenuLink : public engine::Behaviour<MenuLink> {
-public:
+ public:
   MenuLink() { expose("ButtonMenu", &MenuLink::ButtonMenu); }
   void ButtonMenu() { engine().loadScene(scenes::Menu); }
 };

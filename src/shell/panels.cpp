@@ -5,7 +5,8 @@
 
 void PauseButton::start() {
   audio = gameObject().getComponent<engine::AudioSource>();
-  if (!audio) engine::log("PauseButton: no audio source on \"" + gameObject().name() + "\"; going on without it");
+  if (!audio)
+    engine::log("PauseButton: no audio source on \"" + gameObject().name() + "\"; going on without it");
 }
 
 void PauseButton::OnPauseButton() {

@@ -7,7 +7,7 @@
 #include "engine/ui.h"
 
 class PauseButton : public engine::Behaviour<PauseButton> {
-public:
+ public:
   engine::Ref<engine::GameObject> pausePanel;
   engine::Ref<engine::AudioSource> audio;
 
@@ -18,7 +18,7 @@ public:
 };
 
 class PanelExit : public engine::Behaviour<PanelExit> {
-public:
+ public:
   engine::Ref<engine::GameObject> panelExit;
 
   PanelExit();
@@ -37,7 +37,7 @@ public:
 };
 
 class PanelSetting : public engine::Behaviour<PanelSetting> {
-public:
+ public:
   engine::Ref<engine::GameObject> panelSetting;
   PanelSetting() {
     expose("ActivePanel", &PanelSetting::ActivePanel);
@@ -54,7 +54,7 @@ public:
 
 // Asks before quitting while the back key is held.
 class xulythoatgame : public engine::Behaviour<xulythoatgame> {
-public:
+ public:
   engine::Ref<engine::GameObject> modalPanel;
   engine::Ref<engine::Button> CoBnt;
   engine::Ref<engine::Button> KhongBnt;
@@ -67,7 +67,9 @@ public:
   void update() override;
   void thoatGame();
   void closePanel();
-  void fields(engine::FieldVisitor& f) override { f("modalPanel", modalPanel)("CoBnt", CoBnt)("KhongBnt", KhongBnt); }
+  void fields(engine::FieldVisitor& f) override {
+    f("modalPanel", modalPanel)("CoBnt", CoBnt)("KhongBnt", KhongBnt);
+  }
 };
 
 // Scripts of the scenes that have no behaviour of their own.

@@ -10,20 +10,20 @@
 #include "engine/ui.h"
 
 class Share : public engine::Behaviour<Share> {
-public:
+ public:
   Share();
   // Bound to the share control: starts the capture at the end of this frame. Each press runs on
   // its own; presses within one second write the same file, the later one replacing it.
   void btShare_click();
 
-private:
+ private:
   engine::Routine CaptureAndSave();
 };
 
 // Where the last screenshot was saved, shown for a few seconds over the screen. Share finds it on
 // its own object.
 class ShareToast : public engine::Behaviour<ShareToast> {
-public:
+ public:
   static constexpr double kShowSeconds = 4.0;
 
   engine::Ref<engine::GameObject> shareToast;  // hidden until a picture has been saved (or has failed)
@@ -34,7 +34,7 @@ public:
   void failed();
   void fields(engine::FieldVisitor& f) override;
 
-private:
+ private:
   void show(const std::string& title, const std::string& detail);
   engine::Routine hideLater();
   engine::RoutineId hiding_ = 0;

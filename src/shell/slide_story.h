@@ -10,12 +10,12 @@
 #include "engine/engine.h"
 
 class SlideStory : public engine::Behaviour<SlideStory> {
-public:
-  std::int32_t sotrang = 7;  // number of pages
-  std::int32_t now = 0;      // current page
-  std::int32_t pre = 0;      // the page before, as the turns below leave it
-  engine::Ref<engine::GameObject> go;    // the selected picture
-  engine::Ref<engine::Animator> anim;    // its animator
+ public:
+  std::int32_t sotrang = 7;            // number of pages
+  std::int32_t now = 0;                // current page
+  std::int32_t pre = 0;                // the page before, as the turns below leave it
+  engine::Ref<engine::GameObject> go;  // the selected picture
+  engine::Ref<engine::Animator> anim;  // its animator
 
   SlideStory();
   // Switches every picture's animator off, so that none animates by itself, and selects page 0.
@@ -28,7 +28,7 @@ public:
 
   static std::string pictureName(int page) { return "Picture" + std::to_string(page); }
 
-private:
+ private:
   engine::GameObject& picture(int page);
   void play(const std::string& state);
 };

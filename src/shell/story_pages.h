@@ -11,14 +11,14 @@
 #include "shell/slide_story.h"
 
 class StoryPages : public engine::Behaviour<StoryPages> {
-public:
+ public:
   engine::Ref<engine::Text> pageNumber;  // "1/7"
 
   void start() override;
   void update() override;
   void fields(engine::FieldVisitor& f) override { f("pageNumber", pageNumber); }
 
-private:
+ private:
   bool playing(int page, const char* state) const;
   bool animating(int page) const;
   void restPose(int page);

@@ -7,7 +7,7 @@
 #include "speech/text_to_speed_orun.h"
 
 class demorun : public engine::Behaviour<demorun> {
-public:
+ public:
   static constexpr const char* kGreeting = "Hello, my name is Lan. Nice to meet you.";
 
   std::optional<TextToSpeed_Orun> tts;

@@ -11,7 +11,7 @@ namespace {
 // Carries the status to its receiver on a later frame, as the service's callback would arrive,
 // then removes itself. Belonging to the scene, it is dropped with it when the scene changes.
 class InitStatusDelivery : public engine::Behaviour<InitStatusDelivery> {
-public:
+ public:
   std::string status;
   void update() override {
     engine().destroy(gameObject());

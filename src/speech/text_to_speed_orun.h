@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 
 class TextToSpeed_Orun {
-public:
+ public:
   // The receiver and the callback that get the service's initialisation status, by name.
   static constexpr const char* kReceiver = "null";
   static constexpr const char* kCallback = "OnTTSInit";
@@ -32,7 +32,7 @@ public:
   // The status callback: logs "respone = " + message.
   static void OnTTSInit(const std::string& message);
 
-private:
+ private:
   engine::Engine* engine_;
   device::SpeechEngine* service_;
   float _speed = 0.5f;
@@ -40,7 +40,7 @@ private:
 
 // Receives the initialisation status by name: put it on an object named "null" to see it.
 class TTSInitReceiver : public engine::Behaviour<TTSInitReceiver> {
-public:
+ public:
   TTSInitReceiver() { expose("OnTTSInit", &TTSInitReceiver::OnTTSInit); }
   void OnTTSInit(const std::string& message) { TextToSpeed_Orun::OnTTSInit(message); }
 };

@@ -40,8 +40,10 @@ bool AppFolderLock::acquire(const std::string& folder, std::chrono::milliseconds
   for (std::chrono::milliseconds waited{0};; waited += step) {
     if (tryAcquire(folder)) return true;
     if (waited >= wait) return false;
-    if (sleep) sleep(step);
-    else std::this_thread::sleep_for(step);
+    if (sleep)
+      sleep(step);
+    else
+      std::this_thread::sleep_for(step);
   }
 }
 

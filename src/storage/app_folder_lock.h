@@ -10,7 +10,7 @@
 namespace storage {
 
 class AppFolderLock {
-public:
+ public:
   // What the player reads when another process holds the folder.
   static std::string alreadyOpenMessage(const std::string& folder);
 
@@ -29,7 +29,7 @@ public:
   bool held() const { return fd_ >= 0; }
   void release();
 
-private:
+ private:
   int fd_ = -1;
 };
 

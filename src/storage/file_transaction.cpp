@@ -34,8 +34,8 @@ bool& pendingFlag() {
 bool validName(const std::string& name) {
   if (name.empty() || name.size() > 200 || name[0] == '.') return false;
   for (const char c : name) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                    c == '.' || c == '_' || c == '-';
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                    c == '_' || c == '-';
     if (!ok) return false;
   }
   return true;
@@ -198,7 +198,8 @@ void FileTransaction::commit() {
       syncFolder(journal);
     } catch (const std::exception& again) {
       pendingFlag() = true;
-      engine::log("Cannot undo a change yet (" + std::string(again.what()) + "); it is undone at the next start");
+      engine::log("Cannot undo a change yet (" + std::string(again.what()) +
+                  "); it is undone at the next start");
       throw TransactionError("The change was not saved: " + why, false);
     }
     throw TransactionError("The change was not saved and was undone: " + why, true);

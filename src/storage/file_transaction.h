@@ -18,17 +18,17 @@ namespace storage {
 // The change did not happen; the files hold what they held before (or will, once recover()
 // runs, when even putting them back failed: see rolledBack()).
 class TransactionError : public std::runtime_error {
-public:
+ public:
   TransactionError(const std::string& what, bool rolledBack)
       : std::runtime_error(what), rolledBack_(rolledBack) {}
   bool rolledBack() const { return rolledBack_; }
 
-private:
+ private:
   bool rolledBack_;
 };
 
 class FileTransaction {
-public:
+ public:
   // The journal's name in the folder of the change.
   static constexpr const char* kJournalName = "giaodich.txt";
 
@@ -58,7 +58,7 @@ public:
   // end the process there (a kill) or throw (a failure at that point).
   static void setStepHook(std::function<void(int)> hook);
 
-private:
+ private:
   struct File {
     std::string name;
     std::string content;

@@ -37,8 +37,10 @@ int removeStaleInterimFiles(const std::string& appFolder) {
       if (!isInterimFileName(name, &pid) || processRuns(pid)) continue;
       std::error_code typeEc;
       if (!entry.is_regular_file(typeEc)) continue;
-      if (fs::remove(entry.path(), ec)) ++removed;
-      else if (ec) engine::log("Cannot remove " + entry.path().string() + ": " + ec.message());
+      if (fs::remove(entry.path(), ec))
+        ++removed;
+      else if (ec)
+        engine::log("Cannot remove " + entry.path().string() + ": " + ec.message());
     }
   }
   if (removed > 0) engine::log("Removed " + std::to_string(removed) + " leftover temporary files");

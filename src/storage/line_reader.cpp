@@ -54,8 +54,8 @@ std::vector<std::string> readFirstLines(const std::string& path, std::size_t cou
   const FdCloser file{openRegularFile(path)};
   std::vector<std::string> lines;
   std::string current;
-  bool open = false;       // `current` holds a started line
-  bool firstByte = true;   // for the byte-order mark
+  bool open = false;      // `current` holds a started line
+  bool firstByte = true;  // for the byte-order mark
   std::size_t bomMatched = 0;
   static const char kBom[] = "\xEF\xBB\xBF";
   char buffer[4096];

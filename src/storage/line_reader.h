@@ -13,7 +13,7 @@ namespace storage {
 
 // Something other than a regular file holds the name (a folder, a named pipe, a device).
 class NotRegularFileError : public std::runtime_error {
-public:
+ public:
   explicit NotRegularFileError(const std::string& path);
 };
 

@@ -64,8 +64,7 @@ std::string PathApp::getPathSDCard() {
       return path;
     }
   } catch (const std::exception& e) {
-    engine::log("Cannot getExternalFilesDir: " + engine::errorMessage(e) + "\n" +
-                engine::stackTrace(e));
+    engine::log("Cannot getExternalFilesDir: " + engine::errorMessage(e) + "\n" + engine::stackTrace(e));
   } catch (...) {
     engine::log("Cannot getExternalFilesDir: unknown error\n" + engine::currentErrorTrace());
   }
@@ -105,9 +104,14 @@ std::string PathApp::getFolderName() { return kFolderName; }
 
 const std::vector<std::string>& PathApp::listPaths() {
   static const std::vector<std::string> paths = {
-      "/sdcard",           "/mnt/sdcard",          "/storage/sdcard0",
-      "/storage/emulated/0", "/storage/emulated/legacy", "/storage/extSdCard",
-      "/storage/sdcard1",  "/storage/usbcard1",
+      "/sdcard",
+      "/mnt/sdcard",
+      "/storage/sdcard0",
+      "/storage/emulated/0",
+      "/storage/emulated/legacy",
+      "/storage/extSdCard",
+      "/storage/sdcard1",
+      "/storage/usbcard1",
   };
   return paths;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 class PathApp {
-public:
+ public:
   // The storage root, ending in "/". The first call resolves it through the host (a folder the
   // user chose, then the external files directory, then the fixed candidates, then the
   // persistent-data directory, else "../") and logs how; later calls return the kept value.

@@ -35,8 +35,7 @@ std::string tempPathFor(const std::string& target, unsigned attempt) {
   const auto slash = target.rfind('/');
   const std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-  return dir + "." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) +
-         ".tmp";
+  return dir + "." + base + "." + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
 }
 
 // Interim scopes open on this thread, and interim rewrites committed since the last flushed one.
@@ -132,7 +131,8 @@ void replaceWholeFile(const std::string& path, const std::string& bytes) {
 bool isInterimFileName(const std::string& name, long* pid) {
   // ".<name>.<pid>-<attempt>.tmp"
   const std::string suffix = ".tmp";
-  if (name.size() < 8 || name[0] != '.' || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+  if (name.size() < 8 || name[0] != '.' ||
+      name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
     return false;
   const std::string core = name.substr(0, name.size() - suffix.size());
   const auto dot = core.rfind('.');
@@ -238,7 +238,8 @@ void ThaoTacFile::openFile() {
   if (targetExists && S_ISDIR(st.st_mode)) throw failure("Cannot open", target, EISDIR);
   // The rename below would replace a read-only file as easily as any other: honour the mark
   // (also for root, who passes every permission test), as writing in place would.
-  if (targetExists && S_ISREG(st.st_mode) && ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
+  if (targetExists && S_ISREG(st.st_mode) &&
+      ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
     throw failure("Cannot open", target, EACCES);
 
   int fd = -1;
@@ -268,7 +269,8 @@ void ThaoTacFile::openFileOverWrite() {
   if (fd_ >= 0) close();
   const std::string target = fullPath();
   // O_NONBLOCK: a named pipe in the file's place must fail, not wait for a reader for ever.
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
+  const int fd =
+      ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
   if (fd < 0) throw failure("Cannot open", target, errno == ENXIO ? EINVAL : errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -309,8 +311,7 @@ void ThaoTacFile::close() {
   }
   if (writeFailed_) {
     discardRewrite();
-    throw std::runtime_error("Cannot replace " + targetPath_ +
-                             ": a write failed, the old content is kept");
+    throw std::runtime_error("Cannot replace " + targetPath_ + ": a write failed, the old content is kept");
   }
   // A rewrite that leaves the file as it was (the sound file at each scene start, a count
   // rewritten unchanged) has nothing to make durable: the old file stays, and so do its bytes.

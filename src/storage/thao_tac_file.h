@@ -17,7 +17,7 @@ namespace storage {
 // (the level steps of one score update). They skip the flush to disk, which is most of the cost
 // of a rewrite, and they stay atomic against a kill. Scopes nest.
 class InterimRewrites {
-public:
+ public:
   InterimRewrites();
   ~InterimRewrites();
   InterimRewrites(const InterimRewrites&) = delete;
@@ -39,7 +39,7 @@ bool isInterimFileName(const std::string& name, long* pid);
 }  // namespace storage
 
 class ThaoTacFile {
-public:
+ public:
   // Both names empty; nothing touched on disk.
   ThaoTacFile();
   // Creates the folder (and parents) when missing — a failure throws — and an empty file when
@@ -80,7 +80,7 @@ public:
   // stays as it was).
   void close();
 
-private:
+ private:
   std::string fullPath() const { return pathFile_ + fileName_; }
   // Rewrites of files up to this size are compared with the file, to skip an unchanged one.
   static constexpr long kLargestComparedFile = 64 * 1024;

@@ -14,7 +14,7 @@ const std::string& companionPackageId();
 std::string companionStoreUrl();
 
 class init_db : public engine::Behaviour<init_db> {
-public:
+ public:
   init_db() { expose("checkZuvovOvez", &init_db::checkZuvovOvez); }
   // Provisions the word database in the app data folder (a copy only when it is missing). An
   // error is left to the platform, as for any scene start.
@@ -24,7 +24,7 @@ public:
 };
 
 class BtnDict : public engine::Behaviour<BtnDict> {
-public:
+ public:
   engine::Ref<engine::GameObject> panelInfo;  // hidden until the app cannot be opened
 
   BtnDict() {
@@ -39,7 +39,7 @@ public:
 
 // Shows how many of the player's own words the database holds, read once at scene start.
 class OwnWordCount : public engine::Behaviour<OwnWordCount> {
-public:
+ public:
   engine::Ref<engine::Text> countLabel;
   void start() override;
   void fields(engine::FieldVisitor& f) override { f("countLabel", countLabel); }

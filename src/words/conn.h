@@ -8,7 +8,7 @@
 #include "device/sqlite_mapper.h"
 
 class Conn {
-public:
+ public:
   // The shared connection, provisioning and opening <dbname>.db on first use (read-write, never
   // creating an empty file). Once open, it is returned whatever the name. On failure the error
   // goes to the platform log and nullptr is returned; the next call tries again, copy included.

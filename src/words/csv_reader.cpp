@@ -6,15 +6,18 @@ namespace {
 
 const char* problemText(CsvError::Problem p) {
   switch (p) {
-    case CsvError::Problem::UnclosedQuote: return "unclosed quote";
-    case CsvError::Problem::QuoteInField: return "quote inside an unquoted field";
-    case CsvError::Problem::TextAfterQuote: return "text after a closing quote";
+    case CsvError::Problem::UnclosedQuote:
+      return "unclosed quote";
+    case CsvError::Problem::QuoteInField:
+      return "quote inside an unquoted field";
+    case CsvError::Problem::TextAfterQuote:
+      return "text after a closing quote";
   }
   return "malformed field";
 }
 
 class Parser {
-public:
+ public:
   explicit Parser(std::string_view text) : text_(text) {}
 
   std::vector<CsvRecord> records() {
@@ -38,11 +41,9 @@ public:
     return out;
   }
 
-private:
+ private:
   bool atQuote() const { return pos_ < text_.size() && text_[pos_] == '"'; }
-  bool atLineBreak() const {
-    return pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r');
-  }
+  bool atLineBreak() const { return pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r'); }
 
   void skipLineBreak() {
     if (!atLineBreak()) return;

@@ -17,9 +17,9 @@ struct CsvRecord {
 
 struct CsvError : std::runtime_error {
   enum class Problem {
-    UnclosedQuote,    // a quoted field runs to the end of the text
-    QuoteInField,     // a '"' inside a field that does not start with one
-    TextAfterQuote,   // something other than ',' or a line break after a closing quote
+    UnclosedQuote,   // a quoted field runs to the end of the text
+    QuoteInField,    // a '"' inside a field that does not start with one
+    TextAfterQuote,  // something other than ',' or a line break after a closing quote
   };
   CsvError(Problem p, int l);
   Problem problem;

@@ -7,12 +7,12 @@
 #include "device/sqlite_mapper.h"
 
 class DataService {
-public:
+ public:
   // Throws when the package file cannot be read or the database cannot be opened.
   explicit DataService(const std::string& DatabaseName);
 
   device::SqliteConnection& connection() { return _connection; }
 
-private:
+ private:
   device::SqliteConnection _connection;
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 class DBHelper {
-public:
+ public:
   // Logs the start and copies the packaged archive when the database file is missing.
   // Throws when the app data folder cannot be made or the copy fails.
   explicit DBHelper(std::string db);
@@ -21,6 +21,6 @@ public:
   void setDBName(std::string dbName) { this->dbName = std::move(dbName); }
   const std::string& getDBName() const { return dbName; }
 
-private:
+ private:
   std::string dbName;
 };

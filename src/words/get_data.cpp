@@ -17,8 +17,7 @@ const char* const kFailureLog = "laycsdl";
 
 // The fixed statements; each is followed directly by the decimal row limit.
 const char* const kUserWords = "select * from learnword order by RANDOM() limit ";
-const char* const kBuiltInWords =
-    "select * from default_learnword order by RANDOM() limit ";
+const char* const kBuiltInWords = "select * from default_learnword order by RANDOM() limit ";
 const char* const kUserWordsShort =
     "select * from learnword  where length(LEARNWORD_MEAN)<13  order by RANDOM() limit ";
 const char* const kBuiltInWordsShort =
@@ -78,8 +77,8 @@ std::vector<LearnWord> GetData::getListLearnWord(int limit) {
     for (const auto& row : rows) result.push_back(copyWithoutHyphens(row));
 
     if (count < limit) {
-      const auto builtIn = Default_LearnWord::castList(
-          db.query<Default_LearnWord>(withLimit(kBuiltInWords, limit - count)));
+      const auto builtIn =
+          Default_LearnWord::castList(db.query<Default_LearnWord>(withLimit(kBuiltInWords, limit - count)));
       engine::log("List size from DEFAULT db = " + std::to_string(builtIn.size()));
       for (const auto& word : builtIn) result.push_back(copyWithoutHyphens(word));
     }
@@ -105,8 +104,8 @@ std::vector<LearnWord> GetData::getListLearnWord_SPDD(int limit) {
     const int count = static_cast<int>(rows.size());
     if (count < limit) {
       const int missing = limit - static_cast<int>(result.size());
-      const auto builtIn = Default_LearnWord::castList(
-          db.query<Default_LearnWord>(withLimit(kBuiltInWordsShort, missing)));
+      const auto builtIn =
+          Default_LearnWord::castList(db.query<Default_LearnWord>(withLimit(kBuiltInWordsShort, missing)));
       engine::log("SPDD: List size from DEFAULT db = " + std::to_string(builtIn.size()));
       for (const auto& word : builtIn) result.push_back(copyWithoutHyphens(word));
     }

@@ -8,7 +8,7 @@
 #include "words/learn_word.h"
 
 class GetData {
-public:
+ public:
   // Up to `limit` random words: the user's words first, topped up with built-in words. Every
   // "-" is removed from the meanings. A limit below 0 counts as 0.
   static std::vector<LearnWord> getListLearnWord(int limit);

@@ -29,8 +29,7 @@ std::string packageAssetUrl(const std::string& name) {
 std::string readPackageAsset(const std::string& name) {
   const std::string path = packageAssetPath(name);
   std::error_code ec;
-  if (!fs::is_regular_file(path, ec))
-    throw std::runtime_error("package file " + path + " does not exist");
+  if (!fs::is_regular_file(path, ec)) throw std::runtime_error("package file " + path + " does not exist");
   std::ifstream in(path, std::ios::binary);
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (!in.good() && !in.eof()) throw std::runtime_error("cannot read package file " + path);

@@ -39,9 +39,9 @@ std::string codePointName(utf8proc_int32_t cp) {
 
 std::string mapped(std::string_view text, int options) {
   utf8proc_uint8_t* out = nullptr;
-  const auto length = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
-                                   static_cast<utf8proc_ssize_t>(text.size()), &out,
-                                   static_cast<utf8proc_option_t>(options));
+  const auto length =
+      utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),
+                   static_cast<utf8proc_ssize_t>(text.size()), &out, static_cast<utf8proc_option_t>(options));
   std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(out, &std::free);
   if (length < 0) return std::string(text);  // only for invalid UTF-8, which callers refuse
   return std::string(reinterpret_cast<const char*>(out), static_cast<std::size_t>(length));
@@ -81,9 +81,9 @@ std::optional<UserTextProblem> prepareUserText(std::string& text, std::string_vi
     at += decodeAt(text, at, cp);
     if (isControl(cp)) {
       const bool lineBreak = cp == '\n' || cp == '\r' || cp == 0x85 || cp == 0x2028 || cp == 0x2029;
-      return UserTextProblem{field + (lineBreak ? " có chỗ xuống dòng"
-                                                : " có ký tự điều khiển " + codePointName(cp)) +
-                             ", không lưu được"};
+      return UserTextProblem{
+          field + (lineBreak ? " có chỗ xuống dòng" : " có ký tự điều khiển " + codePointName(cp)) +
+          ", không lưu được"};
     }
     if (!isBlank(cp)) visible = true;
   }
@@ -93,9 +93,7 @@ std::optional<UserTextProblem> prepareUserText(std::string& text, std::string_vi
   return std::nullopt;
 }
 
-std::string composedText(std::string_view text) {
-  return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE);
-}
+std::string composedText(std::string_view text) { return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE); }
 
 std::string caseFolded(std::string_view text) {
   return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD);
@@ -122,8 +120,7 @@ std::string printableText(std::string_view text) {
     } else if (cp == '\t') {
       out += "\\t";
     } else if (isControl(cp)) {
-      std::snprintf(buffer, sizeof buffer, cp < 0x80 ? "\\x%02X" : "\\u%04X",
-                    static_cast<unsigned>(cp));
+      std::snprintf(buffer, sizeof buffer, cp < 0x80 ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(cp));
       out += buffer;
     } else {
       out.append(text.substr(at, n));

@@ -11,9 +11,7 @@ namespace words {
 namespace {
 const char* const kInsert = "insert into learnword (LEARNWORD_NAME, LEARNWORD_MEAN) values (?, ?)";
 
-std::string composedKey(const std::string& text) {
-  return isValidUtf8(text) ? composedText(text) : text;
-}
+std::string composedKey(const std::string& text) { return isValidUtf8(text) ? composedText(text) : text; }
 }  // namespace
 
 std::int64_t UserWordStore::add(const NewWord& word) {
@@ -25,8 +23,7 @@ std::size_t UserWordStore::addAllNew(const std::vector<NewWord>& words) {
   device::SqliteTransaction transaction(db_);
   // Words stored before text was composed on the way in may be in decomposed form.
   std::set<std::pair<std::string, std::string>> stored;
-  for (const auto& w : list())
-    stored.emplace(composedKey(w.LEARNWORD_NAME), composedKey(w.LEARNWORD_MEAN));
+  for (const auto& w : list()) stored.emplace(composedKey(w.LEARNWORD_NAME), composedKey(w.LEARNWORD_MEAN));
   std::size_t skipped = 0;
   for (const auto& w : words) {
     if (!stored.emplace(composedKey(w.word), composedKey(w.meaning)).second) {

@@ -19,7 +19,7 @@ struct NewWord {
 };
 
 class UserWordStore {
-public:
+ public:
   explicit UserWordStore(device::SqliteConnection& db) : db_(db) {}
 
   // Adds one word; returns its LEARNWORD_ID.
@@ -36,7 +36,7 @@ public:
   // Whether a word with this LEARNWORD_ID was there (and is now gone).
   bool remove(std::int64_t id);
 
-private:
+ private:
   device::SqliteConnection& db_;
 };
 

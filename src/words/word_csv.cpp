@@ -11,8 +11,10 @@ namespace {
 int lineAt(std::string_view text, std::size_t offset) {
   int line = 1;
   for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') ++line;
-    else if (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')) ++line;
+    if (text[i] == '\n')
+      ++line;
+    else if (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))
+      ++line;
   }
   return line;
 }
@@ -63,14 +65,12 @@ WordCsv readWordCsv(std::string_view text) {
   csv.hasHeader = isWordCsvHeader(records.front().fields);
   for (std::size_t i = csv.hasHeader ? 1 : 0; i < records.size(); ++i) {
     const auto& r = records[i];
-    if (r.fields.size() < 2)
-      throw WordCsvError(r.line, "thiếu cột meaning (cần hai cột: word,meaning)");
+    if (r.fields.size() < 2) throw WordCsvError(r.line, "thiếu cột meaning (cần hai cột: word,meaning)");
     if (r.fields.size() > 2)
-      throw WordCsvError(r.line, "có " + std::to_string(r.fields.size()) +
-                                     " cột, cần đúng hai cột: word,meaning");
+      throw WordCsvError(r.line,
+                         "có " + std::to_string(r.fields.size()) + " cột, cần đúng hai cột: word,meaning");
     NewWord w{r.fields[0], r.fields[1]};
-    if (auto problem = prepareUserText(w.word, "từ (word)"))
-      throw WordCsvError(r.line, problem->message);
+    if (auto problem = prepareUserText(w.word, "từ (word)")) throw WordCsvError(r.line, problem->message);
     if (auto problem = prepareUserText(w.meaning, "nghĩa (meaning)"))
       throw WordCsvError(r.line, problem->message);
     csv.words.push_back(std::move(w));

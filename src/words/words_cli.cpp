@@ -9,8 +9,8 @@
 
 #include "device/sqlite_mapper.h"
 #include "words/db_helper.h"
-#include "words/user_word_store.h"
 #include "words/user_text.h"
+#include "words/user_word_store.h"
 #include "words/word_csv.h"
 
 namespace {
@@ -36,22 +36,20 @@ int usage(std::ostream& err, const std::string& problem) {
 // The player's copy of the word database, provisioned from the package when missing.
 std::unique_ptr<device::SqliteConnection> openWords() {
   DBHelper helper("tudien");
-  return std::make_unique<device::SqliteConnection>(helper.getPathDB(),
-                                                    device::OpenFlags::ReadWrite);
+  return std::make_unique<device::SqliteConnection>(helper.getPathDB(), device::OpenFlags::ReadWrite);
 }
 
 int add(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 3) return usage(err, "lệnh add cần hai đối số: WORD MEANING");
   words::NewWord word{args[1], args[2]};
-  if (auto problem = words::prepareUserText(word.word, "từ (WORD)"))
-    return usage(err, problem->message);
+  if (auto problem = words::prepareUserText(word.word, "từ (WORD)")) return usage(err, problem->message);
   if (auto problem = words::prepareUserText(word.meaning, "nghĩa (MEANING)"))
     return usage(err, problem->message);
   auto db = openWords();
   words::UserWordStore store(*db);
   if (const auto same = store.findSame(word)) {
-    out << "Từ này đã có (ID " << same->LEARNWORD_ID << "): " << word.word << " = "
-        << word.meaning << "; không thêm lại.\n";
+    out << "Từ này đã có (ID " << same->LEARNWORD_ID << "): " << word.word << " = " << word.meaning
+        << "; không thêm lại.\n";
     return kOk;
   }
   const auto id = store.add(word);
@@ -106,10 +104,9 @@ int remove(const std::vector<std::string>& args, std::ostream& out, std::ostream
   const std::string& text = args[1];
   std::int64_t id = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
-  if (text.empty() || text.front() == '-' || ec != std::errc() || end != text.data() + text.size() ||
-      id <= 0)
+  if (text.empty() || text.front() == '-' || ec != std::errc() || end != text.data() + text.size() || id <= 0)
     return usage(err, "ID phải là một số nguyên dương (xem lệnh list), không phải \"" +
-                            words::printableText(text) + "\"");
+                          words::printableText(text) + "\"");
 
   auto db = openWords();
   words::UserWordStore store(*db);

@@ -1,8 +1,8 @@
 // The real program's answers to command lines that cannot be carried out: a clear message and a
 // failing status, never a quiet success.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -84,8 +84,9 @@ TEST_F(CommandLine, MistakesAreRefusedWithStatus2) {
 
 TEST_F(CommandLine, DataFolderThatCannotBeMadeStopsWithStatus1) {
   std::ofstream(dir / "file") << "x";
-  for (const std::vector<std::string>& tail : {std::vector<std::string>{"--frames", "1"},
-                                               std::vector<std::string>{"words", "add", "apple", "quả táo"}}) {
+  for (const std::vector<std::string>& tail :
+       {std::vector<std::string>{"--frames", "1"},
+        std::vector<std::string>{"words", "add", "apple", "quả táo"}}) {
     SCOPED_TRACE(tail[0]);
     std::vector<std::string> options = {"--data-dir", (dir / "file" / "data").string()};
     options.insert(options.end(), tail.begin(), tail.end());
@@ -103,7 +104,8 @@ TEST_F(CommandLine, SecondGameOnTheSameDataFolderExitsWithStatus1) {
   ASSERT_TRUE(running.tryAcquire((data / ".zuvovovez").string()));
   const GameRun r = runGame({"--data-dir", data.string(), "--frames", "1"}, dir);
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.err.find("Trò chơi đang mở với thư mục dữ liệu " + (data / ".zuvovovez").string()), std::string::npos)
+  EXPECT_NE(r.err.find("Trò chơi đang mở với thư mục dữ liệu " + (data / ".zuvovovez").string()),
+            std::string::npos)
       << r.err;
   running.release();
   EXPECT_EQ(runGame({"--data-dir", data.string(), "--frames", "1"}, dir).status, 0);

@@ -19,11 +19,20 @@ TEST(Options, ParsesFlagsAndRejectsBadValues) {
   EXPECT_EQ(o->windowWidth, 1600);
   EXPECT_EQ(o->windowHeight, 900);
 
-  const std::vector<std::vector<std::string>> bad = {
-      {"--seed", "-1"}, {"--fixed-fps", "0"}, {"--frames", "ten"}, {"--scene"}, {"--wat"},
-      {"--window", "1600"}, {"--window", "0x900"}, {"--window", "1600x"}, {"--window", "16x9x2"},
-      // An empty value would quietly mean the default.
-      {"--scene", ""}, {"--data-dir", ""}, {"--input", ""}, {"--screenshot", ""}};
+  const std::vector<std::vector<std::string>> bad = {{"--seed", "-1"},
+                                                     {"--fixed-fps", "0"},
+                                                     {"--frames", "ten"},
+                                                     {"--scene"},
+                                                     {"--wat"},
+                                                     {"--window", "1600"},
+                                                     {"--window", "0x900"},
+                                                     {"--window", "1600x"},
+                                                     {"--window", "16x9x2"},
+                                                     // An empty value would quietly mean the default.
+                                                     {"--scene", ""},
+                                                     {"--data-dir", ""},
+                                                     {"--input", ""},
+                                                     {"--screenshot", ""}};
   for (auto& args : bad) {
     EXPECT_FALSE(app::parseOptions(args, err)) << args[0];
     EXPECT_FALSE(err.empty());

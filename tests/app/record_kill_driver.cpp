@@ -81,7 +81,8 @@ bool readRecord(const std::string& name, std::size_t count, std::int64_t* out, s
       why = name + " has " + std::to_string(lines.size()) + " lines";
       return false;
     }
-    for (std::size_t i = 0; i < count; ++i) out[i] = records::parseRecordLine(path, static_cast<int>(i) + 1, lines[i]);
+    for (std::size_t i = 0; i < count; ++i)
+      out[i] = records::parseRecordLine(path, static_cast<int>(i) + 1, lines[i]);
     return true;
   } catch (const std::exception& e) {
     why = e.what();
@@ -103,7 +104,8 @@ int check() {
   std::int64_t info[3], money[3], timer[3], chosen[2];
   std::string why;
   const bool whole = readRecord("thongtin.txt", 3, info, why) && readRecord("muatien.txt", 3, money, why) &&
-                     readRecord("muatimer.txt", 3, timer, why) && readRecord("setvatpham.txt", 2, chosen, why);
+                     readRecord("muatimer.txt", 3, timer, why) &&
+                     readRecord("setvatpham.txt", 2, chosen, why);
   std::printf("cutoff=%d leftovers=%d ", cutOff ? 1 : 0, leftovers);
   if (!whole) {
     std::printf("BAD damaged: %s\n", why.c_str());
@@ -112,7 +114,8 @@ int check() {
   const std::int64_t credits = info[1] / kStep;
   const std::int64_t bought5 = timer[0];
   const std::int64_t boughtX2 = money[0] + credits;
-  const std::int64_t expectedCoins = kStartCoins - 2 * kStep * bought5 - 4 * kStep * boughtX2 + 3 * kStep * credits;
+  const std::int64_t expectedCoins =
+      kStartCoins - 2 * kStep * bought5 - 4 * kStep * boughtX2 + 3 * kStep * credits;
   std::printf("purchases=%lld credits=%lld coins=%lld ", static_cast<long long>(bought5 + boughtX2),
               static_cast<long long>(credits), static_cast<long long>(info[2]));
   const bool agree = info[0] == kLevel && info[1] % kStep == 0 && info[2] == expectedCoins && money[1] == 0 &&

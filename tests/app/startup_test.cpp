@@ -56,9 +56,9 @@ TEST_F(Startup, FolderThatCannotBeUsedStopsTheStartBeforeAnythingIsWritten) {
        [&] { host_->setChosenStorageRoot((root_ / "plain-file" / "data").string()); },
        "Không tạo được thư mục dữ liệu "},
       // No candidate and no persistent-data folder: the last resort would be "../".
-      {"nothing found", [&] { host_->setPersistentDataPath(""); }, "Không tìm được thư mục dữ liệu nào dùng được"},
-      {"app data folder name taken by a file",
-       [&] { std::ofstream(root_ / ".zuvovovez") << "x"; },
+      {"nothing found", [&] { host_->setPersistentDataPath(""); },
+       "Không tìm được thư mục dữ liệu nào dùng được"},
+      {"app data folder name taken by a file", [&] { std::ofstream(root_ / ".zuvovovez") << "x"; },
        "Không tạo được thư mục dữ liệu "},
   };
   const fs::path cwd = fs::current_path();
@@ -88,7 +88,8 @@ namespace {
   ::setrlimit(RLIMIT_FSIZE, &none);
   storage::AppFolderLock lock;
   const std::string problem = app::prepareDataFolder(lock, 0ms);
-  const bool told = problem.rfind("Thư mục dữ liệu ", 0) == 0 && problem.find(" không ghi được: ") != std::string::npos;
+  const bool told =
+      problem.rfind("Thư mục dữ liệu ", 0) == 0 && problem.find(" không ghi được: ") != std::string::npos;
   ::_exit(told ? 0 : 1);
 }
 }  // namespace
@@ -144,7 +145,8 @@ TEST_F(Startup, LeftoversOfAKilledProcessAreCleanedAndItsChangeUndone) {
   std::ofstream(appFolder() / (".tudien.db." + gone + "-0.tmp")) << "x";
   std::ofstream(appFolder() / "log" / (".laycsdl.txt." + gone + "-0.tmp")) << "x";
   // Kept: a running process's, and names that only look alike.
-  for (const std::string& name : {".thongtin.txt." + mine + "-0.tmp", ".notes." + gone + ".tmp", std::string("thongtin.txt.1-0.tmp")})
+  for (const std::string& name :
+       {".thongtin.txt." + mine + "-0.tmp", ".notes." + gone + ".tmp", std::string("thongtin.txt.1-0.tmp")})
     std::ofstream(records / name) << "1\n";
   // A purchase killed after its first file: the item counted, the coins not yet taken.
   std::ofstream(records / "thongtin.txt") << "0\n0\n10\n";

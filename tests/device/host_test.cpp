@@ -19,11 +19,10 @@ using device::ScriptedHost;
 namespace {
 
 class TempFolder {
-public:
+ public:
   TempFolder() {
-    path_ = fs::path(testing::TempDir()) /
-            ("fw-host-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
+    path_ = fs::path(testing::TempDir()) / ("fw-host-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
@@ -34,30 +33,33 @@ public:
   std::string str() const { return path_.string(); }
   fs::path operator/(const std::string& s) const { return path_ / s; }
 
-private:
+ private:
   fs::path path_;
 };
 
 // Sets or clears an environment variable for the life of the object.
 class EnvOverride {
-public:
+ public:
   EnvOverride(const char* name, std::optional<std::string> value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
-    if (value) ::setenv(name, value->c_str(), 1);
-    else ::unsetenv(name);
+    if (value)
+      ::setenv(name, value->c_str(), 1);
+    else
+      ::unsetenv(name);
   }
   ~EnvOverride() {
-    if (old_) ::setenv(name_, old_->c_str(), 1);
-    else ::unsetenv(name_);
+    if (old_)
+      ::setenv(name_, old_->c_str(), 1);
+    else
+      ::unsetenv(name_);
   }
 
-private:
+ private:
   const char* name_;
   std::optional<std::string> old_;
 };
 
-DesktopHostOptions options(std::string dataDir, std::string opener = "xdg-open",
-                           bool wait = false) {
+DesktopHostOptions options(std::string dataDir, std::string opener = "xdg-open", bool wait = false) {
   DesktopHostOptions o;
   o.dataDir = std::move(dataDir);
   o.opener = std::move(opener);
@@ -66,7 +68,7 @@ DesktopHostOptions options(std::string dataDir, std::string opener = "xdg-open",
 }
 
 class LogFixture : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     engine::platformLog().setEcho(false);
     engine::platformLog().clear();
@@ -182,8 +184,7 @@ TEST_F(DesktopHostTest, OpenerGetsTheTextAsOneArgumentWithoutAShell) {
   const fs::path argsFile = tmp / "args";
   const fs::path marker = tmp / "pwned";
   const fs::path opener = tmp / "opener.sh";
-  std::ofstream(opener) << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << argsFile.string()
-                        << "'\n";
+  std::ofstream(opener) << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << argsFile.string() << "'\n";
   fs::permissions(opener, fs::perms::owner_all);
   DesktopHost host(options(tmp.str(), opener.string(), true));
 
@@ -274,8 +275,7 @@ TEST(ScriptedHostTest, RecordsLaunchesUrlsAndShares) {
   host.openUrl("market://details?id=com.fernwick.tudien");
   host.shareFile("/p/shot.png", "image/png", "t", "s");
 
-  EXPECT_EQ(host.launchedPackages(),
-            (std::vector<std::string>{"com.fernwick.tudien", "com.other"}));
+  EXPECT_EQ(host.launchedPackages(), (std::vector<std::string>{"com.fernwick.tudien", "com.other"}));
   EXPECT_EQ(host.openedUrls(), std::vector<std::string>{"market://details?id=com.fernwick.tudien"});
   ASSERT_EQ(host.sharedFiles().size(), 1u);
   EXPECT_EQ(host.sharedFiles()[0].path, "/p/shot.png");

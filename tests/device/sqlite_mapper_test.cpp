@@ -31,11 +31,10 @@ struct Item {
 };
 
 class SqliteMapperTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
-    dir_ = fs::path(testing::TempDir()) /
-           ("fw-sqlite-" + std::to_string(::getpid()) + "-" +
-            testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::path(testing::TempDir()) / ("fw-sqlite-" + std::to_string(::getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -28,11 +28,10 @@ std::vector<std::string> namesIn(const fs::path& dir) {
 }
 
 class ZipExtractorTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
-    base_ = fs::path(testing::TempDir()) /
-            ("fw-zip-" + std::to_string(::getpid()) + "-" +
-             testing::UnitTest::GetInstance()->current_test_info()->name());
+    base_ = fs::path(testing::TempDir()) / ("fw-zip-" + std::to_string(::getpid()) + "-" +
+                                            testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(base_);
     fs::create_directories(target());
     fs::create_directories(outside());
@@ -62,18 +61,17 @@ protected:
 
 TEST_F(ZipExtractorTest, UnpacksFilesAndFoldersAndLeavesNoTemporaryFiles) {
   const std::string big(300000, 'x');  // more than one read buffer
-  writeZip(archive(), {{"tudien.db", "database bytes"},
-                       {"sub/dir/word.txt", "từ vựng"},
-                       {"empty/", ""},
-                       {"big.bin", big}});
+  writeZip(
+      archive(),
+      {{"tudien.db", "database bytes"}, {"sub/dir/word.txt", "từ vựng"}, {"empty/", ""}, {"big.bin", big}});
   device::extractZip(archive().string(), target().string() + "/");
 
   EXPECT_EQ(readBytes(target() / "tudien.db"), "database bytes");
   EXPECT_EQ(readBytes(target() / "sub/dir/word.txt"), "từ vựng");
   EXPECT_EQ(readBytes(target() / "big.bin"), big);
   EXPECT_TRUE(fs::is_directory(target() / "empty"));
-  EXPECT_THAT(namesIn(target()), testing::ElementsAre("big.bin", "empty", "sub", "sub/dir",
-                                                      "sub/dir/word.txt", "tudien.db"));
+  EXPECT_THAT(namesIn(target()),
+              testing::ElementsAre("big.bin", "empty", "sub", "sub/dir", "sub/dir/word.txt", "tudien.db"));
 }
 
 TEST_F(ZipExtractorTest, ReplacesAnExistingFile) {
@@ -90,8 +88,7 @@ struct RefusedName {
 
 void PrintTo(const RefusedName& c, std::ostream* os) { *os << "\"" << c.name << "\""; }
 
-class ZipRefusedNameTest : public ZipExtractorTest,
-                           public testing::WithParamInterface<RefusedName> {};
+class ZipRefusedNameTest : public ZipExtractorTest, public testing::WithParamInterface<RefusedName> {};
 
 // A good entry comes first: a refusal must leave nothing of the archive behind, not even it.
 TEST_P(ZipRefusedNameTest, RefusesTheEntryAndWritesNothing) {
@@ -110,19 +107,12 @@ TEST_P(ZipRefusedNameTest, RefusesTheEntryAndWritesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadNames, ZipRefusedNameTest,
-    testing::Values(RefusedName{"", "empty name"},
-                    RefusedName{"/tmp/fw-zip-absolute.txt", "absolute path"},
-                    RefusedName{"\\x.txt", "absolute path"},
-                    RefusedName{"a\\..\\..\\x.txt", "backslash"},
-                    RefusedName{"C:/x.txt", "drive letter"},
-                    RefusedName{"c:x.txt", "drive letter"},
-                    RefusedName{"../x.txt", "\"..\" part"},
-                    RefusedName{"a/../../x.txt", "\"..\" part"},
-                    RefusedName{"a/../../outside/", "\"..\" part"},
-                    RefusedName{"..", "\"..\" part"}),
-    [](const testing::TestParamInfo<RefusedName>& info) {
-      return "Case" + std::to_string(info.index);
-    });
+    testing::Values(RefusedName{"", "empty name"}, RefusedName{"/tmp/fw-zip-absolute.txt", "absolute path"},
+                    RefusedName{"\\x.txt", "absolute path"}, RefusedName{"a\\..\\..\\x.txt", "backslash"},
+                    RefusedName{"C:/x.txt", "drive letter"}, RefusedName{"c:x.txt", "drive letter"},
+                    RefusedName{"../x.txt", "\"..\" part"}, RefusedName{"a/../../x.txt", "\"..\" part"},
+                    RefusedName{"a/../../outside/", "\"..\" part"}, RefusedName{"..", "\"..\" part"}),
+    [](const testing::TestParamInfo<RefusedName>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(ZipExtractorTest, RefusesAnEntryThatLeavesThroughASymbolicLink) {
   fs::create_directory_symlink(outside(), target() / "link");

@@ -122,9 +122,7 @@ TEST(DeterminismTest, SameSeedAndStepsGiveTheSameState) {
     for (int i = 0; i < 40; ++i) e.step();
     double sum = 0;
     int count = 0;
-    e.forEachObject([&](GameObject& o) {
-      sum += o.transform().position().x * (++count);
-    });
+    e.forEachObject([&](GameObject& o) { sum += o.transform().position().x * (++count); });
     return std::pair{count, sum};
   };
   EXPECT_EQ(run(), run());

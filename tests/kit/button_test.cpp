@@ -20,7 +20,7 @@ struct ButtonCase {
 };
 
 class KitButtonText : public ::testing::TestWithParam<ButtonCase> {
-protected:
+ protected:
   engine::HeadlessBackend backend{1.0 / 60};
   engine::SceneRegistry scenes;
   engine::Engine e{backend, scenes, 1};

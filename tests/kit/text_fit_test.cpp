@@ -23,8 +23,8 @@ TEST(TextFit, WrapsBeforeItShrinksAndShrinksWhenTheLinesStillDoNotFit) {
     int lines;
   };
   const Case cases[] = {
-      {"washing machine", 2},              // wraps at the largest size that holds two lines
-      {"bánh mì kẹp xúc xích", 2},          // shrinks until two lines hold it
+      {"washing machine", 2},       // wraps at the largest size that holds two lines
+      {"bánh mì kẹp xúc xích", 2},  // shrinks until two lines hold it
       {"sự hiểu biết, sự thông cảm lẫn nhau", 3},
   };
   float previous = 51;

@@ -19,8 +19,9 @@ namespace {
 
 const fs::path kSrc = fs::path(FERNWICK_SOURCE_DIR) / "src";
 
-const std::set<std::string> kBelowGames = {"engine", "device", "storage",  "speech",    "audio",   "effects",
-                                           "kit",    "progress", "shell", "words", "selfcheck", "learning"};
+const std::set<std::string> kBelowGames = {"engine", "device",  "storage",   "speech",
+                                           "audio",  "effects", "kit",       "progress",
+                                           "shell",  "words",   "selfcheck", "learning"};
 
 // What each layer may include besides itself.
 const std::map<std::string, std::set<std::string>>& allowed() {
@@ -38,7 +39,8 @@ const std::map<std::string, std::set<std::string>>& allowed() {
         {"progress", {"engine", "storage", "effects", "kit", "audio"}},
         {"shell", {"engine", "device", "storage", "effects", "kit", "audio", "progress", "speech"}},
         {"words", {"engine", "device", "storage", "kit", "shell"}},
-        {"selfcheck", {"engine", "device", "storage", "speech", "audio", "kit", "progress", "shell", "words"}},
+        {"selfcheck",
+         {"engine", "device", "storage", "speech", "audio", "kit", "progress", "shell", "words"}},
         {"learning", {"engine", "device", "storage", "speech", "kit", "shell"}},
     };
     for (const char* game : {"games/meaning", "games/spelling", "games/pigquiz", "games/wordboard"})
@@ -103,7 +105,8 @@ std::string refusal(const std::string& file, const std::string& header, bool quo
   const std::string from = layerOf(file);
   if (!quoted) {
     for (const auto& [pattern, owner] : wrappedLibraries())
-      if (std::regex_search(header, pattern) && from != owner) return "only " + owner + " includes this library";
+      if (std::regex_search(header, pattern) && from != owner)
+        return "only " + owner + " includes this library";
     return "";
   }
   const std::string to = layerOf(header);

@@ -11,8 +11,8 @@
 #include "progress/play_credit.h"
 #include "progress/purchase.h"
 #include "progress/record_files.h"
-#include "progress/tinhdiem.h"
 #include "progress/record_fixture.h"
+#include "progress/tinhdiem.h"
 #include "storage/file_transaction.h"
 
 namespace fs = std::filesystem;
@@ -22,14 +22,15 @@ namespace {
 using Files = std::map<std::string, std::string>;
 
 class AllOrNothing : public fwtest::RecordTest {
-protected:
+ protected:
   void TearDown() override {
     storage::FileTransaction::setStepHook(nullptr);
     fwtest::RecordTest::TearDown();
   }
   Files records() const {
     Files out;
-    for (const auto& e : fs::directory_iterator(appFolder() / "thongtin")) out[e.path().filename().string()] = fwtest::readAll(e.path());
+    for (const auto& e : fs::directory_iterator(appFolder() / "thongtin"))
+      out[e.path().filename().string()] = fwtest::readAll(e.path());
     return out;
   }
   void putAll(const Files& files) {
@@ -41,8 +42,8 @@ protected:
 struct Change {
   const char* name;
   Files before;
-  Files after;  // what a whole change leaves
-  int files;    // record files the change writes
+  Files after;                // what a whole change leaves
+  int files;                  // record files the change writes
   std::function<bool()> run;  // whether the change reported success
 };
 
@@ -198,7 +199,9 @@ TEST_F(AllOrNothing, NotEnoughCoinsAndDamagedRecordsWriteNothing) {
   const Case cases[] = {
       {"one coin short", {{"thongtin.txt", "0\n0\n3\n"}, {"muatien.txt", "0\n0\n0\n"}}, O::NotEnoughCoins},
       {"score damaged", {{"thongtin.txt", "0\n?\n30\n"}, {"muatien.txt", "0\n0\n0\n"}}, O::DamagedRecord},
-      {"owned count damaged", {{"thongtin.txt", "0\n0\n30\n"}, {"muatien.txt", "0\nx\n0\n"}}, O::DamagedRecord},
+      {"owned count damaged",
+       {{"thongtin.txt", "0\n0\n30\n"}, {"muatien.txt", "0\nx\n0\n"}},
+       O::DamagedRecord},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -232,14 +235,16 @@ TEST_F(AllOrNothing, UndoThatFailsIsFinishedBeforeTheNextRead) {
 
 TEST_F(AllOrNothing, DamagedJournalIsSetAsideAndLogged) {
   put("thongtin.txt", "1\n2\n3\n");
-  put(storage::FileTransaction::kJournalName, "fernwick giaodich 1\nthongtin.txt 6\n9\n9\n9\nend 1 0000000000000000\n");
+  put(storage::FileTransaction::kJournalName,
+      "fernwick giaodich 1\nthongtin.txt 6\n9\n9\n9\nend 1 0000000000000000\n");
   EXPECT_FALSE(storage::FileTransaction::recover((appFolder() / "thongtin").string() + "/"));
   EXPECT_FALSE(journalLeft());
   EXPECT_EQ(get("thongtin.txt"), "1\n2\n3\n");
   bool setAside = false;
   for (const auto& [name, bytes] : records()) setAside |= name.rfind("giaodich.txt.hong-", 0) == 0;
   EXPECT_TRUE(setAside);
-  EXPECT_TRUE(engine::platformLog().contains("A change journal that cannot be read back whole was set aside"));
+  EXPECT_TRUE(
+      engine::platformLog().contains("A change journal that cannot be read back whole was set aside"));
 }
 
 TEST_F(AllOrNothing, OpenChangeIsSeenByItsOwnReadsAndDroppedWithoutCommit) {
@@ -248,7 +253,7 @@ TEST_F(AllOrNothing, OpenChangeIsSeenByItsOwnReadsAndDroppedWithoutCommit) {
     RecordTransaction change;
     ThongTin::writeFile("1", "0", "9");
     EXPECT_EQ(ThongTin::layra(ThongTinDau::TongTien), 9);  // read-after-write holds
-    EXPECT_EQ(get("thongtin.txt"), "1\n0\n5\n");          // nothing on disk yet
+    EXPECT_EQ(get("thongtin.txt"), "1\n0\n5\n");           // nothing on disk yet
   }
   EXPECT_EQ(get("thongtin.txt"), "1\n0\n5\n");
   {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "progress/record_fixture.h"
 #include "progress/record_files.h"
+#include "progress/record_fixture.h"
 
 namespace {
 
@@ -20,14 +20,10 @@ struct RecordClass {
 };
 
 const RecordClass kClasses[] = {
-    {"thongtin.txt", 3, [](int s) { return ThongTin::layra(static_cast<ThongTinDau>(s)); },
-     "0\n0\n0\n"},
-    {"muatien.txt", 3, [](int s) { return muatien::layra(static_cast<ViTriTien>(s)); },
-     "0\n0\n0\n"},
-    {"muatimer.txt", 3, [](int s) { return muatimer::layra(static_cast<ViTriThoiGian>(s)); },
-     "0\n0\n0\n"},
-    {"setvatpham.txt", 2, [](int s) { return setvetpham::layra(static_cast<VatPhamDaChon>(s)); },
-     "1\n0\n"},
+    {"thongtin.txt", 3, [](int s) { return ThongTin::layra(static_cast<ThongTinDau>(s)); }, "0\n0\n0\n"},
+    {"muatien.txt", 3, [](int s) { return muatien::layra(static_cast<ViTriTien>(s)); }, "0\n0\n0\n"},
+    {"muatimer.txt", 3, [](int s) { return muatimer::layra(static_cast<ViTriThoiGian>(s)); }, "0\n0\n0\n"},
+    {"setvatpham.txt", 2, [](int s) { return setvetpham::layra(static_cast<VatPhamDaChon>(s)); }, "1\n0\n"},
 };
 
 class RecordFilesTest : public fwtest::RecordTest {};
@@ -74,8 +70,7 @@ TEST_F(RecordFilesTest, WriteReplacesTheWholeFile) {
   EXPECT_EQ(muatimer::layra(ViTriThoiGian::_15s), 6);
   EXPECT_EQ(setvetpham::layra(VatPhamDaChon::ThoiGian), 10);
   EXPECT_EQ(fwtest::entries(appFolder() / "thongtin"),
-            (std::vector<std::string>{"muatien.txt", "muatimer.txt", "setvatpham.txt",
-                                      "thongtin.txt"}));
+            (std::vector<std::string>{"muatien.txt", "muatimer.txt", "setvatpham.txt", "thongtin.txt"}));
 }
 
 // A damaged file fails only for the selected lines that are damaged, and is never repaired.
@@ -96,9 +91,15 @@ TEST_F(RecordFilesTest, DamagedRecords) {
       {"32-bit limits", "2147483647\n-2147483648\n-0\n", {2147483647, -2147483648, 0}},
       {"white space around", "  7 \n\t-3\t\n 12\r\n", {7, -3, 12}},
       // Text editors add one: it is not part of the first number.
-      {"byte-order mark", "\xEF\xBB\xBF" "5\n6\n7\n", {5, 6, 7}},
+      {"byte-order mark",
+       "\xEF\xBB\xBF"
+       "5\n6\n7\n",
+       {5, 6, 7}},
       {"byte-order mark alone", "\xEF\xBB\xBF", {fails, fails, fails}},
-      {"a mark inside a line", "5\n\xEF\xBB\xBF" "6\n7\n", {5, fails, 7}},
+      {"a mark inside a line",
+       "5\n\xEF\xBB\xBF"
+       "6\n7\n",
+       {5, fails, 7}},
       {"not plain decimal", "1.5\n0x10\n1e3\n", {fails, fails, fails}},
       {"broken signs and inner blanks", "-\n1 2\n+-3\n", {fails, fails, fails}},
       {"plus sign", "+8\n-0\n007\n", {8, 0, 7}},
@@ -119,8 +120,7 @@ TEST_F(RecordFilesTest, DamagedRecords) {
         } catch (const RecordParseError& e) {
           EXPECT_EQ(e.line(), line);
           EXPECT_EQ(e.path(), recordPath(cls.file).string());
-          EXPECT_NE(std::string(e.what()).find(std::string(cls.file) + " line " +
-                                               std::to_string(line)),
+          EXPECT_NE(std::string(e.what()).find(std::string(cls.file) + " line " + std::to_string(line)),
                     std::string::npos)
               << e.what();
         }

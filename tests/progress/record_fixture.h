@@ -9,7 +9,7 @@
 namespace fwtest {
 
 class RecordTest : public AppFolderTest {
-protected:
+ protected:
   void SetUp() override {
     AppFolderTest::SetUp();
     // Resolve the root now, so its log lines do not mix with the ones a test looks at.

@@ -22,22 +22,40 @@ TEST_F(SetVatPhamTest, SpendMultiplier) {
     std::vector<std::string> log;
   };
   const Case cases[] = {
-      {"x2", "2\n1\n1\n", 2, "1\n1\n1\n",
-       {"Tru tien cho vat pham: x2", "So luong tien hien tai: x2 =2, x3 =1, x4 = 1",
-        "muatien: giam x2 = 1", "Sau khi tru: x2 =1, x3 =1, x4 = 1"}},
-      {"x3 not owned: unchanged but rewritten", " 0\n0\n0", 3, "0\n0\n0\n",
+      {"x2",
+       "2\n1\n1\n",
+       2,
+       "1\n1\n1\n",
+       {"Tru tien cho vat pham: x2", "So luong tien hien tai: x2 =2, x3 =1, x4 = 1", "muatien: giam x2 = 1",
+        "Sau khi tru: x2 =1, x3 =1, x4 = 1"}},
+      {"x3 not owned: unchanged but rewritten",
+       " 0\n0\n0",
+       3,
+       "0\n0\n0\n",
        {"Tru tien cho vat pham: x3", "So luong tien hien tai: x2 =0, x3 =0, x4 = 0",
         "Sau khi tru: x2 =0, x3 =0, x4 = 0"}},
-      {"x4", "0\n0\n5\n", 4, "0\n0\n4\n",
-       {"Tru tien cho vat pham: x4", "So luong tien hien tai: x2 =0, x3 =0, x4 = 5",
-        "muatien: giam x4 = 4", "Sau khi tru: x2 =0, x3 =0, x4 = 4"}},
-      {"negative count stays", "-1\n0\n0\n", 2, "-1\n0\n0\n",
+      {"x4",
+       "0\n0\n5\n",
+       4,
+       "0\n0\n4\n",
+       {"Tru tien cho vat pham: x4", "So luong tien hien tai: x2 =0, x3 =0, x4 = 5", "muatien: giam x4 = 4",
+        "Sau khi tru: x2 =0, x3 =0, x4 = 4"}},
+      {"negative count stays",
+       "-1\n0\n0\n",
+       2,
+       "-1\n0\n0\n",
        {"Tru tien cho vat pham: x2", "So luong tien hien tai: x2 =-1, x3 =0, x4 = 0",
         "Sau khi tru: x2 =-1, x3 =0, x4 = 0"}},
-      {"other value", "1\n1\n1\n", 7, "1\n1\n1\n",
+      {"other value",
+       "1\n1\n1\n",
+       7,
+       "1\n1\n1\n",
        {"Tru tien cho vat pham: 7", "So luong tien hien tai: x2 =1, x3 =1, x4 = 1",
         "Sau khi tru: x2 =1, x3 =1, x4 = 1"}},
-      {"missing file", "", 2, "0\n0\n0\n",
+      {"missing file",
+       "",
+       2,
+       "0\n0\n0\n",
        {"Tru tien cho vat pham: x2", "So luong tien hien tai: x2 =0, x3 =0, x4 = 0",
         "Sau khi tru: x2 =0, x3 =0, x4 = 0"}},
   };
@@ -85,8 +103,7 @@ TEST_F(SetVatPhamTest, ResetPicks) {
   engine::platformLog().clear();
   setvatphamkhichoi::defaulttien();
   EXPECT_EQ(get("setvatpham.txt"), "1\n10\n");
-  EXPECT_EQ(engine::platformLog().lines(),
-            std::vector<std::string>{"reset chon vat pham tien = 1"});
+  EXPECT_EQ(engine::platformLog().lines(), std::vector<std::string>{"reset chon vat pham tien = 1"});
 
   std::filesystem::remove(recordPath("setvatpham.txt"));
   setvatphamkhichoi::defaultimer();

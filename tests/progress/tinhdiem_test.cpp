@@ -9,11 +9,9 @@
 namespace {
 
 class TinhDiemTest : public fwtest::RecordTest {
-protected:
+ protected:
   // Level steps taken by the last update: one threshold per step, plus the final check.
-  std::size_t stepsLogged() const {
-    return engine::platformLog().count("Diem level dau 2: ") - 1;
-  }
+  std::size_t stepsLogged() const { return engine::platformLog().count("Diem level dau 2: ") - 1; }
 };
 
 // The true threshold, for checking saturated results.
@@ -121,8 +119,7 @@ TEST_F(TinhDiemTest, ShopPrices) {
       // An edited record with a negative level buys at the level-0 prices, never for nothing.
       {-1, 2, 3, 4, 4, 4, 6, 8, 8},
       {INT_MIN, 2, 3, 4, 4, 4, 6, 8, 8},
-      {INT_MAX, 858993460, 1288490190, 1717986920, 1717986920, 1717986920, INT_MAX, INT_MAX,
-       INT_MAX},
+      {INT_MAX, 858993460, 1288490190, 1717986920, 1717986920, 1717986920, INT_MAX, INT_MAX, INT_MAX},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
@@ -174,8 +171,10 @@ TEST_F(TinhDiemTest, LevelRule) {
     SCOPED_TRACE(c.name);
     putRecord(c.level, c.score, c.coins);
     engine::platformLog().clear();
-    if (c.withCoins) tinhdiem::themdiemvatien_khongchonvatpham(c.gain);
-    else tinhdiem::themdiem(c.gain);
+    if (c.withCoins)
+      tinhdiem::themdiemvatien_khongchonvatpham(c.gain);
+    else
+      tinhdiem::themdiem(c.gain);
     EXPECT_EQ(get("thongtin.txt"), lines({c.newLevel, c.newScore, c.newCoins}));
     EXPECT_EQ(stepsLogged(), c.steps);
   }
@@ -251,8 +250,8 @@ TEST_F(TinhDiemTest, MultiplierBonus) {
   struct Case {
     const char* name;
     int level;
-    std::string pick;     // setvatpham.txt
-    std::string owned;    // muatien.txt ("" = missing)
+    std::string pick;   // setvatpham.txt
+    std::string owned;  // muatien.txt ("" = missing)
     int socau;
     int bonus;
     std::string pickAfter;
@@ -278,8 +277,10 @@ TEST_F(TinhDiemTest, MultiplierBonus) {
 
     EXPECT_EQ(tinhdiem::TienBonus(c.socau), c.bonus);
     EXPECT_EQ(get("setvatpham.txt"), c.pickAfter);
-    if (c.ownedAfter.empty()) EXPECT_FALSE(has("muatien.txt"));
-    else EXPECT_EQ(get("muatien.txt"), c.ownedAfter);
+    if (c.ownedAfter.empty())
+      EXPECT_FALSE(has("muatien.txt"));
+    else
+      EXPECT_EQ(get("muatien.txt"), c.ownedAfter);
     EXPECT_EQ(get("thongtin.txt"), lines({c.level, 0, 0}));
   }
 }
@@ -310,8 +311,7 @@ TEST_F(TinhDiemTest, ChosenTimeBonus) {
       {"+10 s", "3\n10\n", "0\n1\n0\n", 10, "3\n0\n", "0\n0\n0\n"},
       {"+5 s", "1\n5\n", "4\n0\n0\n", 5, "1\n0\n", "3\n0\n0\n"},
       {"+15 s not owned goes below 0", "1\n15\n", "0\n0\n0\n", 15, "1\n0\n", "0\n0\n-1\n"},
-      {"no wrap at the lowest count", "1\n5\n", "-2147483648\n0\n0\n", 5, "1\n0\n",
-       "-2147483648\n0\n0\n"},
+      {"no wrap at the lowest count", "1\n5\n", "-2147483648\n0\n0\n", 5, "1\n0\n", "-2147483648\n0\n0\n"},
       {"edited bonus", "1\n7\n", "1\n1\n1\n", 7, "1\n0\n", "1\n1\n1\n"},
   };
   for (const auto& c : cases) {

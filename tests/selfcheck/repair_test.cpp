@@ -31,7 +31,7 @@ struct Row {
 };
 
 class Repair : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     Conn::reset();
     device::setSpeechEngine(std::make_unique<FakeSpeech>(FakeSpeech::Mode::Working, journal));
@@ -51,7 +51,8 @@ protected:
     std::vector<fs::path> out;
     const fs::path target = fs::path(h.appFolder()) / relative;
     for (const auto& e : fs::directory_iterator(target.parent_path()))
-      if (e.path().filename().string().rfind(target.filename().string() + ".hong-", 0) == 0) out.push_back(e.path());
+      if (e.path().filename().string().rfind(target.filename().string() + ".hong-", 0) == 0)
+        out.push_back(e.path());
     return out;
   }
   std::string bytes(const fs::path& p) const {
@@ -77,9 +78,11 @@ TEST_F(Repair, BrokenWordDatabaseIsReportedAsNotWorking) {
   };
   const Case cases[] = {
       {"garbage", [&] { std::ofstream(db(), std::ios::binary | std::ios::trunc) << std::string(5000, 'x'); }},
-      {"truncated", [&] { std::ofstream(db(), std::ios::binary | std::ios::trunc) << sound.substr(0, sound.size() / 3); }},
+      {"truncated",
+       [&] { std::ofstream(db(), std::ios::binary | std::ios::trunc) << sound.substr(0, sound.size() / 3); }},
       {"empty", [&] { std::ofstream(db(), std::ios::binary | std::ios::trunc); }},
-      {"a folder", [&] {
+      {"a folder",
+       [&] {
          fs::remove(db());
          fs::create_directories(db() / "inside");
        }},
@@ -101,13 +104,16 @@ TEST_F(Repair, BrokenWordDatabaseIsReportedAsNotWorking) {
 }
 
 TEST_F(Repair, RecordFileWithBadLinesKeepsItsGoodLinesAndADatedCopy) {
-  h.writeAppFile("thongtin/thongtin.txt", "\xEF\xBB\xBF" "7\nabc\n  40 \n");
-  h.writeAppFile("thongtin/muatien.txt", "1\n");          // lines 2 and 3 missing
+  h.writeAppFile("thongtin/thongtin.txt",
+                 "\xEF\xBB\xBF"
+                 "7\nabc\n  40 \n");
+  h.writeAppFile("thongtin/muatien.txt", "1\n");  // lines 2 and 3 missing
   h.writeAppFile("thongtin/amthanhtronggame.txt", "loud\n");
   h.writeAppFile("thongtin/muatimer.txt", "1\n2\n3\n");  // sound
   visit();
   ASSERT_TRUE(h.visible("Sua"));
-  EXPECT_EQ(h.label("tephong"), "Tệp bị hỏng: thongtin.txt (dòng 2), muatien.txt (dòng 2, 3), amthanhtronggame.txt (dòng 1)");
+  EXPECT_EQ(h.label("tephong"),
+            "Tệp bị hỏng: thongtin.txt (dòng 2), muatien.txt (dòng 2, 3), amthanhtronggame.txt (dòng 1)");
 
   h.click("Sua");
   EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), "7\n0\n40\n");
@@ -116,7 +122,9 @@ TEST_F(Repair, RecordFileWithBadLinesKeepsItsGoodLinesAndADatedCopy) {
   EXPECT_EQ(h.readAppFile("thongtin/muatimer.txt"), "1\n2\n3\n");
   const auto copies = copiesOf("thongtin/thongtin.txt");
   ASSERT_EQ(copies.size(), 1u);
-  EXPECT_EQ(bytes(copies[0]), "\xEF\xBB\xBF" "7\nabc\n  40 \n");
+  EXPECT_EQ(bytes(copies[0]),
+            "\xEF\xBB\xBF"
+            "7\nabc\n  40 \n");
   EXPECT_TRUE(copiesOf("thongtin/muatimer.txt").empty());
   EXPECT_FALSE(h.visible("Sua"));
   EXPECT_EQ(h.label("tephong").rfind("Đã sửa: thongtin.txt, muatien.txt, amthanhtronggame.txt.", 0), 0u)

@@ -42,7 +42,7 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 class SelfCheck : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     Conn::reset();
     installSpeech(FakeSpeech::Mode::Working);
@@ -84,14 +84,16 @@ const char* const kCross = "images/cross_mark.svg";
 TEST_F(SelfCheck, FreshDeviceShowsFourSuccessesWithTicks) {
   ASSERT_TRUE(h.load("KTSB"));
   // Until their tests run, the labels keep the scene's text.
-  for (const char* name : {"ktdocthenho", "ktdocfile", "ktcsdl", "kttexttospeed"}) EXPECT_EQ(h.label(name), kPending);
+  for (const char* name : {"ktdocthenho", "ktdocfile", "ktcsdl", "kttexttospeed"})
+    EXPECT_EQ(h.label(name), kPending);
   h.step();
 
   EXPECT_EQ(h.label("ktdocthenho"), kStorageOk);
   EXPECT_EQ(h.label("ktdocfile"), kFileOk);
   EXPECT_EQ(h.label("ktcsdl"), kDatabaseOk);
   EXPECT_EQ(h.label("kttexttospeed"), kSpeechOk);
-  for (const char* name : {"ktdocthenho", "ktdocfile", "ktcsdl", "kttexttospeed"}) EXPECT_EQ(markOf(name), kTick) << name;
+  for (const char* name : {"ktdocthenho", "ktdocfile", "ktcsdl", "kttexttospeed"})
+    EXPECT_EQ(markOf(name), kTick) << name;
 
   // Storage: the empty test file in the storage root (not the app data folder) and the log.
   EXPECT_TRUE(fs::exists(storageRoot() / "test.txt"));
@@ -207,8 +209,9 @@ TEST_F(SelfCheck, SpeechLabelFailsOnlyWhenTheWrapperCannotBeMade) {
     auto* mark = k.find("kttexttospeedMark");
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(mark->getComponent<engine::Image>()->sprite, c.mark);
-    const auto errors = k.appFileExists("log/TextToSpeechLoi.txt") ? lines(k.readAppFile("log/TextToSpeechLoi.txt"))
-                                                                    : std::vector<std::string>{};
+    const auto errors = k.appFileExists("log/TextToSpeechLoi.txt")
+                            ? lines(k.readAppFile("log/TextToSpeechLoi.txt"))
+                            : std::vector<std::string>{};
     ASSERT_EQ(errors.size(), c.errorLogLines);
     if (!errors.empty()) {
       EXPECT_NE(errors[0].find("device::SpeechError: the speech service is gone"), std::string::npos);

@@ -100,7 +100,9 @@ TEST(SoundVolume, PipeOrMarkInTheSoundFile) {
   {
     // A byte-order mark, as an editor saves it, is accepted.
     SceneHarness h;
-    h.writeAppFile("thongtin/amthanhtronggame.txt", "\xEF\xBB\xBF" "0.5\n");
+    h.writeAppFile("thongtin/amthanhtronggame.txt",
+                   "\xEF\xBB\xBF"
+                   "0.5\n");
     h.load("Info");
     h.step();
     EXPECT_FLOAT_EQ(h.findAny("VolumeBar")->getComponent<engine::Slider>()->value(), 0.5f);

@@ -155,7 +155,8 @@ TEST(HomeScreen, ShopOpensAndClosesAndButtonsOpenTheirScenes) {
     const char* control;
     const char* scene;
   };
-  for (Case c : {Case{"MenuGame", "Menu"}, Case{"LoadSceneGuide", "Guide"}, Case{"LoadSceneStartMain", "StartMain"}}) {
+  for (Case c :
+       {Case{"MenuGame", "Menu"}, Case{"LoadSceneGuide", "Guide"}, Case{"LoadSceneStartMain", "StartMain"}}) {
     SceneHarness k;
     k.load("Info");
     k.step();

@@ -2,8 +2,8 @@
 
 #include "engine/audio_source.h"
 #include "engine/headless/headless_backend.h"
-#include "scene_harness.h"
 #include "kit/kit.h"
+#include "scene_harness.h"
 #include "shell/panels.h"
 
 // A play screen with the pause button and the exit panel, as the games carry them.

@@ -46,7 +46,8 @@ PngHeader readPngHeader(const fs::path& file) {
   const unsigned char sig[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   h.signature = std::equal(sig, sig + 8, b.begin()) && std::string(b.begin() + 12, b.begin() + 16) == "IHDR";
   auto be32 = [&](int at) {
-    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 |
+           b[at + 3];
   };
   h.width = be32(16);
   h.height = be32(20);
@@ -73,7 +74,7 @@ TEST(ScreenshotName, IsTheGeneralDateAndTimeWithSeparatorsMadeUnderscores) {
     const char* file;
   } cases[] = {
       {at(2024, 12, 18, 9, 44, 12), "12/18/2024 9:44:12 AM", "Screenshot12_18_2024_9_44_12_AM.png"},
-      {at(2025, 1, 2, 0, 5, 9), "1/2/2025 12:05:09 AM", "Screenshot1_2_2025_12_05_09_AM.png"},  // midnight
+      {at(2025, 1, 2, 0, 5, 9), "1/2/2025 12:05:09 AM", "Screenshot1_2_2025_12_05_09_AM.png"},   // midnight
       {at(2025, 7, 4, 12, 0, 0), "7/4/2025 12:00:00 PM", "Screenshot7_4_2025_12_00_00_PM.png"},  // noon
       {at(2026, 10, 31, 23, 59, 59), "10/31/2026 11:59:59 PM", "Screenshot10_31_2026_11_59_59_PM.png"},
   };
@@ -84,8 +85,9 @@ TEST(ScreenshotName, IsTheGeneralDateAndTimeWithSeparatorsMadeUnderscores) {
 }
 
 TEST(ScreenshotName, LongPathsBreakAfterAFolderSeparator) {
-  EXPECT_EQ(shell::breakPathForDisplay("/home/lan/.local/share/fernwick/Screenshot1_2_2025_12_05_09_AM.png", 40),
-            "/home/lan/.local/share/fernwick/\nScreenshot1_2_2025_12_05_09_AM.png");
+  EXPECT_EQ(
+      shell::breakPathForDisplay("/home/lan/.local/share/fernwick/Screenshot1_2_2025_12_05_09_AM.png", 40),
+      "/home/lan/.local/share/fernwick/\nScreenshot1_2_2025_12_05_09_AM.png");
   EXPECT_EQ(shell::breakPathForDisplay("/tmp/a.png", 40), "/tmp/a.png");
 }
 

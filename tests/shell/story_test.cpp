@@ -30,7 +30,8 @@ struct StoryScreen {
     std::vector<std::pair<int, std::string>> out;
     for (int i = 0; i < kPages; ++i) {
       auto& a = animator(i);
-      if (a.enabled() && !a.currentState().empty() && a.stateTime() == 0) out.emplace_back(i, a.currentState());
+      if (a.enabled() && !a.currentState().empty() && a.stateTime() == 0)
+        out.emplace_back(i, a.currentState());
     }
     return out;
   }

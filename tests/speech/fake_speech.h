@@ -16,7 +16,8 @@ struct FakeSpeech : device::SpeechEngine {
     std::vector<std::string> spoken;
   };
 
-  explicit FakeSpeech(Mode mode = Mode::Working, std::shared_ptr<Journal> journal = std::make_shared<Journal>())
+  explicit FakeSpeech(Mode mode = Mode::Working,
+                      std::shared_ptr<Journal> journal = std::make_shared<Journal>())
       : mode(mode), journal(std::move(journal)) {}
 
   Mode mode;
@@ -54,7 +55,7 @@ struct FakeSpeech : device::SpeechEngine {
     up = false;
   }
 
-private:
+ private:
   void requireUp() const {
     if (!up) throw device::SpeechError("no text-to-speech service on this device");
   }

@@ -75,7 +75,7 @@ TEST(EspeakScale, PitchAndRateMapOntoEspeakValues) {
     int pitch, rate;
   };
   const Case cases[] = {
-      {1.0f, 50, 175}, {0.5f, 25, 87}, {2.0f, 100, 350}, {0.0f, 0, 80},
+      {1.0f, 50, 175}, {0.5f, 25, 87},    {2.0f, 100, 350},  {0.0f, 0, 80},
       {-3.0f, 0, 80},  {10.0f, 100, 450}, {1e30f, 100, 450},
   };
   for (const Case& c : cases) {

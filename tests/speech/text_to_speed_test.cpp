@@ -22,7 +22,8 @@ struct SpeechWrapper : ::testing::Test {
     engine::platformLog().setEnabled(true);
     engine::platformLog().clear();
     scenes.add("Empty", [](engine::Engine&) {});
-    scenes.add("WithReceiver", [](engine::Engine& e) { e.createObject("null").addComponent<TTSInitReceiver>(); });
+    scenes.add("WithReceiver",
+               [](engine::Engine& e) { e.createObject("null").addComponent<TTSInitReceiver>(); });
     eng = std::make_unique<engine::Engine>(backend, scenes, 1);
   }
   void TearDown() override { device::setSpeechEngine(nullptr); }
@@ -43,9 +44,8 @@ TEST_F(SpeechWrapper, EveryUtteranceSetsEnglishPitchAndSlowRateFirst) {
   tts.speak("apple");
   tts.speak("banana");
   const std::vector<std::string> expected = {
-      "initialise",
-      "language en-us", "pitch 1.00", "rate 0.50", "say apple",
-      "language en-us", "pitch 1.00", "rate 0.50", "say banana",
+      "initialise",     "language en-us", "pitch 1.00", "rate 0.50",  "say apple",
+      "language en-us", "pitch 1.00",     "rate 0.50",  "say banana",
   };
   EXPECT_EQ(service.journal->calls, expected);
   EXPECT_EQ(logCount("Khoi tao plugin text to speech ok!"), 1u);

@@ -25,8 +25,7 @@ namespace fwtest {
 // fsync each time) tens of thousands of times.
 inline std::filesystem::path tempBase() {
   std::error_code ec;
-  if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0)
-    return "/dev/shm";
+  if (std::filesystem::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
   return testing::TempDir();
 }
 
@@ -50,13 +49,13 @@ inline std::vector<std::string> entries(const std::filesystem::path& dir) {
 }
 
 class AppFolderTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     engine::platformLog().setEcho(false);
     engine::platformLog().clear();
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("fw-") + info->test_suite_name() + "-" + info->name() + "-" +
-                       std::to_string(::getpid());
+    std::string name =
+        std::string("fw-") + info->test_suite_name() + "-" + info->name() + "-" + std::to_string(::getpid());
     for (char& c : name)
       if (c == '/') c = '_';
     root_ = tempBase() / name;
@@ -77,9 +76,7 @@ protected:
   }
 
   std::filesystem::path appFolder() const { return root_ / ".zuvovovez"; }
-  std::filesystem::path recordPath(const std::string& name) const {
-    return appFolder() / "thongtin" / name;
-  }
+  std::filesystem::path recordPath(const std::string& name) const { return appFolder() / "thongtin" / name; }
 
   std::filesystem::path root_;
   device::ScriptedHost* host_ = nullptr;

@@ -19,8 +19,8 @@ bool startsWithTimeStamp(const std::string& text) {
   const std::string shape = "dddd-dd-dd dd:dd:dd: ";
   if (text.size() < shape.size()) return false;
   for (std::size_t i = 0; i < shape.size(); ++i) {
-    const bool ok = shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0
-                                    : text[i] == shape[i];
+    const bool ok =
+        shape[i] == 'd' ? std::isdigit(static_cast<unsigned char>(text[i])) != 0 : text[i] == shape[i];
     if (!ok) return false;
   }
   return true;

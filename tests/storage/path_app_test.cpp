@@ -22,7 +22,7 @@ struct ResolveCase {
 };
 
 class PathAppResolve : public fwtest::AppFolderTest {
-protected:
+ protected:
   std::string expand(std::string s) const {
     auto replace = [&](const std::string& from, const std::string& to) {
       for (auto pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
@@ -35,21 +35,45 @@ protected:
 };
 
 const std::string kBridgeError = "bridge missing";
-const std::string kBridgeLog = "Cannot getExternalFilesDir: bridge missing\ndevice::HostError: bridge missing";
+const std::string kBridgeLog =
+    "Cannot getExternalFilesDir: bridge missing\ndevice::HostError: bridge missing";
 
 const ResolveCase kResolveCases[] = {
-    {"external dir wins over /sdcard", External::Present, {"/sdcard"}, true, "EXT/",
+    {"external dir wins over /sdcard",
+     External::Present,
+     {"/sdcard"},
+     true,
+     "EXT/",
      {"External file dir =EXT"}},
-    {"failed bridge walks the list in order", External::Throws,
-     {"/storage/emulated/0", "/sdcard"}, true, "/sdcard/",
+    {"failed bridge walks the list in order",
+     External::Throws,
+     {"/storage/emulated/0", "/sdcard"},
+     true,
+     "/sdcard/",
      {kBridgeLog, "Found path from array = /sdcard"}},
-    {"missing external dir is not logged", External::Missing, {"/storage/emulated/0"}, true,
-     "/storage/emulated/0/", {"Found path from array = /storage/emulated/0"}},
-    {"last candidate", External::Throws, {"/storage/usbcard1"}, true, "/storage/usbcard1/",
+    {"missing external dir is not logged",
+     External::Missing,
+     {"/storage/emulated/0"},
+     true,
+     "/storage/emulated/0/",
+     {"Found path from array = /storage/emulated/0"}},
+    {"last candidate",
+     External::Throws,
+     {"/storage/usbcard1"},
+     true,
+     "/storage/usbcard1/",
      {kBridgeLog, "Found path from array = /storage/usbcard1"}},
-    {"persistent directory when no candidate exists", External::Throws, {}, true, "PERSIST/",
+    {"persistent directory when no candidate exists",
+     External::Throws,
+     {},
+     true,
+     "PERSIST/",
      {kBridgeLog, "Not found path from existing array", "Found Persistent path: PERSIST"}},
-    {"relative last resort", External::Missing, {}, false, "../",
+    {"relative last resort",
+     External::Missing,
+     {},
+     false,
+     "../",
      {"Not found path from existing array", "NOT found Persistent path"}},
 };
 
@@ -63,8 +87,10 @@ TEST_F(PathAppResolve, RootAndLogLinesPerSituation) {
     auto h = std::make_unique<ScriptedHost>();
     fs::create_directories(root_ / "persist");
     if (c.external == External::Present) fs::create_directories(root_ / "ext");
-    if (c.external == External::Throws) h->setExternalFilesDirThrows(kBridgeError);
-    else h->setExternalFilesDir((root_ / "ext").string());
+    if (c.external == External::Throws)
+      h->setExternalFilesDirThrows(kBridgeError);
+    else
+      h->setExternalFilesDir((root_ / "ext").string());
     for (const auto& p : c.candidates) h->setDirectory(p, true);
     h->setPersistentDataPath(c.persistentExists ? (root_ / "persist").string()
                                                 : (root_ / "no-persist").string());
@@ -150,9 +176,8 @@ TEST_F(PathAppTest, ProbeThatThrowsCountsAsMissing) {
 TEST(PathAppConstants, FolderNameAndCandidateOrder) {
   EXPECT_EQ(PathApp::getFolderName(), ".zuvovovez");
   EXPECT_EQ(PathApp::listPaths(),
-            (std::vector<std::string>{"/sdcard", "/mnt/sdcard", "/storage/sdcard0",
-                                      "/storage/emulated/0", "/storage/emulated/legacy",
-                                      "/storage/extSdCard", "/storage/sdcard1",
+            (std::vector<std::string>{"/sdcard", "/mnt/sdcard", "/storage/sdcard0", "/storage/emulated/0",
+                                      "/storage/emulated/legacy", "/storage/extSdCard", "/storage/sdcard1",
                                       "/storage/usbcard1"}));
 }
 
@@ -168,5 +193,6 @@ TEST_F(PathAppTest, ChosenRootWinsOverEveryProbe) {
   PathApp::reset();
   engine::platformLog().clear();
   EXPECT_EQ(PathApp::getPathSDCard(), (root_ / "chosen").string() + "/");
-  EXPECT_EQ(engine::platformLog().lines(), std::vector<std::string>{"Chosen data folder = " + (root_ / "chosen").string()});
+  EXPECT_EQ(engine::platformLog().lines(),
+            std::vector<std::string>{"Chosen data folder = " + (root_ / "chosen").string()});
 }

@@ -27,10 +27,21 @@ TEST_F(SafeReads, FirstLines) {
   const Case cases[] = {
       {"plain", "1\n2\n3\n", 2, {"1", "2"}},
       {"last line without end", "1\n2", 3, {"1", "2"}},
-      {"byte-order mark dropped", "\xEF\xBB\xBF" "1\n2\n", 2, {"1", "2"}},
-      {"part of a mark is text", "\xEF\xBB" "1\n", 1, {"\xEF\xBB" "1"}},
+      {"byte-order mark dropped",
+       "\xEF\xBB\xBF"
+       "1\n2\n",
+       2,
+       {"1", "2"}},
+      {"part of a mark is text",
+       "\xEF\xBB"
+       "1\n",
+       1,
+       {"\xEF\xBB"
+        "1"}},
       {"mark alone", "\xEF\xBB\xBF", 1, {}},
-      {"huge line capped, later lines still found", huge + "\n5\n", 2,
+      {"huge line capped, later lines still found",
+       huge + "\n5\n",
+       2,
        {std::string(storage::kMaxLineBytes + 1, '7'), "5"}},
   };
   for (const Case& c : cases) {
@@ -65,7 +76,11 @@ TEST_F(SafeReads, OutsideTextIsQuotedShort) {
       {"a\"b\\c\n\x1b[2J", "\"a\\x22b\\x5cc\\x0a\\x1b[2J\""},
       {std::string(81, 'x'), "\"" + std::string(80, 'x') + "\"... (81 bytes)"},
       // A lone byte of no character, a cut-off character and a C1 control (CSI) are shown.
-      {"a\xff" "b\xe1\xbb" "\xc2\x9b" "2J", "\"a\\xffb\\xe1\\xbb\\xc2\\x9b2J\""},
+      {"a\xff"
+       "b\xe1\xbb"
+       "\xc2\x9b"
+       "2J",
+       "\"a\\xffb\\xe1\\xbb\\xc2\\x9b2J\""},
       // 80 characters of Vietnamese: each letter kept whole, never cut inside its bytes.
       {std::string(79, 'a') + "ệđ", "\"" + std::string(79, 'a') + "ệ\"... (84 bytes)"},
   };

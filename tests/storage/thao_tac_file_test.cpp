@@ -16,7 +16,7 @@ using fwtest::writeAll;
 namespace {
 
 class ThaoTacFileTest : public fwtest::AppFolderTest {
-protected:
+ protected:
   std::string folder() const { return (root_ / "files").string() + "/"; }
   fs::path file() const { return root_ / "files" / "a.txt"; }
 };
@@ -75,8 +75,10 @@ TEST_F(ThaoTacFileTest, WriteSequences) {
     ThaoTacFile f;
     f.setPathFile(folder());
     f.setFileName("a.txt");
-    if (c.append) f.openFileOverWrite();
-    else f.openFile();
+    if (c.append)
+      f.openFileOverWrite();
+    else
+      f.openFile();
     for (const auto& l : c.lines) f.write(l);
     f.close();
 
@@ -251,8 +253,7 @@ TEST_F(ThaoTacFileTest, FailingWriteKeepsOldContent) {
   GTEST_FLAG_SET(death_test_style, "fast");
   writeAll(file(), "1\n2\n3\n");
   // A file size limit makes the write fail for real; the child reports what it saw.
-  EXPECT_EXIT(std::_Exit(rewriteUnderSizeLimit(folder()) ? 0 : 1),
-      testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(std::_Exit(rewriteUnderSizeLimit(folder()) ? 0 : 1), testing::ExitedWithCode(0), "");
   EXPECT_EQ(readAll(file()), "1\n2\n3\n");
   EXPECT_EQ(entries(root_ / "files"), std::vector<std::string>{"a.txt"});
 }
@@ -280,8 +281,8 @@ TEST_F(ThaoTacFileTest, UnchangedRewriteKeepsTheFileAndAChangedOneReplacesIt) {
     bool replaced;
     std::string after;
   };
-  const Case cases[] = {{{"1", "0"}, false, "1\n0\n"},   // the same bytes: nothing to do
-                        {{"1"}, true, "1\n"},            // a prefix is a change
+  const Case cases[] = {{{"1", "0"}, false, "1\n0\n"},  // the same bytes: nothing to do
+                        {{"1"}, true, "1\n"},           // a prefix is a change
                         {{"1", "5"}, true, "1\n5\n"}};
   for (const Case& c : cases) {
     struct stat st {};

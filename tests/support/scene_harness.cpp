@@ -9,8 +9,8 @@
 #include "app/catalog.h"
 #include "engine/introspect.h"
 #include "engine/ui.h"
-#include "storage/path_app.h"
 #include "learning/learning_record.h"
+#include "storage/path_app.h"
 #include "words/conn.h"
 
 namespace fs = std::filesystem;
@@ -161,7 +161,8 @@ std::vector<std::string> overlappingSiblings(const engine::GameObject& object) {
   for (const auto& other : object.parent()->children()) {
     if (other.get() == &object || !other->activeSelf() || other->name() == "Background") continue;
     const Box theirs = box(*other);
-    if (mine.left < theirs.right && theirs.left < mine.right && mine.bottom < theirs.top && theirs.bottom < mine.top)
+    if (mine.left < theirs.right && theirs.left < mine.right && mine.bottom < theirs.top &&
+        theirs.bottom < mine.top)
       found.push_back(other->name());
   }
   return found;

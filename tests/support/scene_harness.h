@@ -13,7 +13,7 @@
 #include "engine/headless/headless_backend.h"
 
 class SceneHarness {
-public:
+ public:
   // fps: the fixed frame rate of the headless clock.
   explicit SceneHarness(std::uint32_t seed = 1, double fps = 60);
   ~SceneHarness();
@@ -58,7 +58,7 @@ public:
   std::vector<std::string> soundsPlayed() const { return backend_.recordedAudio().clipsPlayed(); }
   bool logged(const std::string& text) const;
 
-private:
+ private:
   std::filesystem::path dataDir_;
   double fps_;
   device::ScriptedHost* host_ = nullptr;
@@ -70,4 +70,3 @@ private:
 // The active siblings whose rectangles (local position and size) overlap this object's, by name;
 // the full-screen background is left out. For controls placed beside others on one canvas.
 std::vector<std::string> overlappingSiblings(const engine::GameObject& object);
-

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class CompanionLink : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { Conn::reset(); }
   void TearDown() override { Conn::reset(); }
   void open() {
@@ -64,7 +64,8 @@ TEST_F(CompanionLink, WithoutTheAppBtnDictShowsTheHowToPanelAndOpensNothing) {
   h.click("BtnDict");
   EXPECT_TRUE(h.visible("panelInfo"));
   EXPECT_TRUE(h.host().openedUrls().empty());
-  EXPECT_TRUE(h.logged("device::HostError: package " + companionPackageId() + " is not installed"));  // the trace
+  EXPECT_TRUE(
+      h.logged("device::HostError: package " + companionPackageId() + " is not installed"));  // the trace
   // The panel tells how to add words on the desktop, and closes again.
   EXPECT_NE(h.label("StepAddCommand").find("fernwick words add"), std::string::npos);
   EXPECT_NE(h.label("StepImportCommand").find("fernwick words import"), std::string::npos);
@@ -99,7 +100,8 @@ TEST_F(CompanionLink, ShowsHowManyOwnWordsThePlayerHas) {
     SceneHarness k;
     Conn::reset();
     std::ostringstream out, err;
-    for (const auto& [word, meaning] : c.words) ASSERT_EQ(runWordsCommand({"add", word, meaning}, out, err), 0) << err.str();
+    for (const auto& [word, meaning] : c.words)
+      ASSERT_EQ(runWordsCommand({"add", word, meaning}, out, err), 0) << err.str();
     ASSERT_TRUE(k.load("aa"));
     k.step();
     EXPECT_EQ(k.label("countLabel"), c.text);

@@ -33,8 +33,7 @@ TEST_P(CsvGoodTest, Parses) {
   ASSERT_EQ(records.size(), GetParam().rows.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
     EXPECT_TRUE(GetParam().rows[i] == records[i])
-        << "record " << i << " line " << records[i].line << ": "
-        << testing::PrintToString(records[i].fields);
+        << "record " << i << " line " << records[i].line << ": " << testing::PrintToString(records[i].fields);
   }
 }
 
@@ -71,13 +70,14 @@ TEST_P(CsvBadTest, NamesTheLine) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, CsvBadTest,
-    testing::Values(BadCase{"a,b\nc,\"d", CsvError::Problem::UnclosedQuote, 2},
-                    BadCase{"a,b\n\"c\nd\ne", CsvError::Problem::UnclosedQuote, 2},
-                    BadCase{"a,b\nc\"d,e", CsvError::Problem::QuoteInField, 2},
-                    BadCase{"\"a\"b,c", CsvError::Problem::TextAfterQuote, 1}),
-    [](const testing::TestParamInfo<BadCase>& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Texts, CsvBadTest,
+                         testing::Values(BadCase{"a,b\nc,\"d", CsvError::Problem::UnclosedQuote, 2},
+                                         BadCase{"a,b\n\"c\nd\ne", CsvError::Problem::UnclosedQuote, 2},
+                                         BadCase{"a,b\nc\"d,e", CsvError::Problem::QuoteInField, 2},
+                                         BadCase{"\"a\"b,c", CsvError::Problem::TextAfterQuote, 1}),
+                         [](const testing::TestParamInfo<BadCase>& info) {
+                           return "Case" + std::to_string(info.index);
+                         });
 
 TEST(Utf8CheckTest, FindsTheFirstBrokenByte) {
   struct Case {
@@ -88,14 +88,14 @@ TEST(Utf8CheckTest, FindsTheFirstBrokenByte) {
       {"plain", std::nullopt},
       {"tiếng Việt ẩm ướt", std::nullopt},
       {"u\xCC\x81 decomposed", std::nullopt},
-      {"\xF0\x9F\x98\x80", std::nullopt},      // U+1F600
-      {"ab\xC3", 2},                           // cut short
-      {"a\xC0\xAF", 1},                        // overlong "/"
-      {"\xE0\x80\xAF", 0},                     // overlong, three bytes
-      {"x\xED\xA0\x80", 1},                    // surrogate
-      {"\xF4\x90\x80\x80", 0},                 // above U+10FFFF
-      {"ok\x80", 2},                           // lone continuation byte
-      {"m\xE1n", 1},                           // Latin-1 "á"
+      {"\xF0\x9F\x98\x80", std::nullopt},  // U+1F600
+      {"ab\xC3", 2},                       // cut short
+      {"a\xC0\xAF", 1},                    // overlong "/"
+      {"\xE0\x80\xAF", 0},                 // overlong, three bytes
+      {"x\xED\xA0\x80", 1},                // surrogate
+      {"\xF4\x90\x80\x80", 0},             // above U+10FFFF
+      {"ok\x80", 2},                       // lone continuation byte
+      {"m\xE1n", 1},                       // Latin-1 "á"
   };
   for (const auto& c : cases)
     EXPECT_EQ(words::firstInvalidUtf8(c.text), c.bad) << testing::PrintToString(c.text);

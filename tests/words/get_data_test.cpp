@@ -42,9 +42,7 @@ struct TopUpCase {
   std::vector<std::string> statements;
 };
 
-void PrintTo(const TopUpCase& c, std::ostream* os) {
-  *os << c.userWords << " user words, limit " << c.limit;
-}
+void PrintTo(const TopUpCase& c, std::ostream* os) { *os << c.userWords << " user words, limit " << c.limit; }
 
 class TopUpTest : public GetDataTest, public testing::WithParamInterface<TopUpCase> {};
 
@@ -58,29 +56,31 @@ TEST_P(TopUpTest, UserWordsComeFirstAndBuiltInWordsFillTheRest) {
   EXPECT_EQ(countWithPrefix(words, "user"), c.expectedUser);
   for (int i = 0; i < c.expectedUser; ++i) EXPECT_THAT(words[i].LEARNWORD_NAME, HasSubstr("user"));
   EXPECT_EQ(statements, c.statements);
-  EXPECT_TRUE(engine::platformLog().contains("List size from real db = " +
-                                             std::to_string(c.expectedUser)));
-  EXPECT_EQ(engine::platformLog().contains("List size from DEFAULT db = " +
-                                           std::to_string(c.expectedBuiltIn)),
-            c.expectedBuiltIn > 0);
-  EXPECT_EQ(engine::platformLog().contains("word 0 from real db = [LearnWord: "),
-            c.expectedUser > 0);
+  EXPECT_TRUE(engine::platformLog().contains("List size from real db = " + std::to_string(c.expectedUser)));
+  EXPECT_EQ(
+      engine::platformLog().contains("List size from DEFAULT db = " + std::to_string(c.expectedBuiltIn)),
+      c.expectedBuiltIn > 0);
+  EXPECT_EQ(engine::platformLog().contains("word 0 from real db = [LearnWord: "), c.expectedUser > 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, TopUpTest,
-    testing::Values(
-        TopUpCase{3, 5, 3, 2,
-                  {"select * from learnword order by RANDOM() limit 5",
-                   "select * from default_learnword order by RANDOM() limit 2"}},
-        TopUpCase{0, 5, 0, 5,
-                  {"select * from learnword order by RANDOM() limit 5",
-                   "select * from default_learnword order by RANDOM() limit 5"}},
-        TopUpCase{7, 5, 5, 0, {"select * from learnword order by RANDOM() limit 5"}},
-        TopUpCase{5, 5, 5, 0, {"select * from learnword order by RANDOM() limit 5"}}),
+    testing::Values(TopUpCase{3,
+                              5,
+                              3,
+                              2,
+                              {"select * from learnword order by RANDOM() limit 5",
+                               "select * from default_learnword order by RANDOM() limit 2"}},
+                    TopUpCase{0,
+                              5,
+                              0,
+                              5,
+                              {"select * from learnword order by RANDOM() limit 5",
+                               "select * from default_learnword order by RANDOM() limit 5"}},
+                    TopUpCase{7, 5, 5, 0, {"select * from learnword order by RANDOM() limit 5"}},
+                    TopUpCase{5, 5, 5, 0, {"select * from learnword order by RANDOM() limit 5"}}),
     [](const testing::TestParamInfo<TopUpCase>& info) {
-      return std::to_string(info.param.userWords) + "UserWordsLimit" +
-             std::to_string(info.param.limit);
+      return std::to_string(info.param.userWords) + "UserWordsLimit" + std::to_string(info.param.limit);
     });
 
 TEST_F(GetDataTest, HyphensLeaveTheMeaningAndNothingElse) {
@@ -117,13 +117,12 @@ TEST_F(GetDataTest, ShortMeaningQueriesKeepAtMostTwelveCharacters) {
   EXPECT_EQ(spdd[1].LEARNWORD_MEAN, longNote + "x");
   EXPECT_THAT(GetData::getListArraySPDD(5), ElementsAre(longNote + "-x"));  // hyphens kept here
 
-  EXPECT_THAT(statements,
-              ElementsAre("select * from learnword  where length(LEARNWORD_MEAN)<13  order by "
-                          "RANDOM() limit 5",
-                          "select * from default_learnword  where "
-                          "length(DEFAULT_LEARNWORD_MEAN)<13 order by RANDOM() limit 4",
-                          "select * from default_learnword  where "
-                          "length(DEFAULT_LEARNWORD_MEAN)<13  order by RANDOM() limit 5"));
+  EXPECT_THAT(statements, ElementsAre("select * from learnword  where length(LEARNWORD_MEAN)<13  order by "
+                                      "RANDOM() limit 5",
+                                      "select * from default_learnword  where "
+                                      "length(DEFAULT_LEARNWORD_MEAN)<13 order by RANDOM() limit 4",
+                                      "select * from default_learnword  where "
+                                      "length(DEFAULT_LEARNWORD_MEAN)<13  order by RANDOM() limit 5"));
   const auto& log = engine::platformLog();
   EXPECT_TRUE(log.contains("SPDD: List size from real db = 1"));
   EXPECT_EQ(log.count("list of spdd: [LearnWord: "), 1u);
@@ -180,8 +179,8 @@ TEST_F(GetDataTest, UnavailableDatabaseLogsOneEntryPerCall) {
   EXPECT_TRUE(GetData::getListLearnWord(5).empty());
   EXPECT_EQ(fwtest::logLines(appFolder(), "laycsdl").size(), 1u);
   EXPECT_TRUE(engine::platformLog().contains("Loi lay csdlno connection to the word database"));
-  EXPECT_TRUE(engine::platformLog().contains(
-      "Loi lay csdlstd::runtime_error: no connection to the word database"));
+  EXPECT_TRUE(
+      engine::platformLog().contains("Loi lay csdlstd::runtime_error: no connection to the word database"));
 
   engine::platformLog().clear();
   EXPECT_TRUE(GetData::getListLearnWord_SPDD(5).empty());
@@ -208,8 +207,7 @@ TEST(WordRecordTest, BuiltInRowConvertsAndPrints) {
   const Default_LearnWord d{7, "apple", "/ˈæp.əl/", "quả táo", "trái-táo"};
   const LearnWord w = static_cast<LearnWord>(d);
   EXPECT_EQ(w, (LearnWord{7, "apple", "trái-táo", "quả táo", ""}));
-  EXPECT_EQ(d.toString(),
-            "[DefaultLearnWord: ID=7, NAME=apple,  MEAN=trái-táo, TYPE=quả táo, WORD_NAME=]");
+  EXPECT_EQ(d.toString(), "[DefaultLearnWord: ID=7, NAME=apple,  MEAN=trái-táo, TYPE=quả táo, WORD_NAME=]");
   EXPECT_EQ(w.toString(),
             "[LearnWord: LEARNWORD_ID=7, LEARNWORD_NAME=apple,  LEARNWORD_MEAN=trái-táo, "
             "LEARNWORD_TYPE=quả táo, WORD_NAME=]");

@@ -30,11 +30,10 @@ int lineIndex(const std::string& line) {
 }
 
 class ProvisioningTest : public fwtest::WordDbTest {
-protected:
+ protected:
   std::string folder() const { return appFolder().string() + "/"; }
   std::string copyLine() const {
-    return "DBHelper: copy zip file from : jar:file://" + packageDir().string() +
-           "!/assets/tudien.zip";
+    return "DBHelper: copy zip file from : jar:file://" + packageDir().string() + "!/assets/tudien.zip";
   }
   // A new process: no connection, the storage root found again.
   void restart() {
@@ -96,8 +95,7 @@ TEST_F(ProvisioningTest, MissingPackageFileFailsEveryCallAndCreatesNoDatabase) {
     EXPECT_TRUE(GetData::getListLearnWord_SPDD(5).empty());
     EXPECT_TRUE(GetData::getListArraySPDD(5).empty());
     EXPECT_EQ(engine::platformLog().count(copyLine()), 3u * call);
-    EXPECT_EQ(engine::platformLog().count("package file " + packagedZip().string() +
-                                          " does not exist"),
+    EXPECT_EQ(engine::platformLog().count("package file " + packagedZip().string() + " does not exist"),
               2u * 3u * call);  // message and trace
   }
   EXPECT_FALSE(fs::exists(dbPath()));
@@ -134,31 +132,30 @@ TEST_P(BadArchiveTest, FailsWithoutADatabaseAndRecoversOnceTheArchiveIsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Archives, BadArchiveTest,
-    testing::Values(
-        BadArchive{"truncated",
-                   [](const fs::path& zip, const std::string& db) {
-                     fwtest::writeZip(zip, {{"tudien.db", db}});
-                     fwtest::truncateFile(zip, fs::file_size(zip) / 2);
-                   },
-                   "zip archive '"},
-        BadArchive{"damaged database entry",
-                   [](const fs::path& zip, const std::string& db) {
-                     fwtest::writeZip(zip, {{"tudien.db", db}}, /*stored=*/true);
-                     fwtest::damageFile(zip, "CREATE TABLE learnword");
-                   },
-                   "entry 'tudien.db'"},
-        BadArchive{"damaged later entry",
-                   [](const fs::path& zip, const std::string& db) {
-                     fwtest::writeZip(zip, {{"tudien.db", db}, {"readme.txt", "tail bytes"}},
-                                      /*stored=*/true);
-                     fwtest::damageFile(zip, "tail bytes");
-                   },
-                   "entry 'readme.txt'"},
-        BadArchive{"no database inside",
-                   [](const fs::path& zip, const std::string&) {
-                     fwtest::writeZip(zip, {{"other.txt", "x"}});
-                   },
-                   "holds no tudien.db"}),
+    testing::Values(BadArchive{"truncated",
+                               [](const fs::path& zip, const std::string& db) {
+                                 fwtest::writeZip(zip, {{"tudien.db", db}});
+                                 fwtest::truncateFile(zip, fs::file_size(zip) / 2);
+                               },
+                               "zip archive '"},
+                    BadArchive{"damaged database entry",
+                               [](const fs::path& zip, const std::string& db) {
+                                 fwtest::writeZip(zip, {{"tudien.db", db}}, /*stored=*/true);
+                                 fwtest::damageFile(zip, "CREATE TABLE learnword");
+                               },
+                               "entry 'tudien.db'"},
+                    BadArchive{"damaged later entry",
+                               [](const fs::path& zip, const std::string& db) {
+                                 fwtest::writeZip(zip, {{"tudien.db", db}, {"readme.txt", "tail bytes"}},
+                                                  /*stored=*/true);
+                                 fwtest::damageFile(zip, "tail bytes");
+                               },
+                               "entry 'readme.txt'"},
+                    BadArchive{"no database inside",
+                               [](const fs::path& zip, const std::string&) {
+                                 fwtest::writeZip(zip, {{"other.txt", "x"}});
+                               },
+                               "holds no tudien.db"}),
     [](const testing::TestParamInfo<BadArchive>& info) {
       std::string name = info.param.what;
       std::replace(name.begin(), name.end(), ' ', '_');
@@ -194,8 +191,7 @@ TEST_F(ProvisioningTest, DataServiceCopiesThePlainFileOnce) {
   fwtest::makeWordDb(packageDir() / "assets" / "plain.db", {}, fwtest::builtInRows(2));
   {
     DataService service("plain.db");
-    EXPECT_EQ(service.connection().query<Default_LearnWord>("select * from default_learnword").size(),
-              2u);
+    EXPECT_EQ(service.connection().query<Default_LearnWord>("select * from default_learnword").size(), 2u);
     service.connection().execute("delete from default_learnword");
   }
   EXPECT_TRUE(engine::platformLog().contains("Database not in Persistent path"));

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "device/zip_test_archive.h"
-#include "words/conn.h"
 #include "word_package.h"
+#include "words/conn.h"
 
 namespace fs = std::filesystem;
 
@@ -13,34 +13,34 @@ namespace fwtest {
 void makeWordDb(const fs::path& path, const std::vector<UserRow>& users,
                 const std::vector<BuiltInRow>& builtIn) {
   fs::remove(path);
-  device::SqliteConnection db(path.string(),
-                              device::OpenFlags::ReadWrite | device::OpenFlags::Create);
+  device::SqliteConnection db(path.string(), device::OpenFlags::ReadWrite | device::OpenFlags::Create);
   db.execute(std::string(worddb::kLearnWordSchema));
   db.execute(std::string(worddb::kDefaultLearnWordSchema));
   device::SqliteTransaction t(db);
   for (const auto& u : users)
-    db.execute("insert into learnword (LEARNWORD_NAME, LEARNWORD_MEAN, LEARNWORD_TYPE, WORD_NAME) "
-               "values (?, ?, ?, ?)",
-               u.name, u.mean, u.type, u.wordName);
+    db.execute(
+        "insert into learnword (LEARNWORD_NAME, LEARNWORD_MEAN, LEARNWORD_TYPE, WORD_NAME) "
+        "values (?, ?, ?, ?)",
+        u.name, u.mean, u.type, u.wordName);
   for (const auto& b : builtIn)
-    db.execute("insert into default_learnword (DEFAULT_LEARNWORD_NAME, DEFAULT_LEARNWORD_TRANS, "
-               "DEFAULT_LEARNWORD_MEAN, DEFAULT_LEARNWORD_NOTE) values (?, ?, ?, ?)",
-               b.name, b.trans, b.mean, b.note);
+    db.execute(
+        "insert into default_learnword (DEFAULT_LEARNWORD_NAME, DEFAULT_LEARNWORD_TRANS, "
+        "DEFAULT_LEARNWORD_MEAN, DEFAULT_LEARNWORD_NOTE) values (?, ?, ?, ?)",
+        b.name, b.trans, b.mean, b.note);
   t.commit();
 }
 
 std::vector<UserRow> userRows(int count, const std::string& prefix) {
   std::vector<UserRow> rows;
-  for (int i = 0; i < count; ++i)
-    rows.push_back({prefix + std::to_string(i), "nghĩa " + std::to_string(i)});
+  for (int i = 0; i < count; ++i) rows.push_back({prefix + std::to_string(i), "nghĩa " + std::to_string(i)});
   return rows;
 }
 
 std::vector<BuiltInRow> builtInRows(int count, const std::string& prefix) {
   std::vector<BuiltInRow> rows;
   for (int i = 0; i < count; ++i)
-    rows.push_back({prefix + std::to_string(i), "/t/", "mean " + std::to_string(i),
-                    "note " + std::to_string(i)});
+    rows.push_back(
+        {prefix + std::to_string(i), "/t/", "mean " + std::to_string(i), "note " + std::to_string(i)});
   return rows;
 }
 
@@ -63,8 +63,7 @@ void WordDbTest::TearDown() {
   AppFolderTest::TearDown();
 }
 
-void WordDbTest::packageWords(const std::vector<UserRow>& users,
-                              const std::vector<BuiltInRow>& builtIn) {
+void WordDbTest::packageWords(const std::vector<UserRow>& users, const std::vector<BuiltInRow>& builtIn) {
   const fs::path db = root_ / "made.db";
   makeWordDb(db, users, builtIn);
   writeZip(packagedZip(), {{"tudien.db", readBytes(db)}});

@@ -32,7 +32,7 @@ std::vector<BuiltInRow> builtInRows(int count, const std::string& prefix = "buil
 std::vector<std::string> logLines(const std::filesystem::path& appFolder, const std::string& name);
 
 class WordDbTest : public AppFolderTest {
-protected:
+ protected:
   void SetUp() override;
   void TearDown() override;
 

@@ -41,7 +41,7 @@ bool isShortMeaning(const std::string& text) { return worddb::codePointCount(tex
 
 // A fresh folder per test, removed afterwards.
 class TempDir : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "fw_words_XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -76,8 +76,7 @@ TEST(ShippedWordTable, WordsHoldOnlyLettersSpacesHyphensAndApostrophes) {
   for (const WordRow& row : shippedTable().rows) {
     for (const char c : row.word) {
       const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-      EXPECT_TRUE(letter || c == ' ' || c == '-' || c == '\'')
-          << "line " << row.line << ": " << row.word;
+      EXPECT_TRUE(letter || c == ' ' || c == '-' || c == '\'') << "line " << row.line << ": " << row.word;
     }
   }
 }
@@ -149,32 +148,31 @@ TEST_P(RejectsBadRow, NamesTheLineAndKeepsTheGoodRows) {
 
 INSTANTIATE_TEST_SUITE_P(
     WordTableChecker, RejectsBadRow,
-    ::testing::Values(
-        BadRowCase{"ThreeColumns", "cat\tcon mèo\t/kæt/", "found 3"},
-        BadRowCase{"FiveColumns", "cat\tcon mèo\tcon mèo\t/kæt/\textra", "found 5"},
-        BadRowCase{"EmptyLine", "", "empty line"},
-        BadRowCase{"EmptyWord", "\tcon mèo\tcon mèo\t/kæt/", "empty word"},
-        BadRowCase{"EmptyMean", "cat\t\tcon mèo\t/kæt/", "empty mean"},
-        BadRowCase{"EmptyNote", "cat\tcon mèo\t\t/kæt/", "empty note"},
-        BadRowCase{"EmptyTrans", "cat\tcon mèo\tcon mèo\t", "empty trans"},
-        BadRowCase{"DigitInWord", "cat5\tcon mèo\tcon mèo\t/kæt/", "only English letters"},
-        BadRowCase{"AccentInWord", "café\tquán cà phê\tquán cà phê\t/ˈkæf.eɪ/",
-                   "only English letters"},
-        BadRowCase{"LeadingSpaceInWord", " cat\tcon mèo\tcon mèo\t/kæt/", "begin and end"},
-        BadRowCase{"DoubleSpaceInWord", "ice  cream\tkem\tkem\t/aɪs kriːm/", "in a row"},
-        BadRowCase{"DuplicateWordOtherCase", "Dog\tchó săn\tchó săn\t/dɒɡ/",
-                   "duplicate word \"Dog\" (first on line 2)"},
-        BadRowCase{"HyphenInMean", "cat\tcon-mèo\tcon mèo\t/kæt/", "hyphen"},
-        BadRowCase{"HyphenInNote", "cat\tcon mèo\tcon-mèo\t/kæt/", "hyphen"},
-        BadRowCase{"DecomposedAccent", "cat\tcon me\xcc\x80o\tcon mèo\t/kæt/", "precomposed"},
-        BadRowCase{"InvalidUtf8", "cat\tcon m\xff\tcon mèo\t/kæt/", "not valid UTF-8"},
-        BadRowCase{"ForeignCharacter", "cat\tcon mèo!\tcon mèo\t/kæt/", "U+0021"},
-        BadRowCase{"TrailingSpaceInNote", "cat\tcon mèo\tcon mèo \t/kæt/", "trailing space"},
-        BadRowCase{"NoteTooLong", "cat\tcon mèo\tcon mèo nhỏ lông trắng mắt xanh dài\t/kæt/",
-                   "longer than 30"},
-        BadRowCase{"TransWithoutSlashes", "cat\tcon mèo\tcon mèo\tkæt", "between slashes"},
-        BadRowCase{"SameNoteAsOtherWord", "puppy\tchó con\tcon chó\t/ˈpʌp.i/", "line 2"},
-        BadRowCase{"SameNoteOtherCase", "hound\tchó săn\tCON CHÓ\t/haʊnd/", "line 2"}),
+    ::testing::Values(BadRowCase{"ThreeColumns", "cat\tcon mèo\t/kæt/", "found 3"},
+                      BadRowCase{"FiveColumns", "cat\tcon mèo\tcon mèo\t/kæt/\textra", "found 5"},
+                      BadRowCase{"EmptyLine", "", "empty line"},
+                      BadRowCase{"EmptyWord", "\tcon mèo\tcon mèo\t/kæt/", "empty word"},
+                      BadRowCase{"EmptyMean", "cat\t\tcon mèo\t/kæt/", "empty mean"},
+                      BadRowCase{"EmptyNote", "cat\tcon mèo\t\t/kæt/", "empty note"},
+                      BadRowCase{"EmptyTrans", "cat\tcon mèo\tcon mèo\t", "empty trans"},
+                      BadRowCase{"DigitInWord", "cat5\tcon mèo\tcon mèo\t/kæt/", "only English letters"},
+                      BadRowCase{"AccentInWord", "café\tquán cà phê\tquán cà phê\t/ˈkæf.eɪ/",
+                                 "only English letters"},
+                      BadRowCase{"LeadingSpaceInWord", " cat\tcon mèo\tcon mèo\t/kæt/", "begin and end"},
+                      BadRowCase{"DoubleSpaceInWord", "ice  cream\tkem\tkem\t/aɪs kriːm/", "in a row"},
+                      BadRowCase{"DuplicateWordOtherCase", "Dog\tchó săn\tchó săn\t/dɒɡ/",
+                                 "duplicate word \"Dog\" (first on line 2)"},
+                      BadRowCase{"HyphenInMean", "cat\tcon-mèo\tcon mèo\t/kæt/", "hyphen"},
+                      BadRowCase{"HyphenInNote", "cat\tcon mèo\tcon-mèo\t/kæt/", "hyphen"},
+                      BadRowCase{"DecomposedAccent", "cat\tcon me\xcc\x80o\tcon mèo\t/kæt/", "precomposed"},
+                      BadRowCase{"InvalidUtf8", "cat\tcon m\xff\tcon mèo\t/kæt/", "not valid UTF-8"},
+                      BadRowCase{"ForeignCharacter", "cat\tcon mèo!\tcon mèo\t/kæt/", "U+0021"},
+                      BadRowCase{"TrailingSpaceInNote", "cat\tcon mèo\tcon mèo \t/kæt/", "trailing space"},
+                      BadRowCase{"NoteTooLong", "cat\tcon mèo\tcon mèo nhỏ lông trắng mắt xanh dài\t/kæt/",
+                                 "longer than 30"},
+                      BadRowCase{"TransWithoutSlashes", "cat\tcon mèo\tcon mèo\tkæt", "between slashes"},
+                      BadRowCase{"SameNoteAsOtherWord", "puppy\tchó con\tcon chó\t/ˈpʌp.i/", "line 2"},
+                      BadRowCase{"SameNoteOtherCase", "hound\tchó săn\tCON CHÓ\t/haʊnd/", "line 2"}),
     [](const ::testing::TestParamInfo<BadRowCase>& info) { return std::string(info.param.name); });
 
 TEST(WordTableChecker, ReadsRowsInOrderWithTheirLines) {
@@ -224,8 +222,7 @@ TEST(WordTableChecker, UnreadableFileIsAnError) {
 }
 
 TEST(WordTableChecker, DescribesErrorsLikeACompiler) {
-  EXPECT_EQ(worddb::describeError("data/words.tsv", {7, "empty mean"}),
-            "data/words.tsv:7: empty mean");
+  EXPECT_EQ(worddb::describeError("data/words.tsv", {7, "empty mean"}), "data/words.tsv:7: empty mean");
   EXPECT_EQ(worddb::describeError("data/words.tsv", {0, "cannot read the word table"}),
             "data/words.tsv: cannot read the word table");
 }
@@ -261,15 +258,13 @@ std::vector<Column> columnsOf(SQLite::Database& db, const std::string& table) {
 
 std::set<std::string> userTables(SQLite::Database& db) {
   std::set<std::string> out;
-  SQLite::Statement query(
-      db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
+  SQLite::Statement query(db,
+                          "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'");
   while (query.executeStep()) out.insert(query.getColumn(0).getString());
   return out;
 }
 
-int countRows(SQLite::Database& db, const std::string& sql) {
-  return db.execAndGet(sql).getInt();
-}
+int countRows(SQLite::Database& db, const std::string& sql) { return db.execAndGet(sql).getInt(); }
 
 // Lists the entry names of an archive and unpacks the entry `tudien.db` into `dir`.
 std::vector<std::string> unpackDatabase(const fs::path& archivePath, const fs::path& dir) {
@@ -295,17 +290,13 @@ std::vector<std::string> unpackDatabase(const fs::path& archivePath, const fs::p
 }
 
 const std::vector<Column> kLearnWordColumns = {
-    {"LEARNWORD_ID", "INTEGER", false, true},
-    {"LEARNWORD_NAME", "TEXT", true, false},
-    {"LEARNWORD_MEAN", "TEXT", true, false},
-    {"LEARNWORD_TYPE", "TEXT", true, false},
+    {"LEARNWORD_ID", "INTEGER", false, true}, {"LEARNWORD_NAME", "TEXT", true, false},
+    {"LEARNWORD_MEAN", "TEXT", true, false},  {"LEARNWORD_TYPE", "TEXT", true, false},
     {"WORD_NAME", "TEXT", true, false},
 };
 const std::vector<Column> kDefaultLearnWordColumns = {
-    {"DEFAULT_LEARNWORD_ID", "INTEGER", false, true},
-    {"DEFAULT_LEARNWORD_NAME", "TEXT", true, false},
-    {"DEFAULT_LEARNWORD_TRANS", "TEXT", true, false},
-    {"DEFAULT_LEARNWORD_MEAN", "TEXT", true, false},
+    {"DEFAULT_LEARNWORD_ID", "INTEGER", false, true}, {"DEFAULT_LEARNWORD_NAME", "TEXT", true, false},
+    {"DEFAULT_LEARNWORD_TRANS", "TEXT", true, false}, {"DEFAULT_LEARNWORD_MEAN", "TEXT", true, false},
     {"DEFAULT_LEARNWORD_NOTE", "TEXT", true, false},
 };
 
@@ -398,8 +389,7 @@ TEST_F(WordPackage, FailedWriteLeavesTheOldDatabaseWhole) {
 }
 
 TEST_F(WordPackage, PackingAMissingDatabaseFailsAndMakesNoArchive) {
-  EXPECT_THROW(worddb::packWordArchive(dir_ / "missing.db", dir_ / "tudien.zip"),
-               std::runtime_error);
+  EXPECT_THROW(worddb::packWordArchive(dir_ / "missing.db", dir_ / "tudien.zip"), std::runtime_error);
   EXPECT_FALSE(fs::exists(dir_ / "tudien.zip"));
   EXPECT_FALSE(fs::exists(dir_ / "tudien.zip.tmp"));
 }

@@ -19,7 +19,7 @@ using testing::HasSubstr;
 namespace {
 
 class WordsCliTest : public fwtest::WordDbTest {
-protected:
+ protected:
   void SetUp() override {
     WordDbTest::SetUp();
     packageWords({}, fwtest::builtInRows(3));
@@ -82,21 +82,31 @@ TEST_P(RemoveBadIdTest, SaysWhatIsWrongAndChangesNothing) {
   EXPECT_EQ(listed(), "1\tapple\tquả táo\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ids, RemoveBadIdTest,
-    testing::Values(BadId{"42", 1, "không có từ nào có ID 42"},
-                    BadId{"abc", 2, "ID phải là một số nguyên dương"},
-                    BadId{"1x", 2, "\"1x\""}, BadId{"-1", 2, "\"-1\""},
-                    BadId{"0", 2, "\"0\""}, BadId{"", 2, "ID phải"},
-                    BadId{"99999999999999999999", 2, "ID phải"}),
-    [](const testing::TestParamInfo<BadId>& info) { return "Case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Ids, RemoveBadIdTest,
+                         testing::Values(BadId{"42", 1, "không có từ nào có ID 42"},
+                                         BadId{"abc", 2, "ID phải là một số nguyên dương"},
+                                         BadId{"1x", 2, "\"1x\""}, BadId{"-1", 2, "\"-1\""},
+                                         BadId{"0", 2, "\"0\""}, BadId{"", 2, "ID phải"},
+                                         BadId{"99999999999999999999", 2, "ID phải"}),
+                         [](const testing::TestParamInfo<BadId>& info) {
+                           return "Case" + std::to_string(info.index);
+                         });
 
 TEST_F(WordsCliTest, WrongCommandLinesShowUsage) {
-  for (const auto& args : std::vector<std::vector<std::string>>{
-           {}, {"fly"}, {"add", "only-word"}, {"add", "", "nghĩa"}, {"add", "w", " "},
-           {"add", "w", "\xC3"}, {"add", "\xC2\xA0", "nghĩa"}, {"add", "w", "\u200B"},
-           {"add", "ap\nple", "quả táo"}, {"add", "red\x1B[31m", "đỏ"},
-           {"add", std::string("a\0b", 3), "x"}, {"import"}, {"list", "extra"}, {"remove"}}) {
+  for (const auto& args : std::vector<std::vector<std::string>>{{},
+                                                                {"fly"},
+                                                                {"add", "only-word"},
+                                                                {"add", "", "nghĩa"},
+                                                                {"add", "w", " "},
+                                                                {"add", "w", "\xC3"},
+                                                                {"add", "\xC2\xA0", "nghĩa"},
+                                                                {"add", "w", "\u200B"},
+                                                                {"add", "ap\nple", "quả táo"},
+                                                                {"add", "red\x1B[31m", "đỏ"},
+                                                                {"add", std::string("a\0b", 3), "x"},
+                                                                {"import"},
+                                                                {"list", "extra"},
+                                                                {"remove"}}) {
     EXPECT_EQ(run(args), 2);
     EXPECT_THAT(err_.str(), HasSubstr("Cách dùng: fernwick words")) << testing::PrintToString(args);
   }
@@ -105,12 +115,12 @@ TEST_F(WordsCliTest, WrongCommandLinesShowUsage) {
 
 TEST_F(WordsCliTest, ImportsQuotedFieldsCommasAndWindowsLineEnds) {
   ASSERT_EQ(run({"add", "first", "đầu tiên"}), 0);
-  const auto file = csv(
-      "\xEF\xBB\xBFword,meaning\r\n"
-      "apple,quả táo\r\n"
-      "\"ice cream\",\"kem, loại ngọt\"\r\n"
-      "\r\n"
-      "quote,\"dấu \"\"nháy\"\"\"\r\n");
+  const auto file =
+      csv("\xEF\xBB\xBFword,meaning\r\n"
+          "apple,quả táo\r\n"
+          "\"ice cream\",\"kem, loại ngọt\"\r\n"
+          "\r\n"
+          "quote,\"dấu \"\"nháy\"\"\"\r\n");
   ASSERT_EQ(run({"import", file.string()}), 0) << err_.str();
   EXPECT_THAT(out_.str(), HasSubstr("Đã nhập 3 từ"));
   EXPECT_EQ(listed(),
@@ -145,15 +155,13 @@ TEST_P(ImportBadCsvTest, NamesTheLineAndAddsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Files, ImportBadCsvTest,
     testing::Values(
-        BadCsv{"MissingColumn", "word,meaning\napple,quả táo\npear\nplum,mận\n", 3,
-               "thiếu cột meaning"},
+        BadCsv{"MissingColumn", "word,meaning\napple,quả táo\npear\nplum,mận\n", 3, "thiếu cột meaning"},
         BadCsv{"EmptyWord", "word,meaning\napple,quả táo\n  ,mận\n", 3, "từ (word) bị trống"},
         BadCsv{"EmptyMeaning", "word,meaning\napple,\"\"\n", 2, "nghĩa (meaning) bị trống"},
         BadCsv{"ExtraColumn", "word,meaning\napple,quả táo,thêm\n", 2, "có 3 cột"},
         BadCsv{"NotUtf8", "word,meaning\napple,quả táo\nplum,m\xE1n\n", 3, "UTF-8"},
         BadCsv{"Utf16", std::string("\xFF\xFEw\0o\0r\0d\0", 10), 1, "UTF-8"},
-        BadCsv{"UnclosedQuote", "word,meaning\napple,quả táo\nplum,\"mận\n", 3,
-               "chưa được đóng"},
+        BadCsv{"UnclosedQuote", "word,meaning\napple,quả táo\nplum,\"mận\n", 3, "chưa được đóng"},
         BadCsv{"QuoteInsideField", "word,meaning\nap\"ple,quả táo\n", 2, "dấu ngoặc kép"},
         BadCsv{"LineBreakInsideMeaning", "word,meaning\nnote,\"dòng một\ndòng hai\"\nplum,mận\n", 2,
                "nghĩa (meaning) có chỗ xuống dòng"},
@@ -162,8 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCsv{"UnicodeLineSeparator", "apple,quả táo\npear,quả\u2028lê\n", 2, "xuống dòng"},
         BadCsv{"NulByte", std::string("word,meaning\napple,quả táo\nbad\0word,xấu\n", 39), 3,
                "ký tự điều khiển U+0000"},
-        BadCsv{"TerminalEscape", "word,meaning\n\x1B[2J\x1B[31mred,màu đỏ\n", 2,
-               "ký tự điều khiển U+001B"},
+        BadCsv{"TerminalEscape", "word,meaning\n\x1B[2J\x1B[31mred,màu đỏ\n", 2, "ký tự điều khiển U+001B"},
         BadCsv{"TabInsideWord", "word,meaning\nap\tple,quả táo\n", 2, "U+0009"},
         BadCsv{"C1Control", "word,meaning\napple,quả\xC2\x9Btáo\n", 2, "U+009B"},
         BadCsv{"OnlyNoBreakSpace", "word,meaning\napple,quả táo\n\xC2\xA0,khoảng trắng\n", 3,
@@ -199,18 +206,18 @@ TEST_P(ImportHeaderTest, FirstLineIsAHeaderOnlyWhenItNamesTheColumns) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FirstLines, ImportHeaderTest,
-    testing::Values(HeaderCase{"English", "word,meaning", true},
-                    HeaderCase{"EnglishAnyCase", "Word,MEANING", true},
-                    HeaderCase{"EnglishSpaced", " word , meaning ", true},
-                    HeaderCase{"Vietnamese", "từ,nghĩa", true},
-                    HeaderCase{"VietnameseCapitals", "TỪ,Nghĩa", true},
-                    HeaderCase{"VietnameseDecomposed", "tu\u031B\u0300,nghi\u0303a", true},
-                    HeaderCase{"AWord", "apple,quả táo", false},
-                    HeaderCase{"AWordNamedWord", "word,từ", false},
-                    HeaderCase{"OtherColumnNames", "english,vietnamese", false}),
-    [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(FirstLines, ImportHeaderTest,
+                         testing::Values(HeaderCase{"English", "word,meaning", true},
+                                         HeaderCase{"EnglishAnyCase", "Word,MEANING", true},
+                                         HeaderCase{"EnglishSpaced", " word , meaning ", true},
+                                         HeaderCase{"Vietnamese", "từ,nghĩa", true},
+                                         HeaderCase{"VietnameseCapitals", "TỪ,Nghĩa", true},
+                                         HeaderCase{"VietnameseDecomposed", "tu\u031B\u0300,nghi\u0303a",
+                                                    true},
+                                         HeaderCase{"AWord", "apple,quả táo", false},
+                                         HeaderCase{"AWordNamedWord", "word,từ", false},
+                                         HeaderCase{"OtherColumnNames", "english,vietnamese", false}),
+                         [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
 
 // "quả táo xanh" is 12 characters; typed with decomposed accents it is 14 code points and
 // would drop out of the short-meaning quiz.
@@ -239,23 +246,23 @@ TEST_F(WordsCliTest, ExactRepeatsAreSkippedAndCounted) {
   ASSERT_EQ(run({"add", "apple", "qua\u0309 ta\u0301o"}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "Từ này đã có (ID 1): apple = quả táo; không thêm lại.\n");
 
-  const auto file = csv(
-      "word,meaning\n"
-      "pear,quả lê\n"
-      "pear,quả lê\n"
-      " pear ,quả lê\n"
-      "\u00A0pear\u200B,quả lê\u3000\n"  // invisible ends are not part of the word
-      "apple,quả táo\n"
-      "Apple,quả táo\n"      // another letter case is another word
-      "apple,táo tây\n");    // and another meaning another sense
+  const auto file =
+      csv("word,meaning\n"
+          "pear,quả lê\n"
+          "pear,quả lê\n"
+          " pear ,quả lê\n"
+          "\u00A0pear\u200B,quả lê\u3000\n"  // invisible ends are not part of the word
+          "apple,quả táo\n"
+          "Apple,quả táo\n"    // another letter case is another word
+          "apple,táo tây\n");  // and another meaning another sense
   ASSERT_EQ(run({"import", file.string()}), 0) << err_.str();
-  EXPECT_EQ(out_.str(), "Đã nhập 3 từ (tệp " + file.string() +
-                            "); bỏ qua 4 từ đã có (trùng cả từ lẫn nghĩa).\n");
+  EXPECT_EQ(out_.str(),
+            "Đã nhập 3 từ (tệp " + file.string() + "); bỏ qua 4 từ đã có (trùng cả từ lẫn nghĩa).\n");
   EXPECT_EQ(listed(), "1\tapple\tquả táo\n2\tpear\tquả lê\n3\tApple\tquả táo\n4\tapple\ttáo tây\n");
 
   ASSERT_EQ(run({"import", file.string()}), 0);
-  EXPECT_EQ(out_.str(), "Đã nhập 0 từ (tệp " + file.string() +
-                            "); bỏ qua 7 từ đã có (trùng cả từ lẫn nghĩa).\n");
+  EXPECT_EQ(out_.str(),
+            "Đã nhập 0 từ (tệp " + file.string() + "); bỏ qua 7 từ đã có (trùng cả từ lẫn nghĩa).\n");
 }
 
 // Rows that came in another way (an older version, the companion app) may hold anything.

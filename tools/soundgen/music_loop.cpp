@@ -15,21 +15,18 @@ constexpr int kBars = 8;
 constexpr int kBeatsPerBar = 4;
 
 struct Note {
-  double beat;    // from the start of the tune
+  double beat;  // from the start of the tune
   double midi;
-  double beats;   // length
+  double beats;  // length
 };
 
 // C E G E | C E A- | A G F A | G- D B | E G C' G | A E C- | F A G B | C--
 constexpr std::array kMelody = {
-    Note{0, 76, 1},  Note{1, 79, 1},  Note{2, 76, 1},  Note{3, 72, 1},
-    Note{4, 72, 1},  Note{5, 76, 1},  Note{6, 81, 2},
-    Note{8, 81, 1},  Note{9, 79, 1},  Note{10, 77, 1}, Note{11, 81, 1},
-    Note{12, 79, 2}, Note{14, 74, 1}, Note{15, 71, 1},
-    Note{16, 76, 1}, Note{17, 79, 1}, Note{18, 84, 1}, Note{19, 79, 1},
-    Note{20, 81, 1}, Note{21, 76, 1}, Note{22, 72, 2},
-    Note{24, 77, 1}, Note{25, 81, 1}, Note{26, 79, 1}, Note{27, 71, 1},
-    Note{28, 72, 2},
+    Note{0, 76, 1},  Note{1, 79, 1},  Note{2, 76, 1},  Note{3, 72, 1},  Note{4, 72, 1},  Note{5, 76, 1},
+    Note{6, 81, 2},  Note{8, 81, 1},  Note{9, 79, 1},  Note{10, 77, 1}, Note{11, 81, 1}, Note{12, 79, 2},
+    Note{14, 74, 1}, Note{15, 71, 1}, Note{16, 76, 1}, Note{17, 79, 1}, Note{18, 84, 1}, Note{19, 79, 1},
+    Note{20, 81, 1}, Note{21, 76, 1}, Note{22, 72, 2}, Note{24, 77, 1}, Note{25, 81, 1}, Note{26, 79, 1},
+    Note{27, 71, 1}, Note{28, 72, 2},
 };
 
 // Root and triad for each half bar: C Am F G C Am F-G C.
@@ -41,8 +38,8 @@ constexpr Chord kC{36, {60, 64, 67}};
 constexpr Chord kAm{45, {57, 60, 64}};
 constexpr Chord kF{41, {57, 60, 65}};
 constexpr Chord kG{43, {55, 59, 62}};
-constexpr std::array<Chord, kBars * 2> kHalfBars = {kC, kC, kAm, kAm, kF, kF, kG, kG,
-                                                    kC, kC, kAm, kAm, kF, kG, kC, kC};
+constexpr std::array<Chord, kBars* 2> kHalfBars = {kC, kC, kAm, kAm, kF, kF, kG, kG,
+                                                   kC, kC, kAm, kAm, kF, kG, kC, kC};
 
 Tone melodyNote(const Note& n) {
   Tone t;

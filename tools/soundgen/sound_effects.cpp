@@ -164,13 +164,13 @@ Samples win() {
     return t;
   };
   // Three quick steps up, a held note, a step back, then the long final chord.
-  addTone(out, horn(0.00, 67, 0.09, 0.8));  // G4
-  addTone(out, horn(0.12, 72, 0.09, 0.8));  // C5
-  addTone(out, horn(0.24, 76, 0.09, 0.8));  // E5
-  addTone(out, horn(0.36, 79, 0.22, 0.9));  // G5
-  addTone(out, horn(0.64, 76, 0.09, 0.8));  // E5
-  addTone(out, horn(0.76, 84, 0.58, 1.0));  // C6
-  addTone(out, horn(0.76, 79, 0.58, 0.4));  // G5
+  addTone(out, horn(0.00, 67, 0.09, 0.8));   // G4
+  addTone(out, horn(0.12, 72, 0.09, 0.8));   // C5
+  addTone(out, horn(0.24, 76, 0.09, 0.8));   // E5
+  addTone(out, horn(0.36, 79, 0.22, 0.9));   // G5
+  addTone(out, horn(0.64, 76, 0.09, 0.8));   // E5
+  addTone(out, horn(0.76, 84, 0.58, 1.0));   // C6
+  addTone(out, horn(0.76, 79, 0.58, 0.4));   // G5
   addTone(out, horn(0.76, 76, 0.58, 0.35));  // E5
   Tone bass = horn(0.76, 48, 0.58, 0.5);     // C3
   bass.fmIndex = 0.4;
@@ -212,12 +212,12 @@ Samples pause() {
 
 const std::vector<SoundRecipe>& soundRecipes() {
   static const std::vector<SoundRecipe> recipes = {
-      {"click.wav", 0.040, false, click},       {"correct.wav", 0.350, false, correct},
-      {"wrong.wav", 0.400, false, wrong},       {"coin.wav", 0.250, false, coin},
-      {"cannot.wav", 0.250, false, cannot},     {"pop.wav", 0.120, false, pop},
-      {"whoosh.wav", 0.300, false, whoosh},     {"levelup.wav", 0.900, false, levelup},
-      {"win.wav", 1.500, false, win},           {"lose.wav", 1.200, false, lose},
-      {"pause.wav", 0.150, false, pause},       {"music_loop.wav", 12.0, true, renderMusicLoop},
+      {"click.wav", 0.040, false, click},   {"correct.wav", 0.350, false, correct},
+      {"wrong.wav", 0.400, false, wrong},   {"coin.wav", 0.250, false, coin},
+      {"cannot.wav", 0.250, false, cannot}, {"pop.wav", 0.120, false, pop},
+      {"whoosh.wav", 0.300, false, whoosh}, {"levelup.wav", 0.900, false, levelup},
+      {"win.wav", 1.500, false, win},       {"lose.wav", 1.200, false, lose},
+      {"pause.wav", 0.150, false, pause},   {"music_loop.wav", 12.0, true, renderMusicLoop},
   };
   return recipes;
 }

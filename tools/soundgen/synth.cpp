@@ -81,9 +81,7 @@ double Noise::next() {
 
 LowPass::LowPass(double cutoffHz) { setCutoff(cutoffHz); }
 
-void LowPass::setCutoff(double cutoffHz) {
-  coefficient_ = 1.0 - std::exp(-kTwoPi * cutoffHz / kSampleRate);
-}
+void LowPass::setCutoff(double cutoffHz) { coefficient_ = 1.0 - std::exp(-kTwoPi * cutoffHz / kSampleRate); }
 
 double LowPass::process(double x) {
   state_ += coefficient_ * (x - state_);

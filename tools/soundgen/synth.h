@@ -36,17 +36,17 @@ struct Partial {
 /// A single note. The carrier may glide exponentially from `frequency` to `glideTo`, and may be
 /// frequency-modulated by a sine at `fmRatio` times the carrier with an index that fades out.
 struct Tone {
-  double start = 0.0;       // seconds
-  double held = 0.1;        // seconds from note-on to release
+  double start = 0.0;  // seconds
+  double held = 0.1;   // seconds from note-on to release
   double gain = 1.0;
   double frequency = 440.0;  // Hz
   double glideTo = 0.0;      // Hz; 0 keeps the pitch
   double glideTime = 0.1;    // seconds to reach glideTo
   double fmRatio = 0.0;      // 0: no modulation
   double fmIndex = 0.0;
-  double fmIndexDecay = 0.0;  // time constant in seconds; 0 keeps the index
-  double vibratoDepth = 0.0;  // fraction of the frequency
-  double vibratoRate = 5.0;   // Hz
+  double fmIndexDecay = 0.0;      // time constant in seconds; 0 keeps the index
+  double vibratoDepth = 0.0;      // fraction of the frequency
+  double vibratoRate = 5.0;       // Hz
   std::vector<Partial> partials;  // empty: the fundamental alone
   Adsr envelope;
 };

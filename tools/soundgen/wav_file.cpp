@@ -64,8 +64,7 @@ void writeFileAtomically(const std::filesystem::path& path, const std::vector<st
   if (error) {
     const std::string reason = error.message();
     std::filesystem::remove(temporary, error);
-    throw std::runtime_error("cannot rename " + temporary.string() + " to " + path.string() + ": " +
-                             reason);
+    throw std::runtime_error("cannot rename " + temporary.string() + " to " + path.string() + ": " + reason);
   }
 }
 

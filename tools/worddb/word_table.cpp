@@ -40,8 +40,8 @@ char32_t vietnameseLower(char32_t cp) {
 bool isMeaningCharacter(char32_t cp) {
   if (cp < 0x80) {
     const char c = static_cast<char>(cp);
-    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == ' ' || c == ',' || c == '(' ||
-           c == ')' || c == '/';
+    return isAsciiLetter(c) || (c >= '0' && c <= '9') || c == ' ' || c == ',' || c == '(' || c == ')' ||
+           c == '/';
   }
   return kVietnameseLower.find(cp) != std::u32string_view::npos ||
          kVietnameseUpper.find(cp) != std::u32string_view::npos;
@@ -88,8 +88,7 @@ std::optional<std::string> checkWord(std::string_view word) {
   }
   for (std::size_t i = 1; i < word.size(); ++i) {
     if (!isAsciiLetter(word[i]) && !isAsciiLetter(word[i - 1])) {
-      return "word \"" + std::string(word) +
-             "\" has two spaces, hyphens or apostrophes in a row";
+      return "word \"" + std::string(word) + "\" has two spaces, hyphens or apostrophes in a row";
     }
   }
   return std::nullopt;
@@ -107,13 +106,12 @@ std::optional<std::string> checkMeaning(std::string_view column, std::string_vie
              "\" holds a hyphen, which the games remove from meanings";
     }
     if (isCombiningMark(cp)) {
-      return std::string(column) + " \"" + std::string(text) +
-             "\" holds a separate combining accent (" + codePointName(cp) +
-             "): write the letter precomposed (NFC)";
+      return std::string(column) + " \"" + std::string(text) + "\" holds a separate combining accent (" +
+             codePointName(cp) + "): write the letter precomposed (NFC)";
     }
     if (!isMeaningCharacter(cp)) {
-      return std::string(column) + " \"" + std::string(text) + "\" holds character " +
-             codePointName(cp) + ", which a Vietnamese meaning does not use";
+      return std::string(column) + " \"" + std::string(text) + "\" holds character " + codePointName(cp) +
+             ", which a Vietnamese meaning does not use";
     }
   }
   if (decoded->size() > kMaxMeaningLength) {
@@ -175,8 +173,7 @@ WordTable parseWordTable(std::string_view text) {
 
     if (lineNumber == 1) {
       if (line != kWordTableHeader) {
-        table.errors.push_back(
-            {1, "the first line must be the header \"word<TAB>mean<TAB>note<TAB>trans\""});
+        table.errors.push_back({1, "the first line must be the header \"word<TAB>mean<TAB>note<TAB>trans\""});
       }
       continue;
     }
@@ -191,8 +188,8 @@ WordTable parseWordTable(std::string_view text) {
       continue;
     }
 
-    WordRow row{lineNumber, std::string(columns[0]), std::string(columns[1]),
-                std::string(columns[2]), std::string(columns[3])};
+    WordRow row{lineNumber, std::string(columns[0]), std::string(columns[1]), std::string(columns[2]),
+                std::string(columns[3])};
     // The word board draws ten rows of this table and pairs each button by the first row whose
     // word (or shown meaning) reads exactly like its label. Two drawn rows with the same word or
     // the same note would make one of their buttons match the wrong row, and the board could never
@@ -206,10 +203,9 @@ WordTable parseWordTable(std::string_view text) {
     }
     const auto [note, newNote] = noteLines.emplace(lowerMeaningKey(row.note), lineNumber);
     if (!newNote) {
-      table.errors.push_back(
-          {lineNumber, "note \"" + row.note + "\" is already shown for the word on line " +
-                           std::to_string(note->second) +
-                           "; the word board could not tell the two apart"});
+      table.errors.push_back({lineNumber, "note \"" + row.note + "\" is already shown for the word on line " +
+                                              std::to_string(note->second) +
+                                              "; the word board could not tell the two apart"});
       continue;
     }
     table.rows.push_back(std::move(row));

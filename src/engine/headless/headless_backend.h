@@ -19,7 +19,7 @@ struct SoundEvent {
 };
 
 class HeadlessAudio : public AudioOut {
-public:
+ public:
   void play(SourceId source, const std::string& clip, float volume, bool loop) override;
   void playOneShot(SourceId source, const std::string& clip, float volume) override;
   void pause(SourceId source) override;
@@ -35,7 +35,7 @@ public:
   std::vector<std::string> clipsPlayed() const;
   void clear() { events_.clear(); }
 
-private:
+ private:
   struct Playing {
     SourceId source;
     bool paused;
@@ -45,7 +45,7 @@ private:
 };
 
 class HeadlessBackend : public Backend {
-public:
+ public:
   explicit HeadlessBackend(double frameSeconds = 1.0 / 60.0) : frameSeconds_(frameSeconds) {}
 
   void setFrameSeconds(double s) { frameSeconds_ = s; }
@@ -69,7 +69,7 @@ public:
   const HeadlessAudio& recordedAudio() const { return audio_; }
   bool drawsFrames() const override { return keepDraws_; }
 
-private:
+ private:
   double frameSeconds_;
   InputState pending_;
   HeadlessAudio audio_;

@@ -12,7 +12,7 @@
 namespace engine::sdl {
 
 class DeferredAudio final : public AudioOut {
-public:
+ public:
   explicit DeferredAudio(AudioOut& target) : target_(target) {}
 
   // From now on requests go straight to the device; the held ones are played in order first.
@@ -29,7 +29,7 @@ public:
   void playSpeech(std::vector<std::int16_t> samples, int sampleRate) override;
   void stopSpeech() override;
 
-private:
+ private:
   void hold(std::function<void(AudioOut&)> request) { held_.push_back(std::move(request)); }
   AudioOut& target_;
   bool released_ = false;

@@ -33,12 +33,14 @@ void* mapFile(const std::string& path, std::size_t& size) {
 #ifdef FW_MAP_FONT_FILES
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
-  struct stat st{};
+  struct stat st {};
   void* data = nullptr;
   if (fstat(fd, &st) == 0 && st.st_size > 0) {
     data = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-    if (data == MAP_FAILED) data = nullptr;
-    else size = static_cast<std::size_t>(st.st_size);
+    if (data == MAP_FAILED)
+      data = nullptr;
+    else
+      size = static_cast<std::size_t>(st.st_size);
   }
   ::close(fd);
   return data;
@@ -79,8 +81,10 @@ FontSource::~FontSource() {
   wait();
   if (ttfStarted_) ttf_->TTF_Quit();
   for (Face* face : {&regular_, &bold_}) {
-    if (face->mapped) unmapFile(face->data, face->size);
-    else SDL_free(face->data);
+    if (face->mapped)
+      unmapFile(face->data, face->size);
+    else
+      SDL_free(face->data);
   }
 }
 

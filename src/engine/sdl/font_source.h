@@ -22,7 +22,7 @@ struct FontFiles {
 };
 
 class FontSource {
-public:
+ public:
   explicit FontSource(FontFiles files);
   ~FontSource();
   FontSource(const FontSource&) = delete;
@@ -34,13 +34,13 @@ public:
   // The font library once loading is done; nullptr when it did not load.
   const TtfLibrary* library();
 
-private:
+ private:
   struct Face {
     std::string path;
     void* data = nullptr;
     std::size_t size = 0;
     bool mapped = false;  // data is the file mapped into memory (else read into a buffer)
-    std::string error;  // why the file could not be read
+    std::string error;    // why the file could not be read
   };
   void load();  // on the loading thread
   void wait();

@@ -11,12 +11,16 @@ namespace engine::sdl {
 std::string keyName(int code) {
   switch (code) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return "escape";
-    case SDLK_BACKSPACE: return "backspace";
+    case SDLK_AC_BACK:
+      return "escape";
+    case SDLK_BACKSPACE:
+      return "backspace";
     case SDLK_RETURN:
     case SDLK_RETURN2:
-    case SDLK_KP_ENTER: return "return";
-    default: break;
+    case SDLK_KP_ENTER:
+      return "return";
+    default:
+      break;
   }
   std::string name = SDL_GetKeyName(code);
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -60,10 +64,14 @@ void InputTranslator::apply(const SDL_Event& e, const PointerSpace& space, Input
   using T = PointerInput::Type;
   switch (e.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: state.quitRequested = true; break;
+    case SDL_APP_TERMINATING:
+      state.quitRequested = true;
+      break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: state.quitRequested = true; break;
+        case SDL_WINDOWEVENT_CLOSE:
+          state.quitRequested = true;
+          break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // Key-ups that happen elsewhere never arrive.
           held_.clear();
@@ -75,11 +83,16 @@ void InputTranslator::apply(const SDL_Event& e, const PointerSpace& space, Input
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_DISPLAY_CHANGED: redraw_ = true; break;
-        default: break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          redraw_ = true;
+          break;
+        default:
+          break;
       }
       break;
-    case SDL_RENDER_TARGETS_RESET: redraw_ = true; break;
+    case SDL_RENDER_TARGETS_RESET:
+      redraw_ = true;
+      break;
     case SDL_RENDER_DEVICE_RESET:
       redraw_ = true;
       deviceReset_ = true;
@@ -111,10 +124,17 @@ void InputTranslator::apply(const SDL_Event& e, const PointerSpace& space, Input
       pointer(type, e.tfinger.x * space.box.pixelWidth, e.tfinger.y * space.box.pixelHeight, space, state);
       break;
     }
-    case SDL_KEYDOWN: key(e, true, state); break;
-    case SDL_KEYUP: key(e, false, state); break;
-    case SDL_TEXTINPUT: state.textTyped += e.text.text; break;
-    default: break;
+    case SDL_KEYDOWN:
+      key(e, true, state);
+      break;
+    case SDL_KEYUP:
+      key(e, false, state);
+      break;
+    case SDL_TEXTINPUT:
+      state.textTyped += e.text.text;
+      break;
+    default:
+      break;
   }
 }
 

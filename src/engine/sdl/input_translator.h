@@ -20,7 +20,7 @@ struct PointerSpace {
 };
 
 class InputTranslator {
-public:
+ public:
   // Starts a frame's input: the per-frame parts are empty, held keys and the pointer carry on.
   void begin(InputState& state) const;
   void apply(const SDL_Event& event, const PointerSpace& space, InputState& state);
@@ -30,7 +30,7 @@ public:
   // Set when the renderer lost its textures.
   bool takeDeviceReset();
 
-private:
+ private:
   void pointer(PointerInput::Type type, float pixelX, float pixelY, const PointerSpace& space,
                InputState& state);
   void key(const SDL_Event& event, bool down, InputState& state);

@@ -7,8 +7,8 @@
 namespace engine::sdl {
 
 struct Letterbox {
-  float scale = 1;                  // window pixels per logical pixel
-  float offsetX = 0, offsetY = 0;   // window pixels from the top-left to the logical origin
+  float scale = 1;                 // window pixels per logical pixel
+  float offsetX = 0, offsetY = 0;  // window pixels from the top-left to the logical origin
   int pixelWidth = kScreenWidth, pixelHeight = kScreenHeight;  // the whole window
 
   static Letterbox fit(int pixelWidth, int pixelHeight);

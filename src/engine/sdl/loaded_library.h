@@ -14,7 +14,7 @@
 namespace engine::sdl {
 
 class LoadedLibrary {
-public:
+ public:
   // Opens `file` (a shared object name as the dynamic loader takes it). Never closed: the
   // library may run threads of its own until the process ends.
   explicit LoadedLibrary(const std::string& file);
@@ -31,7 +31,7 @@ public:
   // Why not, e.g. "libSDL2_mixer-2.0.so.0: cannot open shared object file".
   const std::string& error() const { return error_; }
 
-private:
+ private:
   void* symbol(const char* name);
   void* handle_ = nullptr;
   std::string error_;

@@ -12,7 +12,7 @@ namespace engine::sdl {
 
 template <class Key, class Value, class Hash = std::hash<Key>>
 class LruCache {
-public:
+ public:
   using Deleter = std::function<void(Value&)>;
 
   LruCache(std::size_t maxEntries, std::size_t maxCost, Deleter deleter = {})
@@ -64,7 +64,7 @@ public:
   std::size_t size() const { return order_.size(); }
   std::size_t cost() const { return cost_; }
 
-private:
+ private:
   struct Entry {
     Key key;
     Value value;

@@ -154,7 +154,8 @@ bool Painter::spansViewport(const DrawItem& item, const Letterbox& box) {
 
 bool Painter::coversViewport(const DrawItem& item, const Letterbox& box) {
   if (!spansViewport(item, box)) return false;
-  return item.kind == DrawItem::Kind::Rect || sprites_.get(item.sprite, item.w * box.scale, item.h * box.scale).opaque;
+  return item.kind == DrawItem::Kind::Rect ||
+         sprites_.get(item.sprite, item.w * box.scale, item.h * box.scale).opaque;
 }
 
 void Painter::paint(const DrawList& list, const Letterbox& box) {

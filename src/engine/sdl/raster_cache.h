@@ -20,7 +20,7 @@ struct CachedRaster {
 };
 
 class RasterCache {
-public:
+ public:
   // An empty folder turns the cache off.
   explicit RasterCache(std::string folder) : folder_(std::move(folder)) {}
   bool enabled() const { return !folder_.empty(); }
@@ -33,7 +33,7 @@ public:
   void store(const std::string& name, const std::string& sourcePath, int width, int height,
              const CachedRaster& raster) const;
 
-private:
+ private:
   std::string keyOf(const std::string& name, const std::string& sourcePath, int width, int height) const;
   std::string fileFor(const std::string& key) const;
   std::string folder_;

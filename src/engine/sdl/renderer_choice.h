@@ -16,7 +16,7 @@ namespace engine::sdl {
 struct RendererChoice {
   SDL_Renderer* renderer = nullptr;  // null when no renderer could be made (SDL_GetError says why)
   SdlRendererKind kind = SdlRendererKind::Software;
-  std::string reason;                // one line for the log
+  std::string reason;  // one line for the log
 };
 
 RendererChoice createRenderer(SDL_Window* window, bool hidden);

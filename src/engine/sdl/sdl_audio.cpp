@@ -101,7 +101,8 @@ void SdlAudio::openDevice() {
     const bool dummyOpen = attempt();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a later mixer tries the real device again
     if (!dummyOpen) {
-      openLog_.push_back("Sound off: the mixer did not open (" + first + "; dummy driver: " + SDL_GetError() + ")");
+      openLog_.push_back("Sound off: the mixer did not open (" + first + "; dummy driver: " + SDL_GetError() +
+                         ")");
       return;
     }
     openLog_.push_back("Sound device not opened (" + first + "): playing on the dummy driver");
@@ -240,7 +241,8 @@ void SdlAudio::playSpeech(std::vector<std::int16_t> samples, int sampleRate) {
     return;
   }
   const std::size_t bytes = samples.size() * sizeof(std::int16_t);
-  if (bytes > static_cast<std::size_t>(SDL_MAX_SINT32) / static_cast<std::size_t>(std::max(cvt.len_mult, 1))) {
+  if (bytes >
+      static_cast<std::size_t>(SDL_MAX_SINT32) / static_cast<std::size_t>(std::max(cvt.len_mult, 1))) {
     engine::log("Speech not played: too long");
     return;
   }

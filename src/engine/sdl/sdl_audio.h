@@ -21,7 +21,7 @@ namespace engine::sdl {
 struct MixerLibrary;
 
 class SdlAudio final : public AudioOut {
-public:
+ public:
   static constexpr int kFirstChannels = 32;
   static constexpr int kMaxChannels = 256;
   static constexpr int kSpeechChannel = 0;
@@ -56,7 +56,7 @@ public:
   // The driver in use ("pulseaudio", "alsa", "dummy", ...), empty when silent.
   std::string driverName();
 
-private:
+ private:
   struct Source {
     int channel = -1;
     float volume = 1;

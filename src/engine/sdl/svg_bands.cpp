@@ -57,7 +57,8 @@ bool percentOnlyInGradients(const std::string& svg) {
     const std::size_t open = svg.rfind('<', p);
     if (open == std::string::npos || svg.find('>', open) < p) return false;
     const std::string_view tag = std::string_view(svg).substr(open + 1);
-    if (tag.rfind("linearGradient", 0) != 0 && tag.rfind("radialGradient", 0) != 0 && tag.rfind("stop", 0) != 0)
+    if (tag.rfind("linearGradient", 0) != 0 && tag.rfind("radialGradient", 0) != 0 &&
+        tag.rfind("stop", 0) != 0)
       return false;
   }
   return true;
@@ -74,7 +75,8 @@ std::string number(double v) {
 std::optional<SvgBands> SvgBands::read(std::string svg) {
   if (!percentOnlyInGradients(svg)) return std::nullopt;
   std::size_t root = svg.find("<svg");
-  while (root != std::string::npos && root + 4 < svg.size() && !isSpace(svg[root + 4])) root = svg.find("<svg", root + 4);
+  while (root != std::string::npos && root + 4 < svg.size() && !isSpace(svg[root + 4]))
+    root = svg.find("<svg", root + 4);
   if (root == std::string::npos) return std::nullopt;
   const std::size_t close = svg.find('>', root);
   if (close == std::string::npos) return std::nullopt;
@@ -86,16 +88,22 @@ std::optional<SvgBands> SvgBands::read(std::string svg) {
   std::optional<float> width, height;
   std::string viewBox;
   for (const Attribute& a : *attrs) {
-    if (a.name == "width") width = length(a.value);
-    else if (a.name == "height") height = length(a.value);
-    else if (a.name == "viewBox") viewBox = a.value;
-    else if (a.name == "preserveAspectRatio") return std::nullopt;  // kept simple: the default only
-    else b.keptAttributes_ += " " + a.name + "=\"" + a.value + "\"";
+    if (a.name == "width")
+      width = length(a.value);
+    else if (a.name == "height")
+      height = length(a.value);
+    else if (a.name == "viewBox")
+      viewBox = a.value;
+    else if (a.name == "preserveAspectRatio")
+      return std::nullopt;  // kept simple: the default only
+    else
+      b.keptAttributes_ += " " + a.name + "=\"" + a.value + "\"";
   }
   if (!viewBox.empty()) {
     std::replace(viewBox.begin(), viewBox.end(), ',', ' ');
     std::istringstream in(viewBox);
-    if (!(in >> b.viewX_ >> b.viewY_ >> b.viewWidth_ >> b.viewHeight_) || !(b.viewWidth_ > 0) || !(b.viewHeight_ > 0))
+    if (!(in >> b.viewX_ >> b.viewY_ >> b.viewWidth_ >> b.viewHeight_) || !(b.viewWidth_ > 0) ||
+        !(b.viewHeight_ > 0))
       return std::nullopt;
   }
   if (!width || !height) return std::nullopt;
@@ -104,7 +112,8 @@ std::optional<SvgBands> SvgBands::read(std::string svg) {
   if (viewBox.empty()) {
     b.viewWidth_ = b.docWidth_;
     b.viewHeight_ = b.docHeight_;
-  } else if (std::fabs(b.viewWidth_ / b.viewHeight_ - b.docWidth_ / b.docHeight_) > 1e-4f * b.docWidth_ / b.docHeight_) {
+  } else if (std::fabs(b.viewWidth_ / b.viewHeight_ - b.docWidth_ / b.docHeight_) >
+             1e-4f * b.docWidth_ / b.docHeight_) {
     return std::nullopt;  // a view box of other proportions than the picture: letterboxed inside it
   }
   b.svg_ = std::move(svg);
@@ -112,7 +121,8 @@ std::optional<SvgBands> SvgBands::read(std::string svg) {
 }
 
 void SvgBands::fit(int width, int height, int& outWidth, int& outHeight) const {
-  const double scale = std::min(width / static_cast<double>(docWidth_), height / static_cast<double>(docHeight_));
+  const double scale =
+      std::min(width / static_cast<double>(docWidth_), height / static_cast<double>(docHeight_));
   outWidth = std::clamp(static_cast<int>(std::lround(docWidth_ * scale)), 1, width);
   outHeight = std::clamp(static_cast<int>(std::lround(docHeight_ * scale)), 1, height);
 }

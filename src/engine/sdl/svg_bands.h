@@ -12,7 +12,7 @@
 namespace engine::sdl {
 
 class SvgBands {
-public:
+ public:
   // The document's frame, or nothing when it cannot be cut safely: no readable root size or
   // view box, or lengths relative to the viewport (a "%" outside gradients), which a band's
   // smaller viewport would change.
@@ -23,7 +23,7 @@ public:
   // The document of rows [top, bottom) of the picture at outWidth x outHeight.
   std::string band(int outWidth, int outHeight, int top, int bottom) const;
 
-private:
+ private:
   std::string svg_;
   std::size_t rootBegin_ = 0, rootEnd_ = 0;  // the root tag's attributes to replace: [begin, end)
   std::string keptAttributes_;               // the root's other attributes

@@ -8,7 +8,7 @@
 
 // One moving answer button.
 struct Btn {
-  float speed = 1;       // along the button's own x axis, world units a second
+  float speed = 1;         // along the button's own x axis, world units a second
   std::int32_t chieu = 1;  // 1: to the right, -1: to the left
   engine::Ref<engine::GameObject> gameObject;
 
@@ -17,7 +17,7 @@ struct Btn {
 };
 
 class btn_controller : public engine::Behaviour<btn_controller> {
-public:
+ public:
   // The track, in the local units of the buttons' parent.
   static constexpr float kLeftEnd = -438;
   static constexpr float kRightEnd = 432;
@@ -35,7 +35,7 @@ public:
   void runButton(Btn& btn);
   void fields(engine::FieldVisitor& f) override;
 
-private:
+ private:
   // A random height of the track on which `btn` passes clear of every other button that keeps
   // its lane this frame, so that no meaning hides another; when the track has no such height
   // (never with five buttons of the built height), the one farthest from the others.

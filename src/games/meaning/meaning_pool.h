@@ -11,7 +11,7 @@
 namespace meaning {
 
 class MeaningPool {
-public:
+ public:
   MeaningPool() = default;
   explicit MeaningPool(const std::vector<std::string>& entries);
 
@@ -24,10 +24,10 @@ public:
   std::optional<std::vector<std::string>> distinctFrom(const std::string& rightMeaning, int count,
                                                        engine::Random& random) const;
 
-private:
-  std::vector<std::string> entries_;    // every "-" removed
-  std::vector<std::string> keys_;       // the distinct texts, trimmed and in lower case
-  std::vector<std::size_t> examples_;   // an entry of each distinct text
+ private:
+  std::vector<std::string> entries_;   // every "-" removed
+  std::vector<std::string> keys_;      // the distinct texts, trimmed and in lower case
+  std::vector<std::size_t> examples_;  // an entry of each distinct text
 };
 
 }  // namespace meaning

@@ -21,7 +21,7 @@ locale_t unicodeLocale() {
 }
 
 struct Char {
-  char32_t code;     // 0 for a byte that is not UTF-8
+  char32_t code;  // 0 for a byte that is not UTF-8
   std::size_t begin, end;
 };
 

@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 
 class PauseButtonSPDD : public engine::Behaviour<PauseButtonSPDD> {
-public:
+ public:
   engine::Ref<engine::GameObject> pausePanel;
   engine::Ref<engine::GameObject> btn1, btn2, btn3, btn4, btn5;  // the answer buttons
 
@@ -15,6 +15,6 @@ public:
     f("pausePanel", pausePanel)("btn1", btn1)("btn2", btn2)("btn3", btn3)("btn4", btn4)("btn5", btn5);
   }
 
-private:
+ private:
   void showButtons(bool on);
 };

@@ -16,7 +16,7 @@
 #include "words/learn_word.h"
 
 class Play_G : public engine::Behaviour<Play_G> {
-public:
+ public:
   // The play's results, kept for the results screen until the next play starts.
   static inline std::int32_t socauhoi = 5;  // the questions of this play
   static inline std::int32_t sotien = 0;
@@ -32,7 +32,7 @@ public:
   engine::Ref<engine::Button> btnchinh;  // the speaker; its child label carries the messages
   engine::Ref<engine::Button> btn1, btn2, btn3, btn4, btn5;
   engine::Ref<engine::AudioSource> audio;
-  std::string audung, ausai;  // clips of a right and a wrong answer
+  std::string audung, ausai;                        // clips of a right and a wrong answer
   engine::Ref<engine::GameObject> anidung, anisai;  // effect templates
   engine::Ref<engine::GameObject> pos1, pos2, pos3, pos4, pos5;
   engine::Ref<engine::Text> timedown, dangtraloi;
@@ -66,7 +66,7 @@ public:
 
   void fields(engine::FieldVisitor& f) override;
 
-private:
+ private:
   void ghiLoa(const std::string& text);
   void showMeaning(int i, const std::string& drawn);
   void playEffect(const engine::Ref<engine::GameObject>& effect);

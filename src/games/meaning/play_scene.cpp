@@ -27,7 +27,8 @@ engine::Text& topPill(Engine& e, GameObject& ui, const char* name, const char* i
                       float x) {
   auto& pill = image(e, &ui, {name, "", {x, 860, 0}, {300, 110}, look::pill}).gameObject();
   image(e, &pill, {"Icon", icon, {-95, 0, 0}, {84, 84}});
-  return label(e, &pill, {labelName, "", {45, 0, 0}, {190, 100}, 60, palette::ink, true, engine::HAlign::Left});
+  return label(e, &pill,
+               {labelName, "", {45, 0, 0}, {190, 100}, 60, palette::ink, true, engine::HAlign::Left});
 }
 
 GameObject& effectTemplate(Engine& e, GameObject& ui, const char* name, const char* sprite) {
@@ -51,13 +52,21 @@ void buildPlaySpdd(Engine& e) {
 
   auto& ui = canvas(e);
   background(e, ui, "images/bg_meaning.svg");
-  shell::cornerButton(e, ui, "OnPauseButton", "images/icon_pause.svg", {-452, 860, 0}, pause, "OnPauseButton");
+  shell::cornerButton(e, ui, "OnPauseButton", "images/icon_pause.svg", {-452, 860, 0}, pause,
+                      "OnPauseButton");
   play.dangtraloi = &topPill(e, ui, "Progress", "images/tick.svg", "dangtraloi", 20);
   play.timedown = &topPill(e, ui, "Countdown", "images/clock.svg", "timedown", 360);
 
   // The speaker, with the listen messages below it.
-  auto& speaker = boundButton(e, &ui, {"btnchinh", "images/button_round.svg", "", {0, 620, 0}, {260, 260}, 40,
-                                       engine::colors::white, "images/icon_speaker.svg"},
+  auto& speaker = boundButton(e, &ui,
+                              {"btnchinh",
+                               "images/button_round.svg",
+                               "",
+                               {0, 620, 0},
+                               {260, 260},
+                               40,
+                               engine::colors::white,
+                               "images/icon_speaker.svg"},
                               play, &Play_G::clickBtnPhatAm);
   label(e, &speaker.gameObject(), {"Text", "", {0, -210, 0}, {960, 140}, 44, look::onSky, true});
   play.btnchinh = &speaker;
@@ -81,29 +90,45 @@ void buildPlaySpdd(Engine& e) {
   track.transform().setLocalScale({kTrackScaleX, kTrackScaleY, 1});
   const char* sprites[] = {"images/button_blue.svg", "images/button_green.svg", "images/button_orange.svg",
                            "images/button_purple.svg", "images/button_red.svg"};
-  void (Play_G::*clicks[])() = {&Play_G::clickbtn1, &Play_G::clickbtn2, &Play_G::clickbtn3, &Play_G::clickbtn4,
-                                &Play_G::clickbtn5};
+  void (Play_G::*clicks[])() = {&Play_G::clickbtn1, &Play_G::clickbtn2, &Play_G::clickbtn3,
+                                &Play_G::clickbtn4, &Play_G::clickbtn5};
   engine::Ref<engine::Button>* fields[] = {&play.btn1, &play.btn2, &play.btn3, &play.btn4, &play.btn5};
-  engine::Ref<engine::GameObject>* paused[] = {&pause.btn1, &pause.btn2, &pause.btn3, &pause.btn4, &pause.btn5};
+  engine::Ref<engine::GameObject>* paused[] = {&pause.btn1, &pause.btn2, &pause.btn3, &pause.btn4,
+                                               &pause.btn5};
   for (int i = 0; i < 5; ++i) {
-    auto& b = boundButton(e, &track, {"button" + std::to_string(i + 1), sprites[i], " ", {433, -126, 0}, {400, 112}, 48},
+    auto& b = boundButton(e, &track,
+                          {"button" + std::to_string(i + 1), sprites[i], " ", {433, -126, 0}, {400, 112}, 48},
                           play, clicks[i]);
     b.transform().setLocalScale({1 / kTrackScaleX, 1 / kTrackScaleY, 1});
     *fields[i] = &b;
     *paused[i] = &b.gameObject();
   }
 
-  label(e, &ui, {"KeyHint", "Phím 1–5: chọn từ trên xuống · Phím cách: nghe", {0, -880, 0}, {1000, 70}, 34,
-                 look::softOnSky});
+  label(e, &ui,
+        {"KeyHint",
+         "Phím 1–5: chọn từ trên xuống · Phím cách: nghe",
+         {0, -880, 0},
+         {1000, 70},
+         34,
+         look::softOnSky});
 
   // Paused: a card over the track, so the speaker and the pause control stay in reach.
-  auto& panel = image(e, &ui, {"pausePanel", "images/panel.svg", {0, -250, 0}, {860, 620}, engine::colors::white, true})
-                    .gameObject();
+  auto& panel =
+      image(e, &ui, {"pausePanel", "images/panel.svg", {0, -250, 0}, {860, 620}, engine::colors::white, true})
+          .gameObject();
   label(e, &panel, {"Title", "Tạm dừng", {0, 190, 0}, {760, 110}, 68, palette::ink, true});
-  label(e, &panel, {"Message", "Đồng hồ đã dừng. Bạn vẫn có thể nghe lại từ.", {0, 50, 0}, {760, 140}, 44,
-                    palette::ink});
-  boundButton(e, &panel, {"OnPauseButton", "images/button_green.svg", "Chơi tiếp", {0, -170, 0}, {500, 150}, 54,
-                          engine::colors::white, "images/icon_play.svg"},
+  label(
+      e, &panel,
+      {"Message", "Đồng hồ đã dừng. Bạn vẫn có thể nghe lại từ.", {0, 50, 0}, {760, 140}, 44, palette::ink});
+  boundButton(e, &panel,
+              {"OnPauseButton",
+               "images/button_green.svg",
+               "Chơi tiếp",
+               {0, -170, 0},
+               {500, 150},
+               54,
+               engine::colors::white,
+               "images/icon_play.svg"},
               pause, &PauseButtonSPDD::OnPauseButton);
   panel.setActive(false);
   pause.pausePanel = &panel;

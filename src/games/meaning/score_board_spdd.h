@@ -10,7 +10,7 @@
 #include "words/learn_word.h"
 
 class ScoreBoardSPDD : public engine::Behaviour<ScoreBoardSPDD> {
-public:
+ public:
   // The labels of a row, by name.
   static constexpr const char* kWordLabel = "Tu he thong";
   static constexpr const char* kAnswerLabel = "Tra loi";
@@ -30,7 +30,7 @@ public:
   void start() override;
   void fields(engine::FieldVisitor& f) override;
 
-private:
+ private:
   void buildRows();
   // Settles the stake once per play, as one change of the record file; returns the coins of this
   // play. A failed write leaves the file as it was and says so on the board.
@@ -41,7 +41,7 @@ private:
 };
 
 class SetButtonSPDD : public engine::Behaviour<SetButtonSPDD> {
-public:
+ public:
   SetButtonSPDD();
   void PlayAgain();
   void Menu();

@@ -66,7 +66,8 @@ void Start_G::chonSoCau(int n) {
 }
 
 void Start_G::open_Play_Game() {
-  const engine::InputField* input = gameObject ? gameObject->getComponentInChildren<engine::InputField>() : nullptr;
+  const engine::InputField* input =
+      gameObject ? gameObject->getComponentInChildren<engine::InputField>() : nullptr;
   const std::string t = input ? input->text() : "";
   const int c = ThongTin::layra(ThongTinDau::TongTien);
   sotien = parseStake(t).value_or(0);

@@ -8,7 +8,7 @@
 #include "engine/ui.h"
 
 class Start_G : public engine::Behaviour<Start_G> {
-public:
+ public:
   // The choice of the last setup, read by the play when it starts.
   static inline std::int32_t socauhoi = 5;
   static inline std::int32_t sotien = 0;
@@ -43,7 +43,7 @@ public:
 
   void fields(engine::FieldVisitor& f) override;
 
-private:
+ private:
   void chonSoCau(int n);
   bool panelOpen() const;
   bool loading() const;

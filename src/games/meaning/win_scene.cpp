@@ -42,12 +42,26 @@ engine::Text& total(Engine& e, GameObject& parent, const char* name, const char*
     image(e, &box, {"Icon", icon, {x + 36, 0, 0}, {72, 72}});
     x += 84;
   }
-  label(e, &box, {"Caption", caption, {x + captionWidth / 2, 0, 0}, {captionWidth, 90}, 34, kCaption, true,
-                  engine::HAlign::Left});
+  label(e, &box,
+        {"Caption",
+         caption,
+         {x + captionWidth / 2, 0, 0},
+         {captionWidth, 90},
+         34,
+         kCaption,
+         true,
+         engine::HAlign::Left});
   const float valueLeft = x + captionWidth + 12;
   const float valueWidth = width / 2 - 16 - valueLeft;
-  return label(e, &box, {name, "", {valueLeft + valueWidth / 2, 0, 0}, {valueWidth, 90}, 50, palette::ink, true,
-                         engine::HAlign::Left});
+  return label(e, &box,
+               {name,
+                "",
+                {valueLeft + valueWidth / 2, 0, 0},
+                {valueWidth, 90},
+                50,
+                palette::ink,
+                true,
+                engine::HAlign::Left});
 }
 
 }  // namespace
@@ -74,16 +88,31 @@ void buildWinSpdd(Engine& e) {
   const float widths[] = {320, 290, 260};
   const char* headers[] = {"Từ đã nghe", "Bạn chọn", "Nghĩa đúng"};
   for (int i = 0; i < 3; ++i)
-    label(e, &card, {std::string("Header") + std::to_string(i + 1), headers[i], {columns[i], top - 35, 0},
-                     {widths[i], 70}, 38, kCaption, true, engine::HAlign::Left});
+    label(e, &card,
+          {std::string("Header") + std::to_string(i + 1),
+           headers[i],
+           {columns[i], top - 35, 0},
+           {widths[i], 70},
+           38,
+           kCaption,
+           true,
+           engine::HAlign::Left});
   auto& row =
       image(e, &card,
             {"row", "", {0, top - 70 - kRowHeight / 2, 0}, {910, kRowHeight}, {0.42f, 0.36f, 0.79f, 0.1f}})
           .gameObject();
-  const char* names[] = {ScoreBoardSPDD::kWordLabel, ScoreBoardSPDD::kAnswerLabel, ScoreBoardSPDD::kMeaningLabel};
+  const char* names[] = {ScoreBoardSPDD::kWordLabel, ScoreBoardSPDD::kAnswerLabel,
+                         ScoreBoardSPDD::kMeaningLabel};
   for (int i = 0; i < 3; ++i)
-    label(e, &row, {names[i], "", {columns[i], 0, 0}, {widths[i], kRowHeight - 6}, 34, palette::ink, i == 0,
-                    engine::HAlign::Left});
+    label(e, &row,
+          {names[i],
+           "",
+           {columns[i], 0, 0},
+           {widths[i], kRowHeight - 6},
+           34,
+           palette::ink,
+           i == 0,
+           engine::HAlign::Left});
   row.setActive(false);
   board.row = &row;
   board.thongbao = &label(e, &card, {"thongbao", "", {0, 0, 0}, {880, 200}, 48, palette::ink, true});
@@ -106,8 +135,7 @@ void buildWinSpdd(Engine& e) {
                       {"Home", "Trang chủ", "images/button_orange.svg", &SetButtonSPDD::Home}};
   float x = -345;
   for (const Way& w : ways) {
-    boundButton(e, &ui, {w.name, w.sprite, w.text, {x, -850, 0}, {330, 140}, 46}, buttons,
-                w.go);
+    boundButton(e, &ui, {w.name, w.sprite, w.text, {x, -850, 0}, {330, 140}, 46}, buttons, w.go);
     x += 345;
   }
 }

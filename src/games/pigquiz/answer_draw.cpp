@@ -46,7 +46,8 @@ bool sameWord(const std::string& a, const std::string& b) {
 int distinctWordCount(const std::vector<LearnWord>& words) {
   std::vector<std::string> seen;
   for (const auto& w : words)
-    if (std::none_of(seen.begin(), seen.end(), [&](const std::string& s) { return sameWord(s, w.LEARNWORD_NAME); }))
+    if (std::none_of(seen.begin(), seen.end(),
+                     [&](const std::string& s) { return sameWord(s, w.LEARNWORD_NAME); }))
       seen.push_back(w.LEARNWORD_NAME);
   return static_cast<int>(seen.size());
 }
@@ -75,7 +76,8 @@ std::string drawWrongWord(const std::vector<LearnWord>& sample, const std::vecto
   }
   // Not enough different words: the usual draw, kept in range.
   if (size > 0) return sample[static_cast<std::size_t>(random.range(first, last + 1))].LEARNWORD_NAME;
-  if (fallbackSize > 0) return fallback[static_cast<std::size_t>(random.range(0, fallbackSize))].LEARNWORD_NAME;
+  if (fallbackSize > 0)
+    return fallback[static_cast<std::size_t>(random.range(0, fallbackSize))].LEARNWORD_NAME;
   return "";
 }
 

@@ -10,7 +10,8 @@ void PauseButtonCHRR::fields(engine::FieldVisitor& f) {
 
 void PauseButtonCHRR::start() {
   audio = gameObject().getComponent<engine::AudioSource>();
-  if (!audio) engine::log("PauseButtonCHRR: no audio source on \"" + gameObject().name() + "\"; going on without it");
+  if (!audio)
+    engine::log("PauseButtonCHRR: no audio source on \"" + gameObject().name() + "\"; going on without it");
 }
 
 void PauseButtonCHRR::OnPauseButton() {

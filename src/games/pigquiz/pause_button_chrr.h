@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 
 class PauseButtonCHRR : public engine::Behaviour<PauseButtonCHRR> {
-public:
+ public:
   engine::Ref<engine::GameObject> pausePanel;
   engine::Ref<engine::AudioSource> audio;  // the button's own audio source, taken at start
   // Hidden while paused: the answer buttons, the arrows, the speaker and the character.
@@ -19,6 +19,6 @@ public:
   void OnPauseButton();
   void fields(engine::FieldVisitor& f) override;
 
-private:
+ private:
   void showControls(bool on);
 };

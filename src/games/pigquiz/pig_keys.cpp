@@ -18,5 +18,6 @@ void PigQuizKeys::update() {
 }
 
 void PigQuizKeys::press(const engine::Ref<engine::Button>& button) {
-  if (button && button->gameObject().activeInHierarchy() && button->interactable && button->enabled()) button->click();
+  if (button && button->gameObject().activeInHierarchy() && button->interactable && button->enabled())
+    button->click();
 }

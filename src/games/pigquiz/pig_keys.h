@@ -8,7 +8,7 @@
 #include "engine/ui.h"
 
 class PigQuizKeys : public engine::Behaviour<PigQuizKeys> {
-public:
+ public:
   engine::Ref<engine::Button> left, right, up, down;
   engine::Ref<engine::Button> speaker;
   engine::Ref<engine::Button> answer1, answer2, answer3;
@@ -16,6 +16,6 @@ public:
   void update() override;
   void fields(engine::FieldVisitor& f) override;
 
-private:
+ private:
   void press(const engine::Ref<engine::Button>& button);
 };

@@ -62,14 +62,21 @@ void PlayerController::clickloa() {
   if (tts2) tts2->speak(game->text);
 }
 
-void PlayerController::spawn() { engine().instantiate(*heoan, tt->transform().position(), tt->transform().eulerAngles()); }
-void PlayerController::spawn2() { engine().instantiate(*heooi, tt->transform().position(), tt->transform().eulerAngles()); }
+void PlayerController::spawn() {
+  engine().instantiate(*heoan, tt->transform().position(), tt->transform().eulerAngles());
+}
+void PlayerController::spawn2() {
+  engine().instantiate(*heooi, tt->transform().position(), tt->transform().eulerAngles());
+}
 
 void PlayerController::onTriggerEnter2D(engine::GameObject& other) {
   int slot = -1;
-  if (other.tag() == "heo1") slot = 0;
-  else if (other.tag() == "heo2") slot = 1;
-  else if (other.tag() == "heo3") slot = 2;
+  if (other.tag() == "heo1")
+    slot = 0;
+  else if (other.tag() == "heo2")
+    slot = 1;
+  else if (other.tag() == "heo3")
+    slot = 2;
   // A round that has ended takes no more answers.
   if (slot < 0 || (game && game->ended())) return;
   try {

@@ -14,7 +14,7 @@
 #include "speech/text_to_speed_orun.h"
 
 class PlayerController : public engine::Behaviour<PlayerController> {
-public:
+ public:
   // Right contacts over every pig quiz play of the process; it only grows.
   static inline int dapandung = 0;
 
@@ -40,7 +40,7 @@ public:
 
   void fields(engine::FieldVisitor& f) override;
 
-private:
+ private:
   void play(const char* state);
   // Moves by (dx, dy) when `allowed`; the animation plays either way.
   void step(const char* state, bool allowed, float dx, float dy);

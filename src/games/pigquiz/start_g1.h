@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 
 class Start_G1 : public engine::Behaviour<Start_G1> {
-public:
+ public:
   // The chosen number of questions; the round reads it when its scene starts.
   static inline int socauhoi = 5;
   // Different words the word database must offer before a round can start.
@@ -36,6 +36,6 @@ public:
   static bool enoughWords();
   void fields(engine::FieldVisitor& f) override { f("ProgressBar", ProgressBar)("thongbaotu", thongbaotu); }
 
-private:
+ private:
   void choose(int questions);
 };

@@ -8,7 +8,7 @@
 #include "engine/ui.h"
 
 class CountDownTimer : public engine::Behaviour<CountDownTimer> {
-public:
+ public:
   static inline float tileVHTT = 2.0f;
 
   engine::Ref<engine::Text> cntdowntimer;  // whole seconds left
@@ -23,6 +23,6 @@ public:
   void DemNguoc();
   void fields(engine::FieldVisitor& f) override { f("cntdowntimer", cntdowntimer).optional("audio", audio); }
 
-private:
+ private:
   bool running_ = false;
 };

@@ -33,4 +33,6 @@ void FlowerController::onPointerUp(const engine::PointerEvent&) {
 
 std::string FlowerController::letter() const { return valueText ? valueText->text : std::string(); }
 
-void FlowerController::fields(engine::FieldVisitor& f) { f("amthanhmat", amthanhmat)("valueText", valueText); }
+void FlowerController::fields(engine::FieldVisitor& f) {
+  f("amthanhmat", amthanhmat)("valueText", valueText);
+}

@@ -7,7 +7,7 @@
 #include "shell/navigation.h"
 
 class FlowerController : public engine::Behaviour<FlowerController> {
-public:
+ public:
   // btnFlower for a letter flower; any other value only shows the press scaling.
   ButtonType button = ButtonType::btnFlower;
   engine::Ref<engine::GameObject> amthanhmat;  // copied to play the tap sound

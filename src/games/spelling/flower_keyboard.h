@@ -13,13 +13,13 @@
 #include "games/spelling/text_manager.h"
 
 class FlowerKeyboard : public engine::Behaviour<FlowerKeyboard> {
-public:
+ public:
   engine::Ref<TextManager> round;
   engine::Ref<engine::GameObject> panelExit;  // while shown, the keys are the panel's
 
   void update() override;
   void fields(engine::FieldVisitor& f) override { f("round", round).optional("panelExit", panelExit); }
 
-private:
+ private:
   std::vector<std::string> pending_;  // typed characters not tapped yet
 };

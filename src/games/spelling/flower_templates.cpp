@@ -97,9 +97,8 @@ void registerFlowerTemplates(engine::Engine& e) {
 engine::GameObject* flowerTemplate(engine::Engine& e, const std::string& character) {
   const std::string name = flowerTemplateName(character);
   if (!e.hasTemplate(name)) {
-    e.registerTemplate(name, [&e, character](engine::GameObject& t) {
-      buildFlower(e, t, character, kOwnCharacterTint);
-    });
+    e.registerTemplate(
+        name, [&e, character](engine::GameObject& t) { buildFlower(e, t, character, kOwnCharacterTint); });
   }
   return e.loadResource(name);
 }

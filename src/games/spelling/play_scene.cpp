@@ -76,8 +76,9 @@ void buildPlay(engine::Engine& e) {
   // Top bar: pause, the countdown and the words played; the play's points and coins below.
   auto& timerPill = image(e, &ui, {"CountDownTimer", "", {-170, 850, 0}, {300, 96}, kPillTint}).gameObject();
   image(e, &timerPill, {"Icon", "images/clock.svg", {-105, 0, 0}, {76, 76}});
-  auto& seconds = label(e, &timerPill, {"cntdowntimer", "0", {35, 0, 0}, {200, 90}, 52, palette::ink, true,
-                                        engine::HAlign::Left});
+  auto& seconds =
+      label(e, &timerPill,
+            {"cntdowntimer", "0", {35, 0, 0}, {200, 90}, 52, palette::ink, true, engine::HAlign::Left});
   timerPill.addComponent<engine::AudioSource>();
   timerPill.addComponent<CountDownTimer>().cntdowntimer = &seconds;
   round.tudachoi = &counter(e, ui, "tudachoi", "images/icon_book.svg", "0/0", {170, 850, 0});
@@ -85,53 +86,83 @@ void buildPlay(engine::Engine& e) {
   round.tien = &counter(e, ui, "tien", "images/coin.svg", "0", {170, 740, 0});
 
   // The pause control carries the play's music, which the pause silences.
-  auto& pauseButton = button(e, &ui, {.name = "PauseButton", .sprite = "images/button_round.svg",
-                                      .position = {-440, 840, 0}, .size = {150, 150},
-                                      .icon = "images/icon_pause.svg"});
+  auto& pauseButton = button(e, &ui,
+                             {.name = "PauseButton",
+                              .sprite = "images/button_round.svg",
+                              .position = {-440, 840, 0},
+                              .size = {150, 150},
+                              .icon = "images/icon_pause.svg"});
   auto& music = pauseButton.gameObject().addComponent<engine::AudioSource>();
   music.clip = "sounds/music_loop.wav";
   music.loop = true;
   music.playOnAwake = true;
   auto& pause = pauseButton.gameObject().addComponent<PauseButton>();
   pauseButton.bind(pause, &PauseButton::OnPauseButton);
-  shell::cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {440, 840, 0}, exit, "ActivePanelExit");
+  shell::cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {440, 840, 0}, exit,
+                      "ActivePanelExit");
 
   // The meaning to spell.
   auto& card = image(e, &ui, {"MeaningCard", "images/panel.svg", {0, 545, 0}, {1000, 230}}).gameObject();
   label(e, &card, {"Caption", "Viết từ tiếng Anh có nghĩa:", {0, 65, 0}, {900, 60}, 38, palette::ink});
-  round.nghiatiengviet = &label(e, &card, {"nghiatiengviet", "", {0, -25, 0}, {920, 120}, 64, palette::ink, true});
+  round.nghiatiengviet =
+      &label(e, &card, {"nghiatiengviet", "", {0, -25, 0}, {920, 120}, 64, palette::ink, true});
 
   // The vanishing line: flowers that reach it go away. It shows the letters still to enter.
-  auto& line = image(e, &ui, {kVanishingLineName, "", {0, -420, 0}, {kPanelWidth, 90}, {1, 1, 1, 0.8f}}).gameObject();
-  label(e, &line, {"Caption", "Số chữ cái còn lại:", {-90, 0, 0}, {600, 80}, 46, palette::ink, false,
-                   engine::HAlign::Right});
-  round.hienthisokytu = &label(e, &line, {"hienthisokytu", "0", {330, 0, 0}, {200, 80}, 60, {0.85f, 0.3f, 0.2f, 1},
-                                          true, engine::HAlign::Left});
+  auto& line =
+      image(e, &ui, {kVanishingLineName, "", {0, -420, 0}, {kPanelWidth, 90}, {1, 1, 1, 0.8f}}).gameObject();
+  label(e, &line,
+        {"Caption",
+         "Số chữ cái còn lại:",
+         {-90, 0, 0},
+         {600, 80},
+         46,
+         palette::ink,
+         false,
+         engine::HAlign::Right});
+  round.hienthisokytu = &label(
+      e, &line,
+      {"hienthisokytu", "0", {330, 0, 0}, {200, 80}, 60, {0.85f, 0.3f, 0.2f, 1}, true, engine::HAlign::Left});
 
   // The answer so far, then delete and next.
   auto& answer = image(e, &ui, {"AnswerCard", "images/panel.svg", {0, -600, 0}, {1000, 190}}).gameObject();
-  round.nhaptienganh = &label(e, &answer, {"nhaptienganh", "", {0, 0, 0}, {940, 150}, 84, palette::ink, true});
-  boundButton(e, &ui, {.name = "bXoaKiTu", .sprite = "images/button_red.svg", .text = "Xóa chữ",
-                       .position = {-255, -810, 0}, .size = {460, 160}, .fontSize = 54,
-                       .icon = "images/icon_delete.svg"},
+  round.nhaptienganh =
+      &label(e, &answer, {"nhaptienganh", "", {0, 0, 0}, {940, 150}, 84, palette::ink, true});
+  boundButton(e, &ui,
+              {.name = "bXoaKiTu",
+               .sprite = "images/button_red.svg",
+               .text = "Xóa chữ",
+               .position = {-255, -810, 0},
+               .size = {460, 160},
+               .fontSize = 54,
+               .icon = "images/icon_delete.svg"},
               round, &TextManager::bXoaKiTu);
-  boundButton(e, &ui, {.name = "bTuTiepTheo", .sprite = "images/button_blue.svg", .text = "Từ tiếp",
-                       .position = {255, -810, 0}, .size = {460, 160}, .fontSize = 54,
-                       .icon = "images/icon_next.svg"},
+  boundButton(e, &ui,
+              {.name = "bTuTiepTheo",
+               .sprite = "images/button_blue.svg",
+               .text = "Từ tiếp",
+               .position = {255, -810, 0},
+               .size = {460, 160},
+               .fontSize = 54,
+               .icon = "images/icon_next.svg"},
               round, &TextManager::bTuTiepTheo);
 
   // Pause and exit panels.
   auto& paused = modal(e, ui, {"pausePanel", "Tạm dừng", {860, 560}, 0});
-  boundButton(e, &cardOf(paused), {.name = "OnPauseButton", .sprite = "images/button_green.svg", .text = "Chơi tiếp",
-                                   .position = {0, -90, 0}, .size = {520, 160}, .fontSize = 56,
-                                   .icon = "images/icon_play.svg"},
+  boundButton(e, &cardOf(paused),
+              {.name = "OnPauseButton",
+               .sprite = "images/button_green.svg",
+               .text = "Chơi tiếp",
+               .position = {0, -90, 0},
+               .size = {520, 160},
+               .fontSize = 56,
+               .icon = "images/icon_play.svg"},
               pause, &PauseButton::OnPauseButton);
   pause.pausePanel = &paused;
   keyboard.panelExit = &shell::buildExitPanel(e, ui, exit, "Dừng lượt chơi?",
-                        {{"EndVHTT", "Xem kết quả", "images/button_green.svg"},
-                         {"playAgain", "Chơi lại", "images/button_orange.svg"},
-                         {"Menu", "Về menu", "images/button_blue.svg"},
-                         {"Cancel", "Chơi tiếp", "images/button_purple.svg"}});
+                                              {{"EndVHTT", "Xem kết quả", "images/button_green.svg"},
+                                               {"playAgain", "Chơi lại", "images/button_orange.svg"},
+                                               {"Menu", "Về menu", "images/button_blue.svg"},
+                                               {"Cancel", "Chơi tiếp", "images/button_purple.svg"}});
 }
 
 }  // namespace spelling

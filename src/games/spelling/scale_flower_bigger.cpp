@@ -26,5 +26,9 @@ engine::Routine growAndFade(engine::Component& self, float value, float time, fl
 
 }  // namespace
 
-engine::Routine ScaleFlowerBigger::FadeTo(float value, float time) { return growAndFade(*this, value, time, 0.01f); }
-engine::Routine ScaleFlowerBigger1::FadeTo(float value, float time) { return growAndFade(*this, value, time, 0.03f); }
+engine::Routine ScaleFlowerBigger::FadeTo(float value, float time) {
+  return growAndFade(*this, value, time, 0.01f);
+}
+engine::Routine ScaleFlowerBigger1::FadeTo(float value, float time) {
+  return growAndFade(*this, value, time, 0.03f);
+}

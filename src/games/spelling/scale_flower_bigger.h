@@ -6,14 +6,14 @@
 
 // Grows by 0.01 a frame (about 1.5 after 2 s at 60 frames a second).
 class ScaleFlowerBigger : public engine::Behaviour<ScaleFlowerBigger> {
-public:
+ public:
   void start() override { startCoroutine(FadeTo(0, 2)); }
   engine::Routine FadeTo(float value, float time);
 };
 
 // Grows by 0.03 a frame (about 3.9 after 2 s at 60 frames a second).
 class ScaleFlowerBigger1 : public engine::Behaviour<ScaleFlowerBigger1> {
-public:
+ public:
   void start() override { startCoroutine(FadeTo(0, 2)); }
   engine::Routine FadeTo(float value, float time);
 };

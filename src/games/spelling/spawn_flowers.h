@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 
 class SpawnFlowers : public engine::Behaviour<SpawnFlowers> {
-public:
+ public:
   // Entry i is the template of the current word's i-th character.
   static inline std::vector<engine::Ref<engine::GameObject>> flowers;
   // The current word's characters (TextManager's list); absent before any round has started.

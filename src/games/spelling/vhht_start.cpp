@@ -35,4 +35,6 @@ void vhht_start::tatthongbao() {
   if (panelkhongcotu) panelkhongcotu->setActive(false);
 }
 
-void vhht_start::fields(engine::FieldVisitor& f) { f("ProgressBar", ProgressBar)("panelkhongcotu", panelkhongcotu); }
+void vhht_start::fields(engine::FieldVisitor& f) {
+  f("ProgressBar", ProgressBar)("panelkhongcotu", panelkhongcotu);
+}

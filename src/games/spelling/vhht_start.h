@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 
 class vhht_start : public engine::Behaviour<vhht_start> {
-public:
+ public:
   static inline int chonsoluong = 0;  // the chosen number of words; 0 until the first choice
 
   engine::Ref<engine::GameObject> ProgressBar;  // the loading panel
@@ -25,6 +25,6 @@ public:
   void tatthongbao();
   void fields(engine::FieldVisitor& f) override;
 
-private:
+ private:
   void choose(int words);
 };

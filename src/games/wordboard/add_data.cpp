@@ -178,7 +178,7 @@ void addData::update() {
   // The board's panel went with its scene: once the last sound has played out, nothing needs
   // the kept board any more, and each play would otherwise leave one more behind.
   const bool sceneGone = panel.assigned() && !panel.live();
-  const bool soundDone = engine().time().realtimeSinceStartup - lastSoundAt_ >= kSoundSeconds &&
-                         !(audio && audio->isPlaying());
+  const bool soundDone =
+      engine().time().realtimeSinceStartup - lastSoundAt_ >= kSoundSeconds && !(audio && audio->isPlaying());
   if (sceneGone && soundDone) engine().destroy(gameObject());
 }

@@ -37,7 +37,7 @@ bool isCorrectPair(const BoardPlay& play, const std::string& t1, const std::stri
 }  // namespace wordboard
 
 class addData : public engine::Behaviour<addData> {
-public:
+ public:
   engine::Ref<engine::GameObject> prefabButton;  // template button; removed once the board is built
   engine::Ref<engine::GameObject> panel;         // the buttons become its children
   engine::Ref<engine::Text> text;                // points of this play
@@ -47,7 +47,7 @@ public:
   engine::Ref<engine::GameObject> vitri;         // where the hearts appear
   std::string audung = "sounds/correct.wav";
   std::string ausai = "sounds/wrong.wav";
-  engine::Ref<engine::AudioSource> audio;        // the board object's own, taken at start
+  engine::Ref<engine::AudioSource> audio;  // the board object's own, taken at start
 
   // Correct pairs of the current or last play (read by the results screen).
   static std::int32_t count;
@@ -68,12 +68,12 @@ public:
   const std::shared_ptr<wordboard::BoardPlay>& play() const { return play_; }
 
   void fields(engine::FieldVisitor& f) override {
-    f("prefabButton", prefabButton)("panel", panel)("text", text)("textTien", textTien)("textSoCau", textSoCau)(
-        "aniheart", aniheart)("vitri", vitri);
+    f("prefabButton", prefabButton)("panel", panel)("text", text)("textTien", textTien)(
+        "textSoCau", textSoCau)("aniheart", aniheart)("vitri", vitri);
     f.optional("audio", audio);
   }
 
-private:
+ private:
   void buildBoard();
   void judge(wordboard::BoardPlay& play, engine::Button& clicked);
   void playOnce(const std::string& clip);

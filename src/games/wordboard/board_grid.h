@@ -12,14 +12,14 @@
 namespace wordboard {
 
 class BoardGrid : public engine::Behaviour<BoardGrid> {
-public:
+ public:
   kit::GridDef grid;
   int cells = 20;
 
   // Runs before the frame is drawn, so new children never show at the place they were made.
   void update() override;
 
-private:
+ private:
   std::unordered_set<std::uint64_t> placed_;
   int next_ = 0;
 };

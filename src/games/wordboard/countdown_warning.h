@@ -8,7 +8,7 @@
 namespace wordboard {
 
 class CountdownWarning : public engine::Behaviour<CountdownWarning> {
-public:
+ public:
   engine::Ref<engine::Text> countdownText;
   engine::Color calm;
   engine::Color warning{0.85f, 0.16f, 0.2f, 1};

@@ -19,7 +19,8 @@ void diem::start() {
     engine::log(std::string("Loi: the play was not credited: ") + e.what());
     credit = {tinhdiem::Tongdiemtrencau(n), tinhdiem::TongTienChuaBaoGomVatPham(n), 0};
   }
-  engine::log(std::to_string(n) + " diem " + std::to_string(credit.points) + " tien " + std::to_string(credit.baseCoins));
+  engine::log(std::to_string(n) + " diem " + std::to_string(credit.points) + " tien " +
+              std::to_string(credit.baseCoins));
   diemchoi->text = std::to_string(credit.points);
   tienchoi->text = std::to_string(credit.baseCoins);
   tienbonus->text = std::to_string(credit.bonus);

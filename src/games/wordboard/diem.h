@@ -6,7 +6,7 @@
 #include "engine/ui.h"
 
 class diem : public engine::Behaviour<diem> {
-public:
+ public:
   engine::Ref<engine::Text> diemchoi;   // points of this play
   engine::Ref<engine::Text> tienchoi;   // coins of this play, without the item's bonus
   engine::Ref<engine::Text> tienbonus;  // bonus coins of the chosen coin item
@@ -16,7 +16,7 @@ public:
 
   void start() override;
   void fields(engine::FieldVisitor& f) override {
-    f("diemchoi", diemchoi)("tienchoi", tienchoi)("tienbonus", tienbonus)("tongdiem", tongdiem)("tongtien", tongtien)(
-        "cap", cap);
+    f("diemchoi", diemchoi)("tienchoi", tienchoi)("tienbonus", tienbonus)("tongdiem", tongdiem)(
+        "tongtien", tongtien)("cap", cap);
   }
 };

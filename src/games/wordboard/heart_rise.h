@@ -7,7 +7,7 @@
 namespace wordboard {
 
 class HeartRise : public engine::Behaviour<HeartRise> {
-public:
+ public:
   float seconds = 1.2f;
   float rise = 0.45f;  // world units over its life
 

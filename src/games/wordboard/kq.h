@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 
 class KQ : public engine::Behaviour<KQ> {
-public:
+ public:
   engine::Ref<engine::GameObject> win, aniwin;    // shown after all ten pairs
   engine::Ref<engine::GameObject> lose, anilose;  // shown otherwise
 
@@ -18,5 +18,7 @@ public:
   void ChoiLai();
   void ThoatGame();
   void Home();
-  void fields(engine::FieldVisitor& f) override { f("win", win)("aniwin", aniwin)("lose", lose)("anilose", anilose); }
+  void fields(engine::FieldVisitor& f) override {
+    f("win", win)("aniwin", aniwin)("lose", lose)("anilose", anilose);
+  }
 };

@@ -24,9 +24,11 @@ constexpr Vec3 kBoardCentre{0, -20, 0};
 // A counter chip: icon, caption and the number; returns the number's label.
 engine::Text& chip(Engine& e, GameObject& ui, const std::string& name, const char* icon, const char* caption,
                    float x) {
-  auto& back = image(e, &ui, {name + "Chip", "images/card.svg", {x, 712, 0}, {330, 110}, kChipTint}).gameObject();
+  auto& back =
+      image(e, &ui, {name + "Chip", "images/card.svg", {x, 712, 0}, {330, 110}, kChipTint}).gameObject();
   image(e, &back, {name + "Icon", icon, {-118, 2, 0}, {72, 72}});
-  label(e, &back, {name + "Caption", caption, {-10, 2, 0}, {130, 80}, 36, palette::ink, false, engine::HAlign::Left});
+  label(e, &back,
+        {name + "Caption", caption, {-10, 2, 0}, {130, 80}, 36, palette::ink, false, engine::HAlign::Left});
   return label(e, &back, {name, "0", {105, 2, 0}, {100, 90}, 54, palette::ink, true, engine::HAlign::Right});
 }
 
@@ -57,8 +59,15 @@ void buildBoardScene(engine::Engine& e) {
   background(e, ui, "images/bg_board.svg");
 
   // Top bar: pause, the seconds left, exit.
-  auto& pauseButton = button(e, &ui, {"OnPauseButton", "images/button_round.svg", "", {-440, 850, 0}, {140, 140}, 40,
-                                      engine::colors::white, "images/icon_pause.svg"});
+  auto& pauseButton = button(e, &ui,
+                             {"OnPauseButton",
+                              "images/button_round.svg",
+                              "",
+                              {-440, 850, 0},
+                              {140, 140},
+                              40,
+                              engine::colors::white,
+                              "images/icon_pause.svg"});
   // The board's music plays on the pause button's own source, so the pause silences it.
   auto& pauseSource = pauseButton.gameObject().addComponent<engine::AudioSource>();
   pauseSource.clip = "sounds/music_loop.wav";
@@ -67,7 +76,8 @@ void buildBoardScene(engine::Engine& e) {
   auto& pause = pauseButton.gameObject().addComponent<PauseButton>();
   pause.audio = &pauseSource;
   pauseButton.bind(pause, &PauseButton::OnPauseButton);
-  shell::cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {440, 850, 0}, exit, "ActivePanelExit");
+  shell::cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {440, 850, 0}, exit,
+                      "ActivePanelExit");
 
   auto& clock = image(e, &ui, {"Clock", "images/card.svg", {0, 850, 0}, {400, 130}, kChipTint}).gameObject();
   image(e, &clock, {"ClockIcon", "images/clock.svg", {-130, 2, 0}, {96, 96}});
@@ -90,8 +100,8 @@ void buildBoardScene(engine::Engine& e) {
   auto& grid = panel.addComponent<BoardGrid>();
   grid.grid = kBoardGrid;
   grid.cells = kButtons;
-  auto& prefab = button(e, &ui, {"prefabButton", "images/card.svg", " ", kBoardCentre, kBoardGrid.cell, 44,
-                                 palette::ink});
+  auto& prefab = button(
+      e, &ui, {"prefabButton", "images/card.svg", " ", kBoardCentre, kBoardGrid.cell, 44, palette::ink});
   // The label keeps clear of the card's coloured top strip.
   prefab.gameObject().child("Text")->transform().setLocalPosition({0, -14, 0});
   prefab.gameObject().child("Text")->transform().setSize({kBoardGrid.cell.x - 34, kBoardGrid.cell.y - 50});
@@ -107,8 +117,15 @@ void buildBoardScene(engine::Engine& e) {
   board.aniheart = e.loadResource(kHeartTemplate);
 
   auto& pausePanel = modal(e, ui, {"pausePanel", "Tạm dừng", {820, 520}, 0});
-  boundButton(e, &cardOf(pausePanel), {"OnPauseButton", "images/button_green.svg", "Chơi tiếp", {0, -80, 0},
-                                       {520, 160}, 56, engine::colors::white, "images/icon_play.svg"},
+  boundButton(e, &cardOf(pausePanel),
+              {"OnPauseButton",
+               "images/button_green.svg",
+               "Chơi tiếp",
+               {0, -80, 0},
+               {520, 160},
+               56,
+               engine::colors::white,
+               "images/icon_play.svg"},
               pause, &PauseButton::OnPauseButton);
   pause.pausePanel = &pausePanel;
 

@@ -21,7 +21,8 @@ engine::AnimState pulse(const char* name, float peak, float seconds) {
   engine::AnimState s;
   s.name = name;
   s.loop = true;
-  s.tracks.push_back({engine::AnimTrack::Property::Scale, "",
+  s.tracks.push_back({engine::AnimTrack::Property::Scale,
+                      "",
                       {{0, {1, 1, 1}}, {seconds / 2, {peak, peak, 1}}, {seconds, {1, 1, 1}}}});
   return s;
 }
@@ -29,8 +30,11 @@ engine::AnimState rock(const char* name, float degrees, float seconds) {
   engine::AnimState s;
   s.name = name;
   s.loop = true;
-  s.tracks.push_back({engine::AnimTrack::Property::Rotation, "",
-                      {{0, {0, 0, 0}}, {seconds / 4, {0, 0, degrees}}, {seconds * 3 / 4, {0, 0, -degrees}},
+  s.tracks.push_back({engine::AnimTrack::Property::Rotation,
+                      "",
+                      {{0, {0, 0, 0}},
+                       {seconds / 4, {0, 0, degrees}},
+                       {seconds * 3 / 4, {0, 0, -degrees}},
                        {seconds, {0, 0, 0}}}});
   return s;
 }
@@ -43,7 +47,8 @@ struct Outcome {
 Outcome outcome(Engine& e, GameObject& ui, const char* name, const char* sprite, const char* caption,
                 const char* animName, engine::AnimState state, const char* sound, const char* sparkle) {
   auto& picture = image(e, &ui, {name, sprite, {0, 500, 0}, {340, 340}}).gameObject();
-  fitLabel(label(e, &picture, {"Caption", caption, {0, -235, 0}, {1000, 100}, 58, palette::ink, true}), 58, 36);
+  fitLabel(label(e, &picture, {"Caption", caption, {0, -235, 0}, {1000, 100}, 58, palette::ink, true}), 58,
+           36);
   auto& anim = e.createObject(animName, &ui);
   anim.transform().setLocalPosition({0, 500, 0});
   for (float x : {-330.0f, 330.0f}) image(e, &anim, {"Sparkle", sparkle, {x, 40, 0}, {150, 150}});
@@ -99,25 +104,47 @@ void buildResultsScene(engine::Engine& e) {
   for (int i = 0; i < count; ++i) {
     const Vec3 at = rowAt(layout, i, count);
     const float h = rowHeightFor(layout, count) - 12;
-    auto& back = image(e, &card, {std::string(rows[i].name) + "Row", "", at, {860, h}, kRowTint}).gameObject();
+    auto& back =
+        image(e, &card, {std::string(rows[i].name) + "Row", "", at, {860, h}, kRowTint}).gameObject();
     image(e, &back, {"Icon", rows[i].icon, {-380, 0, 0}, {h - 14, h - 14}});
-    label(e, &back, {"Caption", rows[i].caption, {-60, 0, 0}, {560, h}, 44, palette::ink, false,
-                     engine::HAlign::Left});
-    *rows[i].field = &label(e, &back, {rows[i].name, "0", {300, 0, 0}, {220, h}, 52, palette::ink, true,
-                                       engine::HAlign::Right});
+    label(e, &back,
+          {"Caption", rows[i].caption, {-60, 0, 0}, {560, h}, 44, palette::ink, false, engine::HAlign::Left});
+    *rows[i].field = &label(
+        e, &back, {rows[i].name, "0", {300, 0, 0}, {220, h}, 52, palette::ink, true, engine::HAlign::Right});
   }
 
   // Started after KQ, so that the outcome's sound, shown by KQ, gets the player's volume too.
   shell::addAudioManager(e, "AudioManager", "");
 
-  boundButton(e, &ui, {"ChoiLai", "images/button_green.svg", "Chơi lại", {0, -620, 0}, {640, 160}, 60,
-                       engine::colors::white, "images/icon_replay.svg"},
+  boundButton(e, &ui,
+              {"ChoiLai",
+               "images/button_green.svg",
+               "Chơi lại",
+               {0, -620, 0},
+               {640, 160},
+               60,
+               engine::colors::white,
+               "images/icon_replay.svg"},
               kq, &KQ::ChoiLai);
-  boundButton(e, &ui, {"ThoatGame", "images/button_blue.svg", "Trò khác", {-255, -810, 0}, {470, 150}, 50,
-                       engine::colors::white, "images/icon_menu.svg"},
+  boundButton(e, &ui,
+              {"ThoatGame",
+               "images/button_blue.svg",
+               "Trò khác",
+               {-255, -810, 0},
+               {470, 150},
+               50,
+               engine::colors::white,
+               "images/icon_menu.svg"},
               kq, &KQ::ThoatGame);
-  boundButton(e, &ui, {"Home", "images/button_orange.svg", "Trang chủ", {255, -810, 0}, {470, 150}, 50,
-                       engine::colors::white, "images/icon_home.svg"},
+  boundButton(e, &ui,
+              {"Home",
+               "images/button_orange.svg",
+               "Trang chủ",
+               {255, -810, 0},
+               {470, 150},
+               50,
+               engine::colors::white,
+               "images/icon_home.svg"},
               kq, &KQ::Home);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 
 class StartGame : public engine::Behaviour<StartGame> {
-public:
+ public:
   engine::Ref<engine::GameObject> ProgressBar;  // the loading panel
 
   StartGame() {

@@ -25,17 +25,37 @@ void buildStartScene(engine::Engine& e) {
 
   auto& rules = image(e, &ui, {"Rules", "images/panel.svg", {0, 440, 0}, {980, 330}}).gameObject();
   image(e, &rules, {"RulesIcon", "images/heart.svg", {-370, 0, 0}, {150, 150}});
-  label(e, &rules, {"RulesText",
-                    "Chạm một từ tiếng Anh rồi chạm nghĩa của nó. Tìm đủ 10 cặp trước khi hết giờ!",
-                    {80, 0, 0}, {720, 260}, 46, palette::ink, false, engine::HAlign::Left});
+  label(e, &rules,
+        {"RulesText",
+         "Chạm một từ tiếng Anh rồi chạm nghĩa của nó. Tìm đủ 10 cặp trước khi hết giờ!",
+         {80, 0, 0},
+         {720, 260},
+         46,
+         palette::ink,
+         false,
+         engine::HAlign::Left});
 
   buildItemChoicePanel(e, ui, {0, -110, 0});
 
-  boundButton(e, &ui, {"StartGameKNTT", "images/button_green.svg", "Bắt đầu", {0, -590, 0}, {620, 170}, 62,
-                       engine::colors::white, "images/icon_play.svg"},
+  boundButton(e, &ui,
+              {"StartGameKNTT",
+               "images/button_green.svg",
+               "Bắt đầu",
+               {0, -590, 0},
+               {620, 170},
+               62,
+               engine::colors::white,
+               "images/icon_play.svg"},
               start, &StartGame::StartGameKNTT);
-  boundButton(e, &ui, {"ButtonMenu", "images/button_orange.svg", "Chọn trò khác", {0, -790, 0}, {620, 150}, 50,
-                       engine::colors::white, "images/icon_back.svg"},
+  boundButton(e, &ui,
+              {"ButtonMenu",
+               "images/button_orange.svg",
+               "Chọn trò khác",
+               {0, -790, 0},
+               {620, 150},
+               50,
+               engine::colors::white,
+               "images/icon_back.svg"},
               back, &MenuLink::ButtonMenu);
 
   start.ProgressBar = &buildLoadingPanel(e, ui);

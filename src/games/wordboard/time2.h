@@ -7,7 +7,7 @@
 #include "engine/ui.h"
 
 class Time2 : public engine::Behaviour<Time2> {
-public:
+ public:
   engine::Ref<engine::Text> countdownText;
   // Seconds left in the current play; set when the board scene starts.
   static std::int32_t Timer;
@@ -19,6 +19,6 @@ public:
   engine::Routine LoseTime();
   void fields(engine::FieldVisitor& f) override { f("countdownText", countdownText); }
 
-private:
+ private:
   engine::RoutineId loseTime_ = 0;
 };

@@ -12,10 +12,10 @@ namespace {
 constexpr Color kShade{0.1f, 0.08f, 0.15f, 0.6f};
 
 struct Choice {
-  const char* pick;     // the pick operation, also the button's name
+  const char* pick;  // the pick operation, also the button's name
   const char* picture;
-  const char* marker;   // the script's marker field
-  const char* worth;    // what the item gives, on a chip across the tile's foot
+  const char* marker;  // the script's marker field
+  const char* worth;   // what the item gives, on a chip across the tile's foot
 };
 
 const Choice kTimeChoices[] = {
@@ -41,8 +41,9 @@ ChoiceParts choiceTile(Engine& e, GameObject& card, const Choice& c, Vec3 at, se
       script, c.pick);
   image(e, &tile.gameObject(),
         {.name = "Picture", .sprite = c.picture, .position = {0, 14, 0}, .size = {124, 124}});
-  auto& marker = image(e, &tile.gameObject(), {.name = c.marker, .sprite = "images/marker_ring.svg",
-                                               .size = {200, 200}}).gameObject();
+  auto& marker =
+      image(e, &tile.gameObject(), {.name = c.marker, .sprite = "images/marker_ring.svg", .size = {200, 200}})
+          .gameObject();
   marker.setActive(false);
   // Over the marker, so that a picked item still says what it is.
   auto& chip =
@@ -53,17 +54,25 @@ ChoiceParts choiceTile(Engine& e, GameObject& card, const Choice& c, Vec3 at, se
       label(e, &chip,
             {.name = "Text", .text = c.worth, .position = {0, 2, 0}, .size = {154, 46}, .bold = true}),
       30, 20);
-  auto& count = label(e, &card, {.name = std::string(c.pick) + "Count", .text = "Có: -",
-                                 .position = {at.x, at.y - 112, 0}, .size = {200, 50}, .fontSize = 34,
-                                 .bold = true});
+  auto& count = label(e, &card,
+                      {.name = std::string(c.pick) + "Count",
+                       .text = "Có: -",
+                       .position = {at.x, at.y - 112, 0},
+                       .size = {200, 50},
+                       .fontSize = 34,
+                       .bold = true});
   return {&marker, &count};
 }
 
 }  // namespace
 
 engine::GameObject& buildItemChoicePanel(engine::Engine& e, engine::GameObject& canvas, kit::Vec3 position) {
-  auto& card = image(e, &canvas, {.name = "ItemChoicePanel", .sprite = "images/panel.svg",
-                                  .position = position, .size = {980, 700}, .takesPresses = true})
+  auto& card = image(e, &canvas,
+                     {.name = "ItemChoicePanel",
+                      .sprite = "images/panel.svg",
+                      .position = position,
+                      .size = {980, 700},
+                      .takesPresses = true})
                    .gameObject();
   card.addComponent<engine::AudioSource>();
   auto& script = card.addComponent<setvatphamkhichoi>();
@@ -71,8 +80,13 @@ engine::GameObject& buildItemChoicePanel(engine::Engine& e, engine::GameObject& 
   script.cannotclick = "sounds/cannot.wav";
   auto& counts = card.addComponent<OwnedItemCounts>();
 
-  label(e, &card, {.name = "Caption", .text = "Chọn vật phẩm cho lượt chơi", .position = {0, 275, 0},
-                   .size = {880, 70}, .fontSize = 44, .bold = true});
+  label(e, &card,
+        {.name = "Caption",
+         .text = "Chọn vật phẩm cho lượt chơi",
+         .position = {0, 275, 0},
+         .size = {880, 70},
+         .fontSize = 44,
+         .bold = true});
   label(e, &card,
         {.name = "TimeRow",
          .text = "Thêm giờ",
@@ -109,14 +123,22 @@ engine::GameObject& buildItemChoicePanel(engine::Engine& e, engine::GameObject& 
   counts.chontienx4Count = money[2].count;
 
   // The refusal message covers the card until it is closed.
-  auto& message = image(e, &card, {.name = "panelthongbao", .size = {944, 664}, .tint = kShade,
-                                   .takesPresses = true}).gameObject();
-  auto& box = image(e, &message, {.name = "Box", .sprite = "images/panel.svg", .size = {760, 400},
-                                  .takesPresses = true}).gameObject();
-  script.textthongbao = &label(e, &box, {.name = "textthongbao", .position = {0, 60, 0}, .size = {660, 130},
-                                         .fontSize = 46, .bold = true});
-  boundButton(e, &box, {.name = "tatthongbao", .sprite = "images/button_orange.svg", .text = "Đã hiểu",
-                        .position = {0, -100, 0}, .size = {340, 120}, .fontSize = 46},
+  auto& message =
+      image(e, &card, {.name = "panelthongbao", .size = {944, 664}, .tint = kShade, .takesPresses = true})
+          .gameObject();
+  auto& box = image(e, &message,
+                    {.name = "Box", .sprite = "images/panel.svg", .size = {760, 400}, .takesPresses = true})
+                  .gameObject();
+  script.textthongbao = &label(
+      e, &box,
+      {.name = "textthongbao", .position = {0, 60, 0}, .size = {660, 130}, .fontSize = 46, .bold = true});
+  boundButton(e, &box,
+              {.name = "tatthongbao",
+               .sprite = "images/button_orange.svg",
+               .text = "Đã hiểu",
+               .position = {0, -100, 0},
+               .size = {340, 120},
+               .fontSize = 46},
               script, &setvatphamkhichoi::tatthongbao);
   message.setActive(false);
   script.panelthongbao = &message;

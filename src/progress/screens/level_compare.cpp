@@ -33,7 +33,8 @@ LevelCompare::LevelCompare() {
 
 void LevelCompare::checkFileInfo() {
   std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(infoPath(), ec))) FileDat::ghiFile("info", "0");
+  if (!std::filesystem::exists(std::filesystem::symlink_status(infoPath(), ec)))
+    FileDat::ghiFile("info", "0");
 }
 
 void LevelCompare::getCapdoInfo() {

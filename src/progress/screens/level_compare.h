@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 
 class LevelCompare : public engine::Behaviour<LevelCompare> {
-public:
+ public:
   // The level-up animation and text; one copy of each per celebration, beside the template.
   engine::Ref<engine::GameObject> anilencap;
   engine::Ref<engine::GameObject> textcapdo;

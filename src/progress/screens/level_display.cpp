@@ -2,10 +2,10 @@
 
 #include "engine/animator.h"
 #include "engine/audio_source.h"
+#include "kit/kit.h"
 #include "progress/record_files.h"
 #include "progress/screens/level_compare.h"
 #include "progress/screens/timed_removal.h"
-#include "kit/kit.h"
 
 using namespace kit;
 
@@ -29,10 +29,16 @@ engine::AnimState burstState() {
   using P = engine::AnimTrack::Property;
   engine::AnimState s;
   s.name = "lencap";
-  s.tracks.push_back({P::Scale, "", {{0, {0.2f, 0.2f, 1}}, {0.35f, {1.15f, 1.15f, 1}}, {0.6f, {1, 1, 1}},
-                                     {1.6f, {1.05f, 1.05f, 1}}, {2.4f, {1.2f, 1.2f, 1}}}});
+  s.tracks.push_back({P::Scale,
+                      "",
+                      {{0, {0.2f, 0.2f, 1}},
+                       {0.35f, {1.15f, 1.15f, 1}},
+                       {0.6f, {1, 1, 1}},
+                       {1.6f, {1.05f, 1.05f, 1}},
+                       {2.4f, {1.2f, 1.2f, 1}}}});
   s.tracks.push_back({P::Rotation, "", {{0, {0, 0, -12}}, {0.35f, {0, 0, 4}}, {0.6f, {0, 0, 0}}}});
-  s.tracks.push_back({P::Alpha, "", {{0, {0, 0, 0}}, {0.2f, {1, 0, 0}}, {1.8f, {1, 0, 0}}, {2.4f, {0, 0, 0}}}});
+  s.tracks.push_back(
+      {P::Alpha, "", {{0, {0, 0, 0}}, {0.2f, {1, 0, 0}}, {1.8f, {1, 0, 0}}, {2.4f, {0, 0, 0}}}});
   return s;
 }
 
@@ -44,7 +50,8 @@ engine::AnimState textState() {
   // It waits for the ribbon to open under it: white on the bare screen would not read.
   s.tracks.push_back({P::Scale, "", {{0.15f, {0.4f, 0.4f, 1}}, {0.4f, {1.2f, 1.2f, 1}}, {0.55f, {1, 1, 1}}}});
   s.tracks.push_back({P::Position, "", {{0, {0, kRibbonY, 0}}, {2.4f, {0, kRibbonY + 70, 0}}}});
-  s.tracks.push_back({P::Alpha, "", {{0.15f, {0, 0, 0}}, {0.35f, {1, 0, 0}}, {1.8f, {1, 0, 0}}, {2.4f, {0, 0, 0}}}});
+  s.tracks.push_back(
+      {P::Alpha, "", {{0.15f, {0, 0, 0}}, {0.35f, {1, 0, 0}}, {1.8f, {1, 0, 0}}, {2.4f, {0, 0, 0}}}});
   return s;
 }
 
@@ -53,8 +60,12 @@ void addLevelUpCelebration(Engine& e) {
   auto& layer = kit::canvas(e, 20, "LevelUpCanvas");
   auto& compare = layer.addComponent<LevelCompare>();
 
-  auto& burst = image(e, &layer, {.name = "anilencap", .sprite = "images/levelup.svg",
-                                  .position = {0, kBurstY, 0}, .size = {900, 600}}).gameObject();
+  auto& burst = image(e, &layer,
+                      {.name = "anilencap",
+                       .sprite = "images/levelup.svg",
+                       .position = {0, kBurstY, 0},
+                       .size = {900, 600}})
+                    .gameObject();
   auto& anim = burst.addComponent<engine::Animator>();
   anim.addState(burstState());
   anim.defaultState = "lencap";
@@ -66,9 +77,14 @@ void addLevelUpCelebration(Engine& e) {
   compare.anilencap = &burst;
 
   // The text sits on the burst's ribbon, drifts up a little and fades; it goes with the burst.
-  auto& text = label(e, &layer, {.name = "textcapdo", .text = "Lên cấp!", .position = {0, kRibbonY, 0},
-                                 .size = {800, 140}, .fontSize = 96, .color = engine::colors::white,
-                                 .bold = true})
+  auto& text = label(e, &layer,
+                     {.name = "textcapdo",
+                      .text = "Lên cấp!",
+                      .position = {0, kRibbonY, 0},
+                      .size = {800, 140},
+                      .fontSize = 96,
+                      .color = engine::colors::white,
+                      .bold = true})
                    .gameObject();
   auto& textAnim = text.addComponent<engine::Animator>();
   textAnim.addState(textState());
@@ -81,20 +97,34 @@ void addLevelUpCelebration(Engine& e) {
 }  // namespace
 
 void addProgressBadges(engine::Engine& e, engine::GameObject& canvas) {
-  auto& level = image(e, &canvas, {.name = "LevelBadge", .sprite = kBadge, .position = {-165, 870, 0},
-                                   .size = {300, 100}}).gameObject();
-  image(e, &level, {.name = "StarIcon", .sprite = "images/star.svg", .position = {-100, 0, 0},
-                    .size = {80, 80}});
-  auto& levelText = label(e, &level, {.name = "textcap", .text = "Cấp 0", .position = {52, 0, 0},
-                                      .size = {196, 90}, .bold = true, .halign = engine::HAlign::Left});
+  auto& level =
+      image(e, &canvas,
+            {.name = "LevelBadge", .sprite = kBadge, .position = {-165, 870, 0}, .size = {300, 100}})
+          .gameObject();
+  image(e, &level,
+        {.name = "StarIcon", .sprite = "images/star.svg", .position = {-100, 0, 0}, .size = {80, 80}});
+  auto& levelText = label(e, &level,
+                          {.name = "textcap",
+                           .text = "Cấp 0",
+                           .position = {52, 0, 0},
+                           .size = {196, 90},
+                           .bold = true,
+                           .halign = engine::HAlign::Left});
   level.addComponent<SetCapDo>().textcap = &levelText;
 
-  auto& pill = image(e, &canvas, {.name = "CoinBadge", .sprite = kBadge, .position = {165, 870, 0},
-                                  .size = {300, 100}}).gameObject();
-  image(e, &pill, {.name = "CoinIcon", .sprite = "images/coin.svg", .position = {-100, 0, 0},
-                   .size = {80, 80}});
-  auto& coins = label(e, &pill, {.name = "textien", .text = "0", .position = {52, 0, 0}, .size = {196, 90},
-                                 .fontSize = 52, .bold = true, .halign = engine::HAlign::Left});
+  auto& pill = image(e, &canvas,
+                     {.name = "CoinBadge", .sprite = kBadge, .position = {165, 870, 0}, .size = {300, 100}})
+                   .gameObject();
+  image(e, &pill,
+        {.name = "CoinIcon", .sprite = "images/coin.svg", .position = {-100, 0, 0}, .size = {80, 80}});
+  auto& coins = label(e, &pill,
+                      {.name = "textien",
+                       .text = "0",
+                       .position = {52, 0, 0},
+                       .size = {196, 90},
+                       .fontSize = 52,
+                       .bold = true,
+                       .halign = engine::HAlign::Left});
   pill.addComponent<SetTien>().textien = &coins;
 
   addLevelUpCelebration(e);

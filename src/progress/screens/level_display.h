@@ -6,7 +6,7 @@
 
 // Shows the player's total coins in a label when its scene starts.
 class SetTien : public engine::Behaviour<SetTien> {
-public:
+ public:
   engine::Ref<engine::Text> textien;
   SetTien() { expose("hienTien", &SetTien::hienTien); }
   void start() override { hienTien(); }
@@ -17,7 +17,7 @@ public:
 
 // Shows "Cấp N", the player's level, in a label when its scene starts.
 class SetCapDo : public engine::Behaviour<SetCapDo> {
-public:
+ public:
   engine::Ref<engine::Text> textcap;
   void start() override;
   void fields(engine::FieldVisitor& f) override { f("textcap", textcap); }

@@ -91,8 +91,9 @@ void muaDo2::buyTime(int sogiay) {
 }
 
 void muaDo2::buyMultiplier(int multiplier) {
-  buy(multiplier == 2 ? progress::Good::MoneyX2
-                      : multiplier == 3 ? progress::Good::MoneyX3 : progress::Good::MoneyX4);
+  buy(multiplier == 2   ? progress::Good::MoneyX2
+      : multiplier == 3 ? progress::Good::MoneyX3
+                        : progress::Good::MoneyX4);
   hienxMoney();
 }
 

@@ -10,7 +10,7 @@
 #include "progress/purchase.h"
 
 class muaDo2 : public engine::Behaviour<muaDo2> {
-public:
+ public:
   // The buy buttons, bound by the scene to the buy operations; never read.
   engine::Ref<engine::Button> muaxtienx2, muaxtienx3, muaxtienx4;
   engine::Ref<engine::Button> muaxthoigian5, muaxthoigian10, muaxthoigian15;
@@ -66,7 +66,7 @@ public:
   static constexpr const char* kNotSavedText = "Không lưu được nên chưa mua. Xu của bạn vẫn còn nguyên!";
   static constexpr const char* kDamagedText = "Dữ liệu bị hỏng. Hãy vào Kiểm tra thiết bị và bấm Sửa!";
 
-private:
+ private:
   void buyTime(int sogiay);
   void buyMultiplier(int multiplier);
   // One purchase (all or nothing), with its sound, pop-up or refusal panel.

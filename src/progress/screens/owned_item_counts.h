@@ -5,7 +5,7 @@
 #include "engine/ui.h"
 
 class OwnedItemCounts : public engine::Behaviour<OwnedItemCounts> {
-public:
+ public:
   // Named after the choice each counts for (its label "chontimer5Count" ..).
   engine::Ref<engine::Text> chontimer5Count, chontimer10Count, chontimer15Count;
   engine::Ref<engine::Text> chontienx2Count, chontienx3Count, chontienx4Count;

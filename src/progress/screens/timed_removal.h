@@ -4,10 +4,10 @@
 #include "engine/engine.h"
 
 class RemoveAfter : public engine::Behaviour<RemoveAfter> {
-public:
+ public:
   float seconds = 2.5f;
   void start() override { startCoroutine(removal()); }
 
-private:
+ private:
   engine::Routine removal();
 };

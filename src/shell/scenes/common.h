@@ -19,8 +19,8 @@ AudioManager& addAudioManager(engine::Engine& e, const std::string& name, const 
 
 // Settings panel: volume slider "VolumeBar" bound to the manager, closed by "StopPanel"
 // (which also stores the volume). Returns the hidden panel ("panelSetting").
-engine::GameObject& buildSettingsPanel(engine::Engine& e, engine::GameObject& canvas,
-                                       PanelSetting& owner, AudioManager& audio);
+engine::GameObject& buildSettingsPanel(engine::Engine& e, engine::GameObject& canvas, PanelSetting& owner,
+                                       AudioManager& audio);
 
 // Exit panel ("panelExit") with the given operations of PanelExit, each a button named after it.
 struct ExitChoice {

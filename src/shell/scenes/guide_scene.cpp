@@ -62,29 +62,57 @@ void buildGuide(engine::Engine& e) {
 
   auto& ui = canvas(e);
   background(e, ui, "images/bg_plain.svg");
-  label(e, &ui, {.name = "Title", .text = "Hướng dẫn", .position = {0, 830, 0}, .size = {900, 120},
-                 .fontSize = 86, .bold = true});
-  auto& card = image(e, &ui, {.name = "Page", .sprite = "images/panel.svg", .position = {0, 40, 0},
-                              .size = {960, 1380}}).gameObject();
+  label(e, &ui,
+        {.name = "Title",
+         .text = "Hướng dẫn",
+         .position = {0, 830, 0},
+         .size = {900, 120},
+         .fontSize = 86,
+         .bold = true});
+  auto& card =
+      image(e, &ui,
+            {.name = "Page", .sprite = "images/panel.svg", .position = {0, 40, 0}, .size = {960, 1380}})
+          .gameObject();
   guide.pagePicture = &image(e, &card, {.name = "pagePicture", .position = {0, 500, 0}, .size = {260, 260}});
-  guide.pageTitle = &label(e, &card, {.name = "pageTitle", .position = {0, 300, 0}, .size = {860, 110},
-                                    .fontSize = 66, .bold = true});
-  guide.pageText = &label(e, &card, {.name = "pageText", .position = {0, -200, 0}, .size = {840, 860},
-                                 .fontSize = 44, .halign = engine::HAlign::Left,
-                                 .valign = engine::VAlign::Top});
-  guide.pageNumber = &label(e, &ui, {.name = "pageNumber", .position = {0, -740, 0}, .size = {200, 90},
-                                  .fontSize = 50, .bold = true});
+  guide.pageTitle = &label(
+      e, &card,
+      {.name = "pageTitle", .position = {0, 300, 0}, .size = {860, 110}, .fontSize = 66, .bold = true});
+  guide.pageText = &label(e, &card,
+                          {.name = "pageText",
+                           .position = {0, -200, 0},
+                           .size = {840, 860},
+                           .fontSize = 44,
+                           .halign = engine::HAlign::Left,
+                           .valign = engine::VAlign::Top});
+  guide.pageNumber = &label(
+      e, &ui,
+      {.name = "pageNumber", .position = {0, -740, 0}, .size = {200, 90}, .fontSize = 50, .bold = true});
 
-  boundButton(e, &ui, {.name = "Previous", .sprite = "images/button_blue.svg", .text = "Trước",
-                       .position = {-330, -740, 0}, .size = {380, 140}, .fontSize = 48,
-                       .icon = "images/icon_prev.svg"},
+  boundButton(e, &ui,
+              {.name = "Previous",
+               .sprite = "images/button_blue.svg",
+               .text = "Trước",
+               .position = {-330, -740, 0},
+               .size = {380, 140},
+               .fontSize = 48,
+               .icon = "images/icon_prev.svg"},
               guide, &GuidePages::Previous);
-  boundButton(e, &ui, {.name = "Next", .text = "Tiếp", .position = {330, -740, 0}, .size = {380, 140},
-                       .fontSize = 48, .icon = "images/icon_next.svg"},
+  boundButton(e, &ui,
+              {.name = "Next",
+               .text = "Tiếp",
+               .position = {330, -740, 0},
+               .size = {380, 140},
+               .fontSize = 48,
+               .icon = "images/icon_next.svg"},
               guide, &GuidePages::Next);
-  boundButton(e, &ui, {.name = "LoadSceneInfo", .sprite = "images/button_orange.svg", .text = "Trang chủ",
-                       .position = {0, -880, 0}, .size = {440, 130}, .fontSize = 50,
-                       .icon = "images/icon_home.svg"},
+  boundButton(e, &ui,
+              {.name = "LoadSceneInfo",
+               .sprite = "images/button_orange.svg",
+               .text = "Trang chủ",
+               .position = {0, -880, 0},
+               .size = {440, 130},
+               .fontSize = 50,
+               .icon = "images/icon_home.svg"},
               info, &ButtonInfo::LoadSceneInfo);
   info.ProgressBar = &buildLoadingPanel(e, ui);
 }

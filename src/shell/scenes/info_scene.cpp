@@ -1,11 +1,11 @@
 // The home screen: the way into the games, the shop, the story, the guide and the profile.
 
-#include "shell/scenes/shop_panel.h"
 #include "progress/screens/level_display.h"
 #include "shell/loading.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
 #include "shell/scenes/scenes.h"
+#include "shell/scenes/shop_panel.h"
 
 namespace shell {
 
@@ -22,10 +22,19 @@ void buildInfo(engine::Engine& e) {
   auto& ui = canvas(e);
   background(e, ui, "images/bg_home.svg");
   image(e, &ui, {.name = "Logo", .sprite = "images/logo.svg", .position = {0, 590, 0}, .size = {620, 310}});
-  label(e, &ui, {.name = "Title", .text = "Vui học từ vựng", .position = {0, 380, 0}, .size = {1000, 130},
-                 .fontSize = 92, .bold = true});
-  label(e, &ui, {.name = "Subtitle", .text = "Tiếng Anh cho người Việt", .position = {0, 280, 0},
-                 .size = {1000, 80}, .fontSize = 50});
+  label(e, &ui,
+        {.name = "Title",
+         .text = "Vui học từ vựng",
+         .position = {0, 380, 0},
+         .size = {1000, 130},
+         .fontSize = 92,
+         .bold = true});
+  label(e, &ui,
+        {.name = "Subtitle",
+         .text = "Tiếng Anh cho người Việt",
+         .position = {0, 280, 0},
+         .size = {1000, 80},
+         .fontSize = 50});
 
   addProgressBadges(e, ui);
 
@@ -43,18 +52,34 @@ void buildInfo(engine::Engine& e) {
   };
   float y = 80;
   for (auto& en : entries) {
-    boundButton(e, &ui, {.name = en.method, .sprite = en.sprite, .text = en.text, .position = {0, y, 0},
-                         .size = {640, 190}, .fontSize = 62, .icon = en.icon},
+    boundButton(e, &ui,
+                {.name = en.method,
+                 .sprite = en.sprite,
+                 .text = en.text,
+                 .position = {0, y, 0},
+                 .size = {640, 190},
+                 .fontSize = 62,
+                 .icon = en.icon},
                 info, en.method);
     y -= 215;
   }
   // The profile and the learning statistics share the last row: no room for icons beside the text,
   // and one font size that fits the longer of the two, so that the pair matches.
-  boundButton(e, &ui, {.name = "LoadSceneStartMain", .sprite = "images/button_yellow.svg", .text = "Hồ sơ",
-                       .position = {-165, y, 0}, .size = {310, 190}, .fontSize = 42},
+  boundButton(e, &ui,
+              {.name = "LoadSceneStartMain",
+               .sprite = "images/button_yellow.svg",
+               .text = "Hồ sơ",
+               .position = {-165, y, 0},
+               .size = {310, 190},
+               .fontSize = 42},
               info, &ButtonInfo::LoadSceneStartMain);
-  boundButton(e, &ui, {.name = "LoadSceneThongKe", .sprite = "images/button_blue.svg", .text = "Thống kê",
-                       .position = {165, y, 0}, .size = {310, 190}, .fontSize = 42},
+  boundButton(e, &ui,
+              {.name = "LoadSceneThongKe",
+               .sprite = "images/button_blue.svg",
+               .text = "Thống kê",
+               .position = {165, y, 0},
+               .size = {310, 190},
+               .fontSize = 42},
               info, &ButtonInfo::LoadSceneThongKe);
 
   cornerButton(e, ui, "ActivePanel", "images/icon_settings.svg", {-440, 840, 0}, settings, "ActivePanel");

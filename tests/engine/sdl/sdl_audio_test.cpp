@@ -47,23 +47,25 @@ std::string wav(double seconds, int rate = 22050) {
 
 // Sets an environment variable for one test and puts the old value back.
 class ScopedEnv {
-public:
+ public:
   ScopedEnv(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
     setenv(name, value, 1);
   }
   ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
   }
 
-private:
+ private:
   const char* name_;
   std::optional<std::string> old_;
 };
 
 class SdlAudioTest : public SdlTest {
-protected:
+ protected:
   void SetUp() override {
     SdlTest::SetUp();
     assets_.write("sounds/long.wav", wav(30));

@@ -19,7 +19,7 @@
 namespace sdltest {
 
 class TempAssets {
-public:
+ public:
   TempAssets() {
     std::random_device rd;
     root_ = std::filesystem::temp_directory_path() / ("fw-sdl-assets-" + std::to_string(rd()));
@@ -39,7 +39,7 @@ public:
   }
   std::string root() const { return root_.string(); }
 
-private:
+ private:
   std::filesystem::path root_;
 };
 
@@ -115,7 +115,7 @@ inline engine::DrawItem text(const std::string& s, float cx, float cy, float w, 
 // A hidden window on the dummy driver with a temporary asset folder; the log is kept quiet and
 // starts empty.
 class SdlTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     engine::platformLog().setEcho(false);
     engine::platformLog().clear();

@@ -13,7 +13,7 @@ using engine::PointerInput;
 using namespace sdltest;
 
 class SdlInputTest : public SdlTest {
-protected:
+ protected:
   void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
   void mouse(Uint32 type, int x, int y) {
     SDL_Event e{};
@@ -97,16 +97,16 @@ TEST_P(SdlPointerMappingTest, MouseAndFingerMapThroughTheLetterbox) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, SdlPointerMappingTest,
                          ::testing::Values(MappingCase{540, 960, 100, 200, 100, 200},
-                                           MappingCase{1080, 960, 270, 0, 0, 0},       // left bar edge
+                                           MappingCase{1080, 960, 270, 0, 0, 0},  // left bar edge
                                            MappingCase{1080, 960, 810, 960, 540, 960},
-                                           MappingCase{540, 1160, 270, 100, 270, 0},   // top bar edge
+                                           MappingCase{540, 1160, 270, 100, 270, 0},  // top bar edge
                                            MappingCase{1080, 1920, 540, 960, 270, 480},
                                            MappingCase{1080, 1920, 20, 40, 10, 20},
                                            MappingCase{1080, 960, 100, 480, -170, 480}),  // in a bar
                          [](const auto& info) {
                            const MappingCase& c = info.param;
-                           return std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight) + "_at_" +
-                                  std::to_string(c.pixelX) + "_" + std::to_string(c.pixelY);
+                           return std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight) +
+                                  "_at_" + std::to_string(c.pixelX) + "_" + std::to_string(c.pixelY);
                          });
 
 TEST_F(SdlInputTest, OnlyTheFirstFingerDrivesThePointer) {
@@ -186,7 +186,9 @@ TEST_F(SdlInputTest, TypedTextArrivesAsUtf8) {
     std::strncpy(e.text.text, piece, sizeof(e.text.text) - 1);
     push(e);
   }
-  EXPECT_EQ(poll().textTyped, "a\xC3\xAA" "b");
+  EXPECT_EQ(poll().textTyped,
+            "a\xC3\xAA"
+            "b");
   EXPECT_EQ(poll().textTyped, "") << "typed text belongs to one frame";
 }
 

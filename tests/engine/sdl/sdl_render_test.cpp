@@ -56,9 +56,9 @@ TEST_P(SdlLetterboxTest, LogicalScreenIsScaledAndCentred) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, SdlLetterboxTest,
                          ::testing::Values(WindowCase{540, 960, {0, 0, 539, 959}},
-                                           WindowCase{1080, 960, {270, 0, 809, 959}},     // bars left and right
-                                           WindowCase{540, 1160, {0, 100, 539, 1059}},    // bars top and bottom
-                                           WindowCase{1080, 1920, {0, 0, 1079, 1919}},    // twice the size
+                                           WindowCase{1080, 960, {270, 0, 809, 959}},   // bars left and right
+                                           WindowCase{540, 1160, {0, 100, 539, 1059}},  // bars top and bottom
+                                           WindowCase{1080, 1920, {0, 0, 1079, 1919}},  // twice the size
                                            WindowCase{1920, 1080, {656, 0, 1263, 1079}}),  // landscape screen
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
@@ -119,16 +119,19 @@ INSTANTIATE_TEST_SUITE_P(Shares, SdlFillTest,
 
 TEST_F(SdlRenderTest, AlphaBlendsOverWhatIsBelow) {
   open();
-  const auto img = draw({rect(270, 480, 100, 100, engine::colors::white), rect(270, 480, 100, 100, {1, 0, 0, 0.5f})});
+  const auto img =
+      draw({rect(270, 480, 100, 100, engine::colors::white), rect(270, 480, 100, 100, {1, 0, 0, 0.5f})});
   EXPECT_TRUE(near(pixel(img, 270, 480), {255, 127, 127}, 3));
 }
 
 TEST_F(SdlRenderTest, LargeSeeThroughRectBlendsEverywhere) {
   open();
   // Bigger than any tile the renderer may copy it from, on odd edges.
-  const auto img = draw({rect(270, 480, 540, 960, engine::colors::white), rect(271.5f, 480.5f, 521, 701, {0, 0, 1, 0.25f})});
+  const auto img = draw(
+      {rect(270, 480, 540, 960, engine::colors::white), rect(271.5f, 480.5f, 521, 701, {0, 0, 1, 0.25f})});
   const Rgb tinted{191, 191, 255};
-  for (auto [x, y] : std::vector<std::pair<int, int>>{{11, 130}, {531, 130}, {11, 830}, {531, 830}, {270, 480}, {267, 386}})
+  for (auto [x, y] :
+       std::vector<std::pair<int, int>>{{11, 130}, {531, 130}, {11, 830}, {531, 830}, {270, 480}, {267, 386}})
     EXPECT_TRUE(near(pixel(img, x, y), tinted, 3)) << x << "," << y;
   for (auto [x, y] : std::vector<std::pair<int, int>>{{9, 480}, {534, 480}, {270, 128}, {270, 832}})
     EXPECT_TRUE(near(pixel(img, x, y), {255, 255, 255})) << x << "," << y;
@@ -307,15 +310,15 @@ TEST_P(SdlBrokenSpriteTest, LogsOnceAndDrawsThePlaceholder) {
   EXPECT_EQ(outside, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, SdlBrokenSpriteTest,
-    ::testing::Values(BrokenSprite{"Missing", "images/nowhere.svg", nullptr},
-                      BrokenSprite{"Garbage", "images/garbage.svg", "this is not a picture at all"},
-                      BrokenSprite{"Empty", "images/empty.svg", ""},
-                      BrokenSprite{"NoShapes", "images/bare.svg", "<svg></svg>"},
-                      BrokenSprite{"NotSvg", "images/photo.png", "not a png either"},
-                      BrokenSprite{"EscapingName", "../outside.svg", nullptr}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Files, SdlBrokenSpriteTest,
+                         ::testing::Values(BrokenSprite{"Missing", "images/nowhere.svg", nullptr},
+                                           BrokenSprite{"Garbage", "images/garbage.svg",
+                                                        "this is not a picture at all"},
+                                           BrokenSprite{"Empty", "images/empty.svg", ""},
+                                           BrokenSprite{"NoShapes", "images/bare.svg", "<svg></svg>"},
+                                           BrokenSprite{"NotSvg", "images/photo.png", "not a png either"},
+                                           BrokenSprite{"EscapingName", "../outside.svg", nullptr}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SdlRenderTest, ManyNewPicturesInOneFrameAreAllMade) {
   const char* colours[] = {"#ff0000", "#00ff00", "#0000ff", "#ffff00"};
@@ -323,7 +326,8 @@ TEST_F(SdlRenderTest, ManyNewPicturesInOneFrameAreAllMade) {
   assets_.write("images/bad.svg", "<<<");
   open();
   DrawList list;
-  for (int i = 0; i < 4; ++i) list.push_back(sprite("images/c" + std::to_string(i) + ".svg", 60 + i * 120, 100, 40.0f + i * 10, 60));
+  for (int i = 0; i < 4; ++i)
+    list.push_back(sprite("images/c" + std::to_string(i) + ".svg", 60 + i * 120, 100, 40.0f + i * 10, 60));
   list.push_back(sprite("images/c0.svg", 60, 300, 40, 60));  // the same picture again
   list.push_back(sprite("images/bad.svg", 100, 500, 64, 64));
   list.push_back(sprite("images/gone.svg", 300, 500, 64, 64));

@@ -12,7 +12,8 @@ using engine::sdl::SpriteCache;
 
 TEST(SpriteCacheKeep, PicturesOfScreensLeftBehindGoPastTheBudget) {
   sdltest::TempAssets assets;
-  for (const char* name : {"a", "b", "c", "d"}) assets.write(std::string("images/") + name + ".svg", sdltest::solidSvg("#ff0000"));
+  for (const char* name : {"a", "b", "c", "d"})
+    assets.write(std::string("images/") + name + ".svg", sdltest::solidSvg("#ff0000"));
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
   ASSERT_NE(target, nullptr);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
@@ -22,7 +23,8 @@ TEST(SpriteCacheKeep, PicturesOfScreensLeftBehindGoPastTheBudget) {
     // Four pictures of 1200 x 1200 pixels (5.5 MB each, 22 MB in all) used by every frame stay.
     const float side = 1200;
     auto frame = [&](std::initializer_list<const char*> names) {
-      for (const char* n : names) ASSERT_NE(cache.get(std::string("images/") + n + ".svg", side, side).texture, nullptr);
+      for (const char* n : names)
+        ASSERT_NE(cache.get(std::string("images/") + n + ".svg", side, side).texture, nullptr);
       cache.endFrame();
     };
     for (int i = 0; i < 40; ++i) frame({"a", "b", "c", "d"});

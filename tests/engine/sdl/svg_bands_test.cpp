@@ -43,7 +43,8 @@ SDL_Surface* rasterize(const std::string& svg, int w, int h) {
 int channelDifference(Uint32 a, Uint32 b) {
   int most = 0;
   for (int shift = 0; shift < 32; shift += 8)
-    most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)));
+    most = std::max(most,
+                    std::abs(static_cast<int>((a >> shift) & 0xff) - static_cast<int>((b >> shift) & 0xff)));
   return most;
 }
 
@@ -102,7 +103,8 @@ TEST(SvgBands, DocumentsThatBandsCouldChangeAreNotCut) {
       {"<svg width='20 height='10'", false},  // malformed
       {"<svgx width='20' height='10'", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(SvgBands::read(std::string(c.root) + tail).has_value(), c.cut) << c.root;
+  for (const auto& c : cases)
+    EXPECT_EQ(SvgBands::read(std::string(c.root) + tail).has_value(), c.cut) << c.root;
   EXPECT_FALSE(SvgBands::read("<svg width='20' height='10'><rect width='50%' height='10'/></svg>"))
       << "a length relative to the viewport";
 }

@@ -15,11 +15,14 @@ TEST(MeaningText, TrimsAndLowersVietnameseLetters) {
       {"  Quả TÁO \t", "quả táo"},
       {"ĐƯỜNG PHỐ", "đường phố"},
       {"ẤM ĐUN NƯỚC", "ấm đun nước"},
-      {"A\u0301O", "a\u0301o"},                // a base letter before a combining accent
-      {"\u00a0số một\u00a0", "số một"},        // no-break spaces around
+      {"A\u0301O", "a\u0301o"},          // a base letter before a combining accent
+      {"\u00a0số một\u00a0", "số một"},  // no-break spaces around
       {"", ""},
       {"   ", ""},
-      {"ab\xff" "C", "ab\xff" "c"},            // a byte that is not UTF-8 stays
+      {"ab\xff"
+       "C",
+       "ab\xff"
+       "c"},  // a byte that is not UTF-8 stays
   };
   for (const auto& c : cases) EXPECT_EQ(meaning::trimLower(c.in), c.out) << c.in;
 }
@@ -32,8 +35,8 @@ TEST(MeaningText, HyphensAndCharacterCount) {
 
 TEST(MeaningPool, DistinctDrawSkipsTheRightMeaningAndRepeats) {
   // Texts that differ only by case, blanks or hyphens count as one.
-  const MeaningPool pool({"Quả táo", "quả táo ", "quả-táo", "con mèo", "CON MÈO", "cái bàn", "bông hoa", "ngôi nhà",
-                          "quả cam"});
+  const MeaningPool pool(
+      {"Quả táo", "quả táo ", "quả-táo", "con mèo", "CON MÈO", "cái bàn", "bông hoa", "ngôi nhà", "quả cam"});
   engine::Random random(7);
   for (int round = 0; round < 200; ++round) {
     auto drawn = pool.distinctFrom("quả táo", 4, random);

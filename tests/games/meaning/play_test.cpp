@@ -12,7 +12,7 @@
 namespace {
 
 class Round : public quiz::QuizTest {
-protected:
+ protected:
   void SetUp() override {
     QuizTest::SetUp();
     words(quiz::userWords(15), quiz::poolWords(40));
@@ -67,7 +67,8 @@ TEST_F(Round, FiveDifferentMeaningsWithTheRightOneInLowerCaseAnywhere) {
     for (int q = 0; q < 2; ++q) {
       const auto texts = buttonTexts();
       EXPECT_EQ(std::set<std::string>(texts.begin(), texts.end()).size(), 5u);
-      EXPECT_EQ(texts[static_cast<std::size_t>(p.viTriDung())], Play_G::lw[static_cast<std::size_t>(q)].LEARNWORD_MEAN);
+      EXPECT_EQ(texts[static_cast<std::size_t>(p.viTriDung())],
+                Play_G::lw[static_cast<std::size_t>(q)].LEARNWORD_MEAN);
       EXPECT_EQ(std::vector<std::string>(p.dapAn().begin(), p.dapAn().end()), texts);
       places.insert(p.viTriDung());
       if (q == 0) h.click(rightButton());
@@ -85,7 +86,8 @@ TEST_F(Round, WrongMeaningsNeverRepeatTheRightOneWhileThePoolHasEnough) {
   std::vector<fwtest::BuiltInRow> pool;
   for (const char* note : {"Quả táo", "quả táo ", "QUẢ TÁO", "quả-táo", "quả táo"})
     for (int i = 0; i < 20; ++i) pool.push_back({"same", "/t/", "m", note});
-  for (const char* note : {"con chó", "Con Chó", "cái bàn", "ngôi nhà", "bông hoa"}) pool.push_back({"other", "/t/", "m", note});
+  for (const char* note : {"con chó", "Con Chó", "cái bàn", "ngôi nhà", "bông hoa"})
+    pool.push_back({"other", "/t/", "m", note});
   words({{"apple", "quả táo"}}, pool);
   for (int i = 0; i < 30; ++i) {
     Play_G& p = play(1, 10);
@@ -106,7 +108,8 @@ TEST_F(Round, APoolOfTooFewTextsFallsBackToAnyEntry) {
   EXPECT_EQ(h.label("dangtraloi"), "0/3");
   for (int q = 0; q < 3; ++q) {
     const auto texts = buttonTexts();
-    EXPECT_EQ(texts[static_cast<std::size_t>(p.viTriDung())], Play_G::lw[static_cast<std::size_t>(q)].LEARNWORD_MEAN);
+    EXPECT_EQ(texts[static_cast<std::size_t>(p.viTriDung())],
+              Play_G::lw[static_cast<std::size_t>(q)].LEARNWORD_MEAN);
     for (const auto& t : texts) EXPECT_TRUE(t == "con chó" || t == "quả táo") << t;
     h.click(rightButton());
   }
@@ -120,8 +123,10 @@ TEST_F(Round, EveryAnswerMovesOnAndOnlyRightOnesCount) {
     bool right;
     const char* clip;
     const char* effect;
-  } answers[] = {{true, "sounds/correct.wav", "anidung"}, {false, "sounds/wrong.wav", "anisai"},
-                 {true, "sounds/correct.wav", "anidung"}, {false, "sounds/wrong.wav", "anisai"}};
+  } answers[] = {{true, "sounds/correct.wav", "anidung"},
+                 {false, "sounds/wrong.wav", "anisai"},
+                 {true, "sounds/correct.wav", "anidung"},
+                 {false, "sounds/wrong.wav", "anisai"}};
   int question = 0;
   for (const auto& a : answers) {
     const std::string pressed = a.right ? rightButton() : wrongButton();
@@ -162,7 +167,8 @@ TEST_F(Round, ButtonsFanOutFromTheRightEdgeAndStayOnTheirTrack) {
   play(5, 10);
   h.click(rightButton());  // a new question puts them back at the right end
   for (int i = 1; i <= 5; ++i)
-    EXPECT_EQ(h.find("button" + std::to_string(i))->transform().localPosition(), (engine::Vec3{433, -126, 0}));
+    EXPECT_EQ(h.find("button" + std::to_string(i))->transform().localPosition(),
+              (engine::Vec3{433, -126, 0}));
   h.step();
   std::set<float> heights;
   for (int i = 1; i <= 5; ++i) {
@@ -246,8 +252,12 @@ TEST_F(Round, NumberKeysPressTheButtonsFromTopToBottom) {
     std::stable_sort(byHeight.begin(), byHeight.end(), [](auto a, auto b) { return a.first > b.first; });
     // The round reads the key before the buttons move on in that frame.
     const int expected = byHeight[static_cast<std::size_t>(key - 1)].second;
-    const float gapAbove = key > 1 ? byHeight[static_cast<std::size_t>(key - 2)].first - byHeight[static_cast<std::size_t>(key - 1)].first : 1e9f;
-    const float gapBelow = key < 5 ? byHeight[static_cast<std::size_t>(key - 1)].first - byHeight[static_cast<std::size_t>(key)].first : 1e9f;
+    const float gapAbove = key > 1 ? byHeight[static_cast<std::size_t>(key - 2)].first -
+                                         byHeight[static_cast<std::size_t>(key - 1)].first
+                                   : 1e9f;
+    const float gapBelow = key < 5 ? byHeight[static_cast<std::size_t>(key - 1)].first -
+                                         byHeight[static_cast<std::size_t>(key)].first
+                                   : 1e9f;
     if (std::min(gapAbove, gapBelow) < 1e-3f) continue;  // two at one height: either is right
     const std::string expectedText = p.dapAn()[static_cast<std::size_t>(expected)];
     h.key(std::to_string(key));

@@ -21,7 +21,8 @@ namespace quiz {
 // User words with meanings that no built-in word has, so a test knows the right button.
 inline std::vector<fwtest::UserRow> userWords(int count) {
   std::vector<fwtest::UserRow> rows;
-  for (int i = 0; i < count; ++i) rows.push_back({"word" + std::to_string(i), "nghĩa riêng " + std::to_string(i)});
+  for (int i = 0; i < count; ++i)
+    rows.push_back({"word" + std::to_string(i), "nghĩa riêng " + std::to_string(i)});
   return rows;
 }
 
@@ -29,12 +30,13 @@ inline std::vector<fwtest::UserRow> userWords(int count) {
 inline std::vector<fwtest::BuiltInRow> poolWords(int count) {
   std::vector<fwtest::BuiltInRow> rows;
   for (int i = 0; i < count; ++i)
-    rows.push_back({"built" + std::to_string(i), "/t/", "mean " + std::to_string(i), "sai " + std::to_string(i)});
+    rows.push_back(
+        {"built" + std::to_string(i), "/t/", "mean " + std::to_string(i), "sai " + std::to_string(i)});
   return rows;
 }
 
 class QuizTest : public ::testing::Test {
-protected:
+ protected:
   SceneHarness h;
   std::shared_ptr<FakeSpeech::Journal> speech = std::make_shared<FakeSpeech::Journal>();
 
@@ -51,8 +53,8 @@ protected:
     fwtest::makeWordDb(std::filesystem::path(h.appFolder()) / "tudien.db", users, builtIn);
   }
   void coins(int level, int score, int total) {
-    h.writeAppFile("thongtin/thongtin.txt",
-                   std::to_string(level) + "\n" + std::to_string(score) + "\n" + std::to_string(total) + "\n");
+    h.writeAppFile("thongtin/thongtin.txt", std::to_string(level) + "\n" + std::to_string(score) + "\n" +
+                                                std::to_string(total) + "\n");
   }
   std::string record() const { return h.readAppFile("thongtin/thongtin.txt"); }
 
@@ -86,7 +88,8 @@ protected:
 
   int speechEvents() {
     int n = 0;
-    for (const auto& ev : h.backend().recordedAudio().events()) n += ev.kind == engine::SoundEvent::Kind::Speech;
+    for (const auto& ev : h.backend().recordedAudio().events())
+      n += ev.kind == engine::SoundEvent::Kind::Speech;
     return n;
   }
 };

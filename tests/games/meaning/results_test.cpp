@@ -13,7 +13,7 @@ namespace {
 constexpr engine::Color kRed{1, 0, 0, 1};
 
 class Results : public quiz::QuizTest {
-protected:
+ protected:
   void SetUp() override {
     QuizTest::SetUp();
     words(quiz::userWords(15), quiz::poolWords(40));
@@ -35,9 +35,7 @@ protected:
     const auto c = h.labelColor(name);
     return c.g > 0.5f && c.r == 0 && c.b == 0;
   }
-  std::string rowText(int row, const char* cell) {
-    return h.label("row" + std::to_string(row) + "/" + cell);
-  }
+  std::string rowText(int row, const char* cell) { return h.label("row" + std::to_string(row) + "/" + cell); }
 };
 
 }  // namespace

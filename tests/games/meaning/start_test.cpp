@@ -5,7 +5,7 @@
 namespace {
 
 class StartScreen : public quiz::QuizTest {
-protected:
+ protected:
   void SetUp() override {
     QuizTest::SetUp();
     words(quiz::userWords(20), quiz::poolWords(20));

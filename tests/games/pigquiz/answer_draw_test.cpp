@@ -75,7 +75,11 @@ TEST(AnswerDraw, SmallSamplesAreNeverReadOutOfRange) {
   };
   const Case cases[] = {
       {"a sample shorter than the usual range", {"cat", "dog", "fish"}, {"cat"}, "cat", {"dog", "fish"}},
-      {"only the right word in the sample: the round's questions", {"cat", "Cat"}, {"cat", "bird"}, "cat", {"bird"}},
+      {"only the right word in the sample: the round's questions",
+       {"cat", "Cat"},
+       {"cat", "bird"},
+       "cat",
+       {"bird"}},
       {"no different word anywhere: an entry as it is", {"cat"}, {"CAT"}, "cat", {"cat"}},
       {"an empty sample: the questions", {}, {"cat", "dog"}, "cat", {"dog"}},
       {"nothing at all", {}, {}, "cat", {""}},
@@ -85,7 +89,8 @@ TEST(AnswerDraw, SmallSamplesAreNeverReadOutOfRange) {
     SCOPED_TRACE(c.what);
     for (int questions : {0, 5, 15}) {
       for (int i = 0; i < 20; ++i) {
-        const std::string w = drawWrongWord(words(c.sample), words(c.questions), c.right, {}, questions, 30, random);
+        const std::string w =
+            drawWrongWord(words(c.sample), words(c.questions), c.right, {}, questions, 30, random);
         EXPECT_TRUE(c.allowed.count(w)) << w;
       }
     }
@@ -99,7 +104,8 @@ TEST(TextFit, LongWordsAndLinesGetSmallerFonts) {
   EXPECT_LE(longWord * 0.66f * 15, 300.0f + 1e-3f);
   EXPECT_LT(pigquiz::fittedFontSize("a\nb\nc", 300, 130, 54), 54);
   // Letters with accents count once, whatever their bytes.
-  EXPECT_FLOAT_EQ(pigquiz::fittedFontSize("café", 100, 100, 90), pigquiz::fittedFontSize("cafe", 100, 100, 90));
+  EXPECT_FLOAT_EQ(pigquiz::fittedFontSize("café", 100, 100, 90),
+                  pigquiz::fittedFontSize("cafe", 100, 100, 90));
 }
 
 }  // namespace

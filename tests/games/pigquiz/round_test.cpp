@@ -28,7 +28,8 @@ TEST_F(RoundTest, ARoundOfFiveCountsItsQuestionsAndOpensTheResultsAfterTheFifth)
     }
   }
   EXPECT_EQ(h.currentScene(), "win_CHRR");
-  for (int q = 0; q < 5; ++q) EXPECT_EQ(Play_G1::checkds[static_cast<std::size_t>(q)], right[static_cast<std::size_t>(q)]) << q;
+  for (int q = 0; q < 5; ++q)
+    EXPECT_EQ(Play_G1::checkds[static_cast<std::size_t>(q)], right[static_cast<std::size_t>(q)]) << q;
 }
 
 TEST_F(RoundTest, ThePointsAndCoinsLabelsShowWhatTheRightAnswersAreWorth) {
@@ -89,7 +90,8 @@ TEST_F(RoundTest, NoQuestionShowsTheSameWordOnTwoSlots) {
     game()._viTriChoi = static_cast<int>(i % Play_G1::lw.size());
     game().xulyNut();
     for (int a = 0; a < 3; ++a)
-      for (int b = a + 1; b < 3; ++b) EXPECT_FALSE(pigquiz::sameWord(buttonWord(a), buttonWord(b))) << buttonWord(a);
+      for (int b = a + 1; b < 3; ++b)
+        EXPECT_FALSE(pigquiz::sameWord(buttonWord(a), buttonWord(b))) << buttonWord(a);
   }
 }
 
@@ -160,7 +162,8 @@ TEST_F(RoundTest, TheChoiceOnTheStartScreenSetsTheNumberOfQuestions) {
     const char* control;
     int questions;
   };
-  for (const Case c : {Case{"socau_15cau", 15}, Case{"socau_10cau", 10}, Case{"socau_5cau", 5}, Case{"", 5}}) {
+  for (const Case c :
+       {Case{"socau_15cau", 15}, Case{"socau_10cau", 10}, Case{"socau_5cau", 5}, Case{"", 5}}) {
     SCOPED_TRACE(c.control);
     Start_G1::socauhoi = 5;
     ASSERT_TRUE(h.load("start_CHRR"));

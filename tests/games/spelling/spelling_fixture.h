@@ -34,7 +34,8 @@ struct SpellingTest : ::testing::Test {
     SpawnFlowers::dschu.reset();
   }
 
-  void useWords(const std::vector<fwtest::UserRow>& users, const std::vector<fwtest::BuiltInRow>& builtIn = {}) {
+  void useWords(const std::vector<fwtest::UserRow>& users,
+                const std::vector<fwtest::BuiltInRow>& builtIn = {}) {
     fwtest::makeWordDb(std::filesystem::path(h.appFolder()) / "tudien.db", users, builtIn);
   }
 
@@ -82,6 +83,7 @@ struct SpellingTest : ::testing::Test {
   }
   // Taps the characters of `text` in order.
   void spell(const std::string& text) {
-    for (const auto& c : spelling::splitCharacters(text)) ASSERT_TRUE(tap(c)) << "no flower showed \"" << c << "\"";
+    for (const auto& c : spelling::splitCharacters(text))
+      ASSERT_TRUE(tap(c)) << "no flower showed \"" << c << "\"";
   }
 };

@@ -17,9 +17,13 @@ TEST(WordCharacters, SplitsIntoLettersThatJoinBackIntoTheWord) {
       {"café2", {"c", "a", "f", "é", "2"}},
       // A decomposed accent stays on its letter: one flower for what the player sees as one letter.
       {"cafe\xCC\x81", {"c", "a", "f", "e\xCC\x81"}},
-      {"\xCC\x81" "a", {"\xCC\x81", "a"}},
+      {"\xCC\x81"
+       "a",
+       {"\xCC\x81", "a"}},
       // Bytes that are not UTF-8 stand alone, so the word still splits and joins back.
-      {"a\xFF" "b\xC3", {"a", "\xFF", "b", "\xC3"}},
+      {"a\xFF"
+       "b\xC3",
+       {"a", "\xFF", "b", "\xC3"}},
       {"", {}},
   };
   for (const auto& c : cases) {

@@ -18,7 +18,7 @@ constexpr engine::Color kCyan{0, 1, 1, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 
 class BoardTest : public ::testing::Test {
-protected:
+ protected:
   SceneHarness h;
   void SetUp() override { openBoard(h); }
   addData& board() { return *currentBoard(h); }
@@ -28,9 +28,7 @@ protected:
       if (textOn(*b) == text) return b;
     return nullptr;
   }
-  std::string counters() {
-    return h.label("text") + "/" + h.label("textTien") + "/" + h.label("textSoCau");
-  }
+  std::string counters() { return h.label("text") + "/" + h.label("textTien") + "/" + h.label("textSoCau"); }
 };
 
 }  // namespace
@@ -157,8 +155,9 @@ TEST(BoardShortTable, SlotsWithoutARecordGiveEmptyButtonsThatNeverPair) {
   openBoard(h);  // provisions the database in the app folder
   {
     device::SqliteConnection db(h.appFolder() + "tudien.db", device::OpenFlags::ReadWrite);
-    db.execute("delete from default_learnword where DEFAULT_LEARNWORD_ID not in "
-               "(select DEFAULT_LEARNWORD_ID from default_learnword limit 3)");
+    db.execute(
+        "delete from default_learnword where DEFAULT_LEARNWORD_ID not in "
+        "(select DEFAULT_LEARNWORD_ID from default_learnword limit 3)");
   }
   Conn::reset();
   openBoard(h);
@@ -186,11 +185,13 @@ TEST(PairRule, AWordAndItsOwnMeaningPairInEitherOrderAndNothingElse) {
     bool pair;
   };
   const Case cases[] = {
-      {"cat", "con mèo", true}, {"con mèo", "cat", true},   {"cat", "con chó", false},
-      {"cat", "dog", false},    {"con mèo", "con chó", false}, {"cat", "cat", false},
-      {"Cat", "con mèo", false}, {"", "", false},  // empty slots and a case change never pair
+      {"cat", "con mèo", true},      {"con mèo", "cat", true},
+      {"cat", "con chó", false},     {"cat", "dog", false},
+      {"con mèo", "con chó", false}, {"cat", "cat", false},
+      {"Cat", "con mèo", false},     {"", "", false},  // empty slots and a case change never pair
   };
-  for (const Case& c : cases) EXPECT_EQ(wordboard::isCorrectPair(play, c.t1, c.t2), c.pair) << c.t1 << " + " << c.t2;
+  for (const Case& c : cases)
+    EXPECT_EQ(wordboard::isCorrectPair(play, c.t1, c.t2), c.pair) << c.t1 << " + " << c.t2;
 }
 
 TEST_F(BoardTest, PairsGoIntoTheLearningRecordAsRightAnswersAndWordMeaningMissesAsMisses) {

@@ -22,7 +22,7 @@ namespace {
 constexpr float kPixelsPerUnit = engine::kScreenHeight / engine::Canvas::kCanvasUnitsHigh;
 
 class BoldFont {
-public:
+ public:
   BoldFont() { TTF_Init(); }
   ~BoldFont() {
     for (auto& [px, f] : fonts_) TTF_CloseFont(f);
@@ -34,7 +34,7 @@ public:
     return f;
   }
 
-private:
+ private:
   std::map<int, TTF_Font*> fonts_;
 };
 
@@ -63,8 +63,8 @@ TEST(LabelFit, EveryBuiltInWordAndMeaningStaysInsideItsButton) {
         SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(f, text->c_str(), SDL_Color{0, 0, 0, 255}, wrap);
         ASSERT_NE(drawn, nullptr) << *text;
         EXPECT_LE(drawn->w, wrap) << *text;
-        EXPECT_LE(drawn->h, box.y * pixels) << *text << " at " << fit.fontSize << " spills over, window x"
-                                            << windowScale;
+        EXPECT_LE(drawn->h, box.y * pixels)
+            << *text << " at " << fit.fontSize << " spills over, window x" << windowScale;
         SDL_FreeSurface(drawn);
         ++checked;
       }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "kit/kit.h"
 #include "progress/screens/item_choice_panel.h"
 #include "progress/setvatphamkhichoi.h"
 #include "screen_helpers.h"
-#include "kit/kit.h"
 
 namespace {
 
@@ -128,9 +128,9 @@ TEST(ItemChoice, EveryPickRefusedWhenNoneIsOwned) {
     std::string muatien;
   };
   const Case cases[] = {
-      {"chontimer5", "0\n9\n9\n", "9\n9\n9\n"},  {"chontimer10", "9\n0\n9\n", "9\n9\n9\n"},
+      {"chontimer5", "0\n9\n9\n", "9\n9\n9\n"},   {"chontimer10", "9\n0\n9\n", "9\n9\n9\n"},
       {"chontimer15", "9\n9\n-1\n", "9\n9\n9\n"}, {"chontienx2", "9\n9\n9\n", "0\n9\n9\n"},
-      {"chontienx3", "9\n9\n9\n", "9\n-3\n9\n"}, {"chontienx4", "9\n9\n9\n", "9\n9\n0\n"},
+      {"chontienx3", "9\n9\n9\n", "9\n-3\n9\n"},  {"chontienx4", "9\n9\n9\n", "9\n9\n0\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pick);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "kit/kit.h"
 #include "progress/tinhdiem.h"
 #include "screen_helpers.h"
-#include "kit/kit.h"
 
 using fwtest::lines;
 using fwtest::shown;
@@ -112,7 +112,8 @@ TEST(ProgressBadges, ShowCoinsAsTheyAreAndTheLevel) {
     const char* levelText;
     const char* coinText;
   };
-  for (const Case& c : {Case{5, -4, "Cấp 5", "-4"}, Case{0, 0, "Cấp 0", "0"}, Case{12, 2147483647, "Cấp 12", "2147483647"}}) {
+  for (const Case& c :
+       {Case{5, -4, "Cấp 5", "-4"}, Case{0, 0, "Cấp 0", "0"}, Case{12, 2147483647, "Cấp 12", "2147483647"}}) {
     for (const char* scene : {"Info", "Menu"}) {
       SCOPED_TRACE(scene);
       SceneHarness h;
@@ -140,7 +141,8 @@ TEST(TinhDiemObject, LogsTheLevelStepWhenStartingAndEveryFrame) {
   engine::platformLog().clear();
   h.step(3);
   // The first frame logs twice: once for the start, once for its update.
-  EXPECT_EQ(engine::platformLog().lines(), (std::vector<std::string>{"a", "2", "a", "2", "a", "2", "a", "2"}));
+  EXPECT_EQ(engine::platformLog().lines(),
+            (std::vector<std::string>{"a", "2", "a", "2", "a", "2", "a", "2"}));
   h.writeAppFile("thongtin/thongtin.txt", lines({10, 0, 0}));
   h.step();
   EXPECT_EQ(engine::platformLog().lines().back(), "3");

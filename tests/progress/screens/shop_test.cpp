@@ -15,10 +15,11 @@ namespace {
 
 // The home screen with the shop open, on a record written by the test.
 class ShopTest : public ::testing::Test {
-protected:
+ protected:
   SceneHarness h;
 
-  void openShop(const std::string& thongtin, const std::string& muatimer = "", const std::string& muatien = "") {
+  void openShop(const std::string& thongtin, const std::string& muatimer = "",
+                const std::string& muatien = "") {
     h.writeAppFile("thongtin/thongtin.txt", thongtin);
     if (!muatimer.empty()) h.writeAppFile("thongtin/muatimer.txt", muatimer);
     if (!muatien.empty()) h.writeAppFile("thongtin/muatien.txt", muatien);
