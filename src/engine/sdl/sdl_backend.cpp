@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "engine/sdl/deferred_audio.h"
+#include "engine/sdl/frame_wait.h"
 #include "engine/sdl/input_translator.h"
 #include "engine/sdl/painter.h"
 #include "engine/sdl/renderer_choice.h"
@@ -109,22 +110,22 @@ struct SdlBackend::Impl {
   // Waits for the frame's end on the window's events: a request to close ends the wait (and so
   // the program) at once rather than a frame later. Other events do not shorten the frame.
   void sleepUntil(Uint64 deadline) {
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    auto msTo = [&](Uint64 now) {
-      return deadline > now ? static_cast<int>((deadline - now) * 1000 / freq) : 0;
-    };
-    int ms = msTo(SDL_GetPerformanceCounter());
-    if (ms <= 0) return;
-    if (opened() && SDL_WaitEventTimeout(nullptr, ms)) {
+    FrameWaitCalls calls;
+    calls.now = [] { return static_cast<std::uint64_t>(SDL_GetPerformanceCounter()); };
+    calls.ticksPerSecond = SDL_GetPerformanceFrequency();
+    calls.canWaitOnEvents = opened();
+    calls.waitForEvent = [](int ms) {
+      if (!SDL_WaitEventTimeout(nullptr, ms)) return false;
 #if SDL_VERSION_ATLEAST(2, 26, 0)
       // The wait leaves SDL's end-of-poll marker in front of what woke it, which would hide
       // those events from the next frame's poll until the frame after.
       SDL_FlushEvent(SDL_POLLSENTINEL);
 #endif
-      if (closeRequested()) return;
-      ms = msTo(SDL_GetPerformanceCounter());
-    }
-    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+      return true;
+    };
+    calls.sleep = [](int ms) { SDL_Delay(static_cast<Uint32>(ms)); };
+    calls.closeRequested = [] { return closeRequested(); };
+    waitUntil(deadline, calls);
   }
 
   static bool closeRequested() {
