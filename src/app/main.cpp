@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #if defined(__GLIBC__)
@@ -9,10 +10,14 @@
 #endif
 
 #include "app/catalog.h"
+#include "app/frame_loop.h"
 #include "app/input_script.h"
 #include "app/options.h"
 #include "app/startup.h"
 #include "app/window.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web_host.h"
+#endif
 #include "device/desktop_host.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
@@ -47,7 +52,11 @@ std::string knownScenes(const engine::SceneRegistry& scenes) {
 void installHost(const app::Options& o) {
   device::DesktopHostOptions h;
   h.dataDir = o.dataDir;
+#ifdef __EMSCRIPTEN__
+  device::setHost(app::makeWebHost(h));
+#else
   device::setHost(std::make_unique<device::DesktopHost>(h));
+#endif
   PathApp::reset();
 }
 
@@ -90,14 +99,15 @@ int runGame(const app::Options& o, const engine::SceneRegistry& scenes, const st
   app::registerTemplates(e);
   e.loadSceneNow(first);
 
-  auto frames = [&] {
-    for (long frame = 1;; ++frame) {
-      script.beforeFrame(e, frame);
-      const bool running = e.step();
-      script.afterFrame(e, frame);
-      if (!running || script.quitRequested() || (o.frames > 0 && frame >= o.frames)) break;
-    }
+  long frame = 0;
+  const std::function<bool()> oneFrame = [&] {
+    ++frame;
+    script.beforeFrame(e, frame);
+    const bool running = e.step();
+    script.afterFrame(e, frame);
+    return running && !script.quitRequested() && !(o.frames > 0 && frame >= o.frames);
   };
+  auto frames = [&] { app::runFrames(oneFrame); };
   if (o.headless)
     frames();
   else if (!app::runInWindow(frames))

@@ -34,6 +34,11 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
   o.rasterCacheFolder = pictureCacheFolder();
   o.lastInProcess = true;
   if (frameSeconds > 0) o.targetFps = static_cast<int>(1.0 / frameSeconds + 0.5);
+#ifdef __EMSCRIPTEN__
+  // The page paces the frames; and its files are in memory, where a picture cache gains nothing.
+  o.targetFps = 0;
+  o.rasterCacheFolder.clear();
+#endif
   try {
     return std::make_unique<engine::SdlBackend>(o);
   } catch (const std::exception& ex) {
