@@ -36,8 +36,8 @@ GameObject& canvas(Engine& e, int sortingOrder = 0, const std::string& name = "C
 GameObject& background(Engine& e, GameObject& canvas, const std::string& sprite);
 
 struct ImageDef {
-  std::string name;
-  std::string sprite;  // empty: a plain rectangle of the tint
+  std::string name{};
+  std::string sprite{};  // empty: a plain rectangle of the tint
   Vec3 position{};
   Vec2 size{100, 100};
   Color tint = engine::colors::white;
@@ -46,8 +46,8 @@ struct ImageDef {
 engine::Image& image(Engine& e, GameObject* parent, const ImageDef& def);
 
 struct LabelDef {
-  std::string name;
-  std::string text;
+  std::string name{};
+  std::string text{};
   Vec3 position{};
   Vec2 size{900, 100};
   float fontSize = 48;
@@ -59,14 +59,14 @@ struct LabelDef {
 engine::Text& label(Engine& e, GameObject* parent, const LabelDef& def);
 
 struct ButtonDef {
-  std::string name;  // the operation it is bound to, or the field that refers to it
+  std::string name{};  // the operation it is bound to, or the field that refers to it
   std::string sprite = "images/button_green.svg";
-  std::string text;  // empty: no label
+  std::string text{};  // empty: no label
   Vec3 position{};
   Vec2 size{520, 170};
   float fontSize = 54;
   Color textColor = engine::colors::white;
-  std::string icon;  // a picture on the button's left, or centred when there is no text
+  std::string icon{};  // a picture on the button's left, or centred when there is no text
 };
 engine::Button& button(Engine& e, GameObject* parent, const ButtonDef& def);
 // A button bound by the scene to an operation of a script, checked by the compiler.
@@ -90,7 +90,7 @@ engine::Button& boundButton(Engine& e, GameObject* parent, const ButtonDef& def,
 // A slider of the game's look: a track, a fill that shows the value and a handle ("fill" and
 // "handle", after the slider's fields).
 struct SliderDef {
-  std::string name;
+  std::string name{};
   Vec3 position{};
   Vec2 size{620, 70};
   float minValue = 0, maxValue = 1;
@@ -99,8 +99,8 @@ engine::Slider& slider(Engine& e, GameObject* parent, const SliderDef& def);
 
 // A dimmed full-screen layer with a card in the middle; hidden until a script shows it.
 struct PanelDef {
-  std::string name;
-  std::string title;
+  std::string name{};
+  std::string title{};
   Vec2 cardSize{900, 900};
   float cardY = 0;
   bool startHidden = true;

@@ -179,7 +179,10 @@ void Play_G::kiemtra(int vitrinut) {
   word.WORD_NAME = dsdapan[static_cast<std::size_t>(vitrinut)];
   // Into the learning record with the meaning the round showed for it; a failed write is logged
   // there and the play goes on.
-  learning::recordAnswer({learning::kMeaningQuiz, word.LEARNWORD_NAME, word.LEARNWORD_MEAN, right});
+  learning::recordAnswer({.game = learning::kMeaningQuiz,
+                          .word = word.LEARNWORD_NAME,
+                          .meaning = word.LEARNWORD_MEAN,
+                          .right = right});
   if (_viTriChoi < socauhoi - 1)
     xuLyLuotChoi();
   else

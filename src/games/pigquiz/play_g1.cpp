@@ -107,7 +107,8 @@ void Play_G1::recordAnswer(bool right) const {
   if (_viTriChoi > static_cast<int>(lw.size())) return;
   const LearnWord& w = lw[static_cast<std::size_t>(_viTriChoi - 1)];
   // The record logs its own failures and never throws: the round goes on whatever happens there.
-  learning::recordAnswer({learning::kPigQuiz, w.LEARNWORD_NAME, w.LEARNWORD_MEAN, right});
+  learning::recordAnswer(
+      {.game = learning::kPigQuiz, .word = w.LEARNWORD_NAME, .meaning = w.LEARNWORD_MEAN, .right = right});
 }
 
 void Play_G1::ketThucGame() {

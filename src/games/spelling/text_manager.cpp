@@ -85,7 +85,11 @@ void TextManager::judge() {
   engine::log("Add ketqua: " + answer);
   const bool right = answer == word.LEARNWORD_NAME;
   // The learner's history of this word, with the letters made; a write that fails is only logged.
-  learning::recordAnswer({learning::kSpelling, word.LEARNWORD_NAME, word.LEARNWORD_MEAN, right, answer});
+  learning::recordAnswer({.game = learning::kSpelling,
+                          .word = word.LEARNWORD_NAME,
+                          .meaning = word.LEARNWORD_MEAN,
+                          .right = right,
+                          .letters = answer});
   const auto& sound = right ? amthanhdung : amthanhsai;
   const auto& effect = right ? anibongdung : anibongsai;
   if (sound) engine().instantiate(*sound);
