@@ -87,7 +87,7 @@ engine::Button& button(Engine& e, GameObject* parent, const ButtonDef& def) {
            .position = {(left - right) / 2, 6, 0},
            .size = box,
            .fontSize = fontSize,
-           .color = def.textColor,
+           .color = def.textColor.value_or(palette::buttonText(def.sprite)),
            .bold = true});
   }
   return btn;

@@ -3,12 +3,14 @@
 // to an operation), stated once so that each scene builder says only what differs.
 // Panel units: 1080 x 1920 across the screen, origin at its centre, y up.
 
+#include <optional>
 #include <string>
 
 #include "engine/animator.h"
 #include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "kit/palette.h"
 
 namespace kit {
 
@@ -20,15 +22,6 @@ using engine::Vec3;
 
 inline constexpr float kPanelWidth = 1080;
 inline constexpr float kPanelHeight = 1920;
-
-// Colours of the game's look.
-namespace palette {
-inline constexpr Color ink{0.23f, 0.18f, 0.29f, 1};  // dark violet text
-inline constexpr Color paper{1, 1, 1, 1};
-inline constexpr Color shade{0.1f, 0.08f, 0.15f, 0.55f};  // dims the screen behind a panel
-inline constexpr Color gold{1.0f, 0.85f, 0.3f, 1};
-inline constexpr Color sky{0.56f, 0.83f, 1.0f, 1};
-}  // namespace palette
 
 // The root of a screen's panels.
 GameObject& canvas(Engine& e, int sortingOrder = 0, const std::string& name = "Canvas");
@@ -65,8 +58,8 @@ struct ButtonDef {
   Vec3 position{};
   Vec2 size{520, 170};
   float fontSize = 54;
-  Color textColor = engine::colors::white;
-  std::string icon{};  // a picture on the button's left, or centred when there is no text
+  std::optional<Color> textColor{};  // unset: the palette's text colour for the sprite
+  std::string icon{};                // a picture on the button's left, or centred when there is no text
 };
 engine::Button& button(Engine& e, GameObject* parent, const ButtonDef& def);
 // A button bound by the scene to an operation of a script, checked by the compiler.

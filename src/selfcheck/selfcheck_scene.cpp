@@ -115,7 +115,6 @@ void buildKTSB(engine::Engine& e) {
                .position = {0, -570, 0},
                .size = {780, 150},
                .fontSize = 48,
-               .textColor = engine::colors::white,
                .icon = "images/icon_speaker.svg"},
               check, &csdlandfile::NoiLai);
   boundButton(e, &ui,
@@ -125,7 +124,6 @@ void buildKTSB(engine::Engine& e) {
                .position = {-255, -770, 0},
                .size = {470, 150},
                .fontSize = 46,
-               .textColor = engine::colors::white,
                .icon = "images/icon_menu.svg"},
               links, &MenuLink::ButtonMenu);
   boundButton(e, &ui,
@@ -135,7 +133,6 @@ void buildKTSB(engine::Engine& e) {
                .position = {255, -770, 0},
                .size = {470, 150},
                .fontSize = 46,
-               .textColor = engine::colors::white,
                .icon = "images/icon_home.svg"},
               menu, &MenuManager::ButtonHome);
 }

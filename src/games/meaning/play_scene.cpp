@@ -75,7 +75,6 @@ void buildPlaySpdd(Engine& e) {
                                .position = {0, 620, 0},
                                .size = {260, 260},
                                .fontSize = 40,
-                               .textColor = engine::colors::white,
                                .icon = "images/icon_speaker.svg"},
                               play, &Play_G::clickBtnPhatAm);
   label(e, &speaker.gameObject(),
@@ -165,7 +164,6 @@ void buildPlaySpdd(Engine& e) {
                .position = {0, -170, 0},
                .size = {500, 150},
                .fontSize = 54,
-               .textColor = engine::colors::white,
                .icon = "images/icon_play.svg"},
               pause, &PauseButtonSPDD::OnPauseButton);
   panel.setActive(false);

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "engine/error_text.h"
-#include "games/spelling/label_fit.h"
 #include "games/spelling/vhht_start.h"
 #include "games/spelling/word_characters.h"
 #include "kit/text_fit.h"
@@ -154,7 +153,7 @@ void TextManager::fitTexts() {
   // The answer line is the answer itself: it only gets smaller, never cut short.
   if (nhaptienganh && answerFontSize_ > 0) kit::fitLabel(*nhaptienganh, answerFontSize_, answerFontSize_ / 3);
   if (nghiatiengviet && meaningFontSize_ > 0)
-    spelling::fitOrShorten(*nghiatiengviet, meaningFontSize_, meaningFontSize_ / 2);
+    kit::fitLabelOrShorten(*nghiatiengviet, meaningFontSize_, meaningFontSize_ / 2);
 }
 
 void TextManager::showLettersLeft() {

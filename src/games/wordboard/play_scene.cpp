@@ -86,7 +86,6 @@ void buildBoardScene(engine::Engine& e) {
                               .position = {-440, 850, 0},
                               .size = {140, 140},
                               .fontSize = 40,
-                              .textColor = engine::colors::white,
                               .icon = "images/icon_pause.svg"});
   // The board's music plays on the pause button's own source, so the pause silences it.
   auto& pauseSource = pauseButton.gameObject().addComponent<engine::AudioSource>();
@@ -170,7 +169,6 @@ void buildBoardScene(engine::Engine& e) {
                .position = {0, -80, 0},
                .size = {520, 160},
                .fontSize = 56,
-               .textColor = engine::colors::white,
                .icon = "images/icon_play.svg"},
               pause, &PauseButton::OnPauseButton);
   pause.pausePanel = &pausePanel;

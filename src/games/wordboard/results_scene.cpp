@@ -162,7 +162,6 @@ void buildResultsScene(engine::Engine& e) {
                .position = {0, -620, 0},
                .size = {640, 160},
                .fontSize = 60,
-               .textColor = engine::colors::white,
                .icon = "images/icon_replay.svg"},
               kq, &KQ::ChoiLai);
   boundButton(e, &ui,
@@ -172,7 +171,6 @@ void buildResultsScene(engine::Engine& e) {
                .position = {-255, -810, 0},
                .size = {470, 150},
                .fontSize = 50,
-               .textColor = engine::colors::white,
                .icon = "images/icon_menu.svg"},
               kq, &KQ::ThoatGame);
   boundButton(e, &ui,
@@ -182,7 +180,6 @@ void buildResultsScene(engine::Engine& e) {
                .position = {255, -810, 0},
                .size = {470, 150},
                .fontSize = 50,
-               .textColor = engine::colors::white,
                .icon = "images/icon_home.svg"},
               kq, &KQ::Home);
 }

@@ -55,7 +55,6 @@ void buildStartScene(engine::Engine& e) {
                .position = {0, -590, 0},
                .size = {620, 170},
                .fontSize = 62,
-               .textColor = engine::colors::white,
                .icon = "images/icon_play.svg"},
               start, &StartGame::StartGameKNTT);
   boundButton(e, &ui,
@@ -65,7 +64,6 @@ void buildStartScene(engine::Engine& e) {
                .position = {0, -790, 0},
                .size = {620, 150},
                .fontSize = 50,
-               .textColor = engine::colors::white,
                .icon = "images/icon_back.svg"},
               back, &MenuLink::ButtonMenu);
 
