@@ -7,6 +7,7 @@
 #include "games/meaning/pause_button_spdd.h"
 #include "games/meaning/play_g.h"
 #include "games/meaning/scenes.h"
+#include "kit/pause.h"
 #include "shell/scenes/common.h"
 
 namespace meaning {
@@ -134,40 +135,11 @@ void buildPlaySpdd(Engine& e) {
          .color = look::softOnSky});
 
   // Paused: a card over the track, so the speaker and the pause control stay in reach.
-  auto& panel = image(e, &ui,
-                      {.name = "pausePanel",
-                       .sprite = "images/panel.svg",
-                       .position = {0, -250, 0},
-                       .size = {860, 620},
-                       .tint = engine::colors::white,
-                       .takesPresses = true})
-                    .gameObject();
-  label(e, &panel,
-        {.name = "Title",
-         .text = "Tạm dừng",
-         .position = {0, 190, 0},
-         .size = {760, 110},
-         .fontSize = 68,
-         .color = palette::ink,
-         .bold = true});
-  label(e, &panel,
-        {.name = "Message",
-         .text = "Đồng hồ đã dừng. Bạn vẫn có thể nghe lại từ.",
-         .position = {0, 50, 0},
-         .size = {760, 140},
-         .fontSize = 44,
-         .color = palette::ink});
-  boundButton(e, &panel,
-              {.name = "OnPauseButton",
-               .sprite = "images/button_green.svg",
-               .text = "Chơi tiếp",
-               .position = {0, -170, 0},
-               .size = {500, 150},
-               .fontSize = 54,
-               .icon = "images/icon_play.svg"},
-              pause, &PauseButtonSPDD::OnPauseButton);
-  panel.setActive(false);
-  pause.pausePanel = &panel;
+  auto pauseCard = pausePanel(
+      e, ui,
+      {.message = "Đồng hồ đã dừng. Bạn vẫn có thể nghe lại từ.", .cardY = -250, .shadesScreen = false});
+  pauseCard.resume->bind(pause, &PauseButtonSPDD::OnPauseButton);
+  pause.pausePanel = pauseCard.panel;
 }
 
 }  // namespace meaning

@@ -8,6 +8,7 @@
 #include "games/spelling/scenes.h"
 #include "games/spelling/spawn_flowers.h"
 #include "games/spelling/text_manager.h"
+#include "kit/pause.h"
 #include "shell/scenes/common.h"
 
 namespace spelling {
@@ -211,18 +212,9 @@ void buildPlay(engine::Engine& e) {
               round, &TextManager::bTuTiepTheo);
 
   // Pause and exit panels.
-  auto& paused =
-      modal(e, ui, {.name = "pausePanel", .title = "Tạm dừng", .cardSize = {860, 560}, .cardY = 0});
-  boundButton(e, &cardOf(paused),
-              {.name = "OnPauseButton",
-               .sprite = "images/button_green.svg",
-               .text = "Chơi tiếp",
-               .position = {0, -90, 0},
-               .size = {520, 160},
-               .fontSize = 56,
-               .icon = "images/icon_play.svg"},
-              pause, &PauseButton::OnPauseButton);
-  pause.pausePanel = &paused;
+  auto paused = pausePanel(e, ui, {});
+  paused.resume->bind(pause, &PauseButton::OnPauseButton);
+  pause.pausePanel = paused.panel;
   keyboard.panelExit = &shell::buildExitPanel(e, ui, exit, "Dừng lượt chơi?",
                                               {{"EndVHTT", "Xem kết quả", "images/button_green.svg"},
                                                {"playAgain", "Chơi lại", "images/button_orange.svg"},

@@ -7,6 +7,7 @@
 #include "games/wordboard/heart_rise.h"
 #include "games/wordboard/scenes.h"
 #include "games/wordboard/time2.h"
+#include "kit/pause.h"
 #include "shell/panels.h"
 #include "shell/scenes/common.h"
 
@@ -160,18 +161,9 @@ void buildBoardScene(engine::Engine& e) {
   board.vitri->transform().setLocalPosition({-455, -815, 0});
   board.aniheart = e.loadResource(kHeartTemplate);
 
-  auto& pausePanel =
-      modal(e, ui, {.name = "pausePanel", .title = "Tạm dừng", .cardSize = {820, 520}, .cardY = 0});
-  boundButton(e, &cardOf(pausePanel),
-              {.name = "OnPauseButton",
-               .sprite = "images/button_green.svg",
-               .text = "Chơi tiếp",
-               .position = {0, -80, 0},
-               .size = {520, 160},
-               .fontSize = 56,
-               .icon = "images/icon_play.svg"},
-              pause, &PauseButton::OnPauseButton);
-  pause.pausePanel = &pausePanel;
+  auto paused = pausePanel(e, ui, {});
+  paused.resume->bind(pause, &PauseButton::OnPauseButton);
+  pause.pausePanel = paused.panel;
 
   shell::buildExitPanel(e, ui, exit, "Rời bàn chơi?",
                         {{"Cancel", "Chơi tiếp", "images/button_green.svg"},
