@@ -67,6 +67,27 @@ void buildStartScene(engine::Engine& e) {
                .icon = "images/icon_back.svg"},
               back, &MenuLink::ButtonMenu);
 
+  // Shown instead of starting when the built-in words cannot fill a board.
+  auto& notice =
+      modal(e, ui, {.name = "thongbaotu", .title = "Chưa đủ từ", .cardSize = {900, 640}, .cardY = 60});
+  auto& card = cardOf(notice);
+  label(e, &card,
+        {.name = "Text",
+         .text = "Trò chơi cần 10 từ có sẵn nhưng chưa đọc được đủ. Hãy dùng “Kiểm tra máy” ở menu rồi thử "
+                 "lại nhé!",
+         .position = {0, 20, 0},
+         .size = {780, 260},
+         .fontSize = 46});
+  boundButton(e, &card,
+              {.name = "ButtonMenu",
+               .sprite = "images/button_blue.svg",
+               .text = "Về menu",
+               .position = {0, -215, 0},
+               .size = {440, 150},
+               .fontSize = 54},
+              back, &MenuLink::ButtonMenu);
+  start.thongbaotu = &notice;
+
   start.ProgressBar = &buildLoadingPanel(e, ui);
 }
 
