@@ -24,6 +24,10 @@ std::optional<UserTextProblem> prepareUserText(std::string& text, std::string_vi
 // Valid UTF-8 `text` composed (NFC).
 std::string composedText(std::string_view text);
 
+// Valid UTF-8 `text` in compatibility form (NFKC): full-width digits and letters become the
+// plain ones, ligatures their letters; invalid UTF-8 comes back unchanged.
+std::string compatibilityText(std::string_view text);
+
 // Valid UTF-8 `text` composed and in one letter case (Unicode case folding), for comparing words
 // that may be typed in any case.
 std::string caseFolded(std::string_view text);

@@ -68,8 +68,11 @@ void buildStartSpdd(Engine& e) {
          40,
          palette::ink});
   start.gameObject = &stakeInput(e, card);
+  // Why a stake starts nothing, right under the input it speaks of.
+  start.lydo = &label(e, &card, {"lydo", "", {0, 25, 0}, {900, 80}, 34, look::warning});
+  start.lydo->gameObject().setActive(false);
   label(e, &card,
-        {"CountCaption", "Chọn số câu hỏi để bắt đầu", {0, 0, 0}, {860, 90}, 48, palette::ink, true});
+        {"CountCaption", "Chọn số câu hỏi để bắt đầu", {0, -50, 0}, {860, 90}, 48, palette::ink, true});
   struct Count {
     const char* name;
     const char* text;
@@ -81,13 +84,13 @@ void buildStartSpdd(Engine& e) {
                           {"socau_15cau", "15 câu", "images/button_purple.svg", &Start_G::socau_15cau}};
   float x = -300;
   for (const Count& c : counts) {
-    boundButton(e, &card, {c.name, c.sprite, c.text, {x, -150, 0}, {270, 160}, 54}, start, c.pick);
+    boundButton(e, &card, {c.name, c.sprite, c.text, {x, -190, 0}, {270, 160}, 54}, start, c.pick);
     x += 300;
   }
   label(
       e, &card,
-      {"Seconds", "Mỗi câu có 10 giây, mỗi từ được nghe 3 lần.", {0, -300, 0}, {860, 80}, 38, palette::ink});
-  start.phimtat = &label(e, &card, {"phimtat", "", {0, -390, 0}, {860, 70}, 34, {0.45f, 0.4f, 0.55f, 1}});
+      {"Seconds", "Mỗi câu có 10 giây, mỗi từ được nghe 3 lần.", {0, -330, 0}, {860, 80}, 38, palette::ink});
+  start.phimtat = &label(e, &card, {"phimtat", "", {0, -415, 0}, {860, 70}, 34, {0.45f, 0.4f, 0.55f, 1}});
 
   start.modalPanel =
       &messagePanel(e, ui, "modalPanel", "Chưa nhập số xu", "Hãy nhập số xu muốn cược rồi chọn số câu hỏi.",
@@ -99,6 +102,17 @@ void buildStartSpdd(Engine& e) {
       &messagePanel(e, ui, "modalPanel_thieutu", "Chưa đủ từ",
                     "Chưa có đủ từ để chơi. Hãy thêm từ ở mục \"Từ của tôi\" trong menu rồi thử lại.",
                     "XacNhanBnt_thieutu", "Đã hiểu", start.XacNhanBnt_thieutu);
+  // A damaged record: what is wrong, and the way to the check that repairs it.
+  auto& damaged = modal(e, ui, {"modalPanel_hoso", "Hồ sơ bị hỏng", {900, 640}, 40});
+  auto& damagedCard = cardOf(damaged);
+  label(e, &damagedCard, {"Message", Start_G::kRecordDamaged, {0, 40, 0}, {780, 230}, 46, palette::ink});
+  start.XacNhanBnt_hoso =
+      &button(e, &damagedCard,
+              {"XacNhanBnt_hoso", "images/button_green.svg", "Đóng", {-250, -200, 0}, {300, 140}, 52});
+  boundButton(e, &damagedCard,
+              {"moKiemTraMay", "images/button_orange.svg", "Kiểm tra máy", {170, -200, 0}, {480, 140}, 52},
+              start, &Start_G::moKiemTraMay);
+  start.modalPanel_hoso = &damaged;
 
   auto& loading = buildLoadingPanel(e, ui);
   start.ProgressBar = &loading;
