@@ -117,10 +117,19 @@ void buildStartSpdd(Engine& e) {
          .fontSize = 40,
          .color = palette::ink});
   start.gameObject = &stakeInput(e, card);
+  // Why a stake starts nothing, right under the input it speaks of.
+  start.lydo = &label(e, &card,
+                      {.name = "lydo",
+                       .text = "",
+                       .position = {0, 25, 0},
+                       .size = {900, 80},
+                       .fontSize = 34,
+                       .color = look::warning});
+  start.lydo->gameObject().setActive(false);
   label(e, &card,
         {.name = "CountCaption",
          .text = "Chọn số câu hỏi để bắt đầu",
-         .position = {0, 0, 0},
+         .position = {0, -50, 0},
          .size = {860, 90},
          .fontSize = 48,
          .color = palette::ink,
@@ -140,7 +149,7 @@ void buildStartSpdd(Engine& e) {
                 {.name = c.name,
                  .sprite = c.sprite,
                  .text = c.text,
-                 .position = {x, -150, 0},
+                 .position = {x, -190, 0},
                  .size = {270, 160},
                  .fontSize = 54},
                 start, c.pick);
@@ -149,14 +158,14 @@ void buildStartSpdd(Engine& e) {
   label(e, &card,
         {.name = "Seconds",
          .text = "Mỗi câu có 10 giây, mỗi từ được nghe 3 lần.",
-         .position = {0, -300, 0},
+         .position = {0, -330, 0},
          .size = {860, 80},
          .fontSize = 38,
          .color = palette::ink});
   start.phimtat = &label(e, &card,
                          {.name = "phimtat",
                           .text = "",
-                          .position = {0, -390, 0},
+                          .position = {0, -415, 0},
                           .size = {860, 70},
                           .fontSize = 34,
                           .color = {0.45f, 0.4f, 0.55f, 1}});
@@ -171,6 +180,17 @@ void buildStartSpdd(Engine& e) {
       &messagePanel(e, ui, "modalPanel_thieutu", "Chưa đủ từ",
                     "Chưa có đủ từ để chơi. Hãy thêm từ ở mục \"Từ của tôi\" trong menu rồi thử lại.",
                     "XacNhanBnt_thieutu", "Đã hiểu", start.XacNhanBnt_thieutu);
+  // A damaged record: what is wrong, and the way to the check that repairs it.
+  auto& damaged = modal(e, ui, {"modalPanel_hoso", "Hồ sơ bị hỏng", {900, 640}, 40});
+  auto& damagedCard = cardOf(damaged);
+  label(e, &damagedCard, {"Message", Start_G::kRecordDamaged, {0, 40, 0}, {780, 230}, 46, palette::ink});
+  start.XacNhanBnt_hoso =
+      &button(e, &damagedCard,
+              {"XacNhanBnt_hoso", "images/button_green.svg", "Đóng", {-250, -200, 0}, {300, 140}, 52});
+  boundButton(e, &damagedCard,
+              {"moKiemTraMay", "images/button_orange.svg", "Kiểm tra máy", {170, -200, 0}, {480, 140}, 52},
+              start, &Start_G::moKiemTraMay);
+  start.modalPanel_hoso = &damaged;
 
   auto& loading = buildLoadingPanel(e, ui);
   start.ProgressBar = &loading;
