@@ -1,4 +1,4 @@
-// learner_sim [WORDS.tsv]: plays 30 days of 40 answers a day twice, once drawing words at random
+// learner_sim [WORDS.tsv TOPICS.tsv]: plays 30 days of 40 answers a day twice, once drawing words at random
 // as the games do and once drawing them as the review source does, for a learner whose memory
 // follows the half-life regression model, and prints how many words each way leaves remembered
 // one day after the last answers, as one JSON line.
@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "review/memory.h"
 #include "review/session.h"
 #include "word_table.h"
+#include "words/word_topics.h"
 
 namespace {
 
@@ -124,13 +127,22 @@ int playReview(const std::vector<std::string>& words) {
 
 int main(int argc, char** argv) {
   const char* path = argc > 1 ? argv[1] : FERNWICK_WORD_TABLE;
-  const worddb::WordTable table = worddb::loadWordTable(path);
-  if (!table.ok() || table.rows.empty()) {
-    std::cerr << "learner_sim: cannot read the word table " << path << "\n";
+  const char* topicPath = argc > 2 ? argv[2] : FERNWICK_TOPIC_TABLE;
+  worddb::WordTable table = worddb::loadWordTable(path);
+  std::ifstream topicFile(topicPath, std::ios::binary);
+  std::ostringstream topics;
+  topics << topicFile.rdbuf();
+  if (!table.ok() || table.rows.empty() || !worddb::applyTopicTable(table, topics.str()).empty()) {
+    std::cerr << "learner_sim: cannot read the word table " << path << " and its topics " << topicPath
+              << "\n";
     return 1;
   }
+  // New words come as the review source gives them: the beginner core (A1) first, then A2, then
+  // the rest, each level in table order.
   std::vector<std::string> words;
-  for (const auto& row : table.rows) words.push_back(row.word);
+  for (const auto level : words::kLevels)
+    for (const auto& row : table.rows)
+      if (row.level == level) words.push_back(row.word);
 
   std::printf("{\"days\":%d,\"answers_per_day\":%d,\"random\":{\"known\":%d},\"review\":{\"known\":%d}}\n",
               kDays, kAnswersPerDay, playRandom(words.size()), playReview(words));
