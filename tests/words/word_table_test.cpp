@@ -390,9 +390,9 @@ TEST_F(PackagedArchive, HoldsTheWordDatabaseAtTopLevel) {
 using WordPackage = TempDir;
 
 std::vector<WordRow> sampleRows() {
-  return {{2, "apple", "quả táo", "quả táo đỏ", "/ˈæp.əl/"},
-          {3, "ice cream", "kem", "kem lạnh", "/ˌaɪs ˈkriːm/"},
-          {4, "o'clock", "giờ đúng", "giờ đúng", "/əˈklɒk/"}};
+  return {{2, "apple", "quả táo", "quả táo đỏ", "/ˈæp.əl/", "food", "A1"},
+          {3, "ice cream", "kem", "kem lạnh", "/ˌaɪs ˈkriːm/", "food", "A1"},
+          {4, "o'clock", "giờ đúng", "giờ đúng", "/əˈklɒk/", "time", "A1"}};
 }
 
 TEST_F(WordPackage, WritesRowsInOrderAndReplacesAnOlderDatabase) {
