@@ -11,7 +11,7 @@ namespace app {
 
 #ifndef __EMSCRIPTEN__
 
-void runFrames(const std::function<bool()>& frame) {
+void runFrames(std::function<bool()> frame) {
   while (frame()) {
   }
 }
@@ -20,9 +20,12 @@ void runFrames(const std::function<bool()>& frame) {
 
 namespace {
 
-const std::function<bool()>* current = nullptr;
+std::function<bool()>& current() {
+  static auto* frame = new std::function<bool()>;  // lives as long as the page
+  return *frame;
+}
 
-// The page measures each callback and keeps the data folder saved (shell.js): it is told when a
+// The page measures each callback and keeps the data folder saved (tools/web/site/pre.js): it is told when a
 // frame starts and ends, and when the game has ended.
 void oneFrame() {
   EM_ASM({
@@ -30,7 +33,7 @@ void oneFrame() {
   });
   bool running = false;
   try {
-    running = (*current)();
+    running = current()();
   } catch (const std::exception& ex) {
     std::cerr << "fernwick: " << ex.what() << "\n";
   }
@@ -39,6 +42,7 @@ void oneFrame() {
   });
   if (!running) {
     emscripten_cancel_main_loop();
+    current() = nullptr;
     EM_ASM({
       if (Module.fwGameEnded) Module.fwGameEnded();
     });
@@ -47,10 +51,10 @@ void oneFrame() {
 
 }  // namespace
 
-void runFrames(const std::function<bool()>& frame) {
-  // The caller's frame stays alive: with simulate_infinite_loop the stack is not unwound.
-  current = &frame;
-  emscripten_set_main_loop(oneFrame, 0, 1);
+void runFrames(std::function<bool()> frame) {
+  current() = std::move(frame);
+  // Paced by the browser (0: at its display rate); the call returns at once.
+  emscripten_set_main_loop(oneFrame, 0, 0);
 }
 
 #endif

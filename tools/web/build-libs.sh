@@ -165,13 +165,6 @@ build_flite() {
   cp "$d"/include/*.h "$prefix/include/flite/"
 }
 
-build_espeak_headers() {
-  # Until the browser build speaks, it compiles the desktop's speech wrapper against espeak-ng's
-  # headers (Debian's libespeak-ng-dev) and finds no library behind them (shared_library.h).
-  mkdir -p "$prefix/include/espeak-headers"
-  cp -r /usr/include/espeak-ng "$prefix/include/espeak-headers/"
-}
-
 step zlib build_zlib
 step png build_png
 step freetype build_freetype
@@ -186,4 +179,3 @@ step libzip build_libzip
 step utf8proc build_utf8proc
 step json build_json
 step flite build_flite
-step espeak_headers build_espeak_headers

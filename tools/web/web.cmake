@@ -36,14 +36,11 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${web_inc})
 target_compile_definitions(PkgConfig::UTF8PROC INTERFACE UTF8PROC_STATIC)
 
-# The desktop opens espeak-ng at run time and takes only its headers; the browser build speaks
-# through no shared library (src/device/shared_library.h), so espeak's headers are all it needs.
-add_library(PkgConfig::ESPEAK INTERFACE IMPORTED GLOBAL)
-set_target_properties(PkgConfig::ESPEAK PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${web_inc}/espeak-headers)
-
-# Names of the libraries that the desktop opens at run time; unused in the browser build.
+# The desktop opens flite at run time and takes only its headers.
+set(FLITE_INCLUDE_DIR ${web_inc})
+set(FLITE_LIBRARY ${web_lib}/libflite.a)
+# The name of libzip that the desktop opens at run time; unused in the browser build.
 set(LIBZIP_LINK_LIBRARIES ${web_lib}/libzip.a)
-set(ESPEAK_LINK_LIBRARIES libespeak-ng.so.1)
 
 # Scripts' exceptions are caught by the engine: the browser build needs C++ exceptions.
 add_compile_options(-fexceptions)
