@@ -46,7 +46,7 @@ engine::Text& totalPill(Engine& e, GameObject& parent, const TotalDef& def) {
   if (def.icon.empty())
     return label(e, &pill,
                  {.name = def.name,
-                  .text = "0",
+                  .text = "",
                   .position = {0, valueY, 0},
                   .size = {def.size.x - 20, valueHeight},
                   .fontSize = 48,
@@ -60,7 +60,7 @@ engine::Text& totalPill(Engine& e, GameObject& parent, const TotalDef& def) {
   const float left = -half + 30 + iconSize, right = half - 16;
   return label(e, &pill,
                {.name = def.name,
-                .text = "0",
+                .text = "",
                 .position = {(left + right) / 2, valueY, 0},
                 .size = {right - left, valueHeight},
                 .fontSize = 48,

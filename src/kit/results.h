@@ -33,7 +33,7 @@ inline constexpr Vec2 kResultsButtonSize{320, 140};
 ResultsButtons resultsButtons(Engine& e, GameObject& canvas, const ResultsButtonsDef& def = {});
 
 // A total on a pill: its caption above, its picture and value below. Returns the value label,
-// named `name`, showing "0".
+// named `name`, empty until the screen fills it.
 struct TotalDef {
   std::string name{};
   std::string caption{};
