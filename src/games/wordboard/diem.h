@@ -13,10 +13,13 @@ class diem : public engine::Behaviour<diem> {
   engine::Ref<engine::Text> tongdiem;   // total points after the credit
   engine::Ref<engine::Text> tongtien;   // total coins after the credit
   engine::Ref<engine::Text> cap;        // level after the credit
+  // Shown when the play could not be credited (may be left out).
+  engine::Ref<engine::GameObject> thongbaoloi;
 
   void start() override;
   void fields(engine::FieldVisitor& f) override {
     f("diemchoi", diemchoi)("tienchoi", tienchoi)("tienbonus", tienbonus)("tongdiem", tongdiem)(
         "tongtien", tongtien)("cap", cap);
+    f.optional("thongbaoloi", thongbaoloi);
   }
 };
