@@ -75,10 +75,10 @@ void buildEnd(engine::Engine& e) {
       image(e, &ui,
             {.name = "Earnings", .sprite = "images/panel.svg", .position = {0, 565, 0}, .size = {1020, 180}})
           .gameObject();
-  auto& soTu = valueCaption(e, earnings, "txtSoTu", "Từ đúng:", {-255, 38, 0}, 440, 44);
-  auto& diem = valueCaption(e, earnings, "txtDiem", "Điểm:", {255, 38, 0}, 440, 44);
-  auto& tien = valueCaption(e, earnings, "txtTien", "Xu:", {-255, -38, 0}, 440, 44);
-  auto& bonus = valueCaption(e, earnings, "txtTienBonus", "Xu thưởng: +", {255, -38, 0}, 440, 44);
+  auto& soTu = valueCaption(e, earnings, "txtSoTu", "Từ đúng:", {-240, 38, 0}, 400, 44);
+  auto& diem = valueCaption(e, earnings, "txtDiem", "Điểm:", {250, 38, 0}, 400, 44);
+  auto& tien = valueCaption(e, earnings, "txtTien", "Xu:", {-240, -38, 0}, 400, 44);
+  auto& bonus = valueCaption(e, earnings, "txtTienBonus", "Xu thưởng: +", {250, -38, 0}, 400, 44);
 
   // The totals after the credit, or in their place the notice that the play was not credited.
   auto& totals = e.createObject("tongket", &ui);
