@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <map>
 
 #include "device/sqlite_mapper.h"
 #include "learning/learning_stats.h"
+#include "learning/word_memory.h"
 #include "storage/app_folder_fixture.h"
 
 namespace fs = std::filesystem;
@@ -200,4 +202,49 @@ TEST_F(LearningRecordTest, ARecordOfTheFirstSchemaIsMigratedWithItsAnswers) {
   EXPECT_EQ(s.mostMissed[0].misses, 2);
   EXPECT_EQ(s.mostMissed[0].meaning, "nghĩa bee");  // the meaning shown with a right answer
   EXPECT_EQ(s.games[1].answers, 7);
+}
+
+TEST_F(LearningRecordTest, EachStoredAnswerKeepsTheWordsMemoryStateAsTheSchedulerComputesIt) {
+  const struct {
+    const char* word;
+    bool right;
+    int daysBack;
+  } history[] = {{"owl", false, 5}, {"bee", true, 5},  {"owl", true, 4},
+                 {"owl", true, 3},  {"bee", false, 1}, {"owl", true, 2}};
+  std::map<std::string, review::MemoryState> expected;
+  {
+    LearningRecord record(dbPath().string());
+    for (const auto& h : history) {
+      ASSERT_TRUE(record.record(
+          {learning::kPigQuiz, h.word, std::string("nghĩa ") + h.word, h.right, "", noon(h.daysBack)}));
+      expected[h.word] = review::afterAnswer(expected[h.word], h.right, noon(h.daysBack));
+    }
+    learning::WordMemory memory(*record.connection());
+    for (const auto& [word, state] : expected) {
+      const auto stored = memory.stateOf(word);
+      ASSERT_TRUE(stored) << word;
+      EXPECT_DOUBLE_EQ(stored->halfLife, state.halfLife) << word;
+      EXPECT_EQ(stored->due, state.due) << word;
+      EXPECT_EQ(stored->answers, state.answers) << word;
+      EXPECT_EQ(stored->lapses, state.lapses) << word;
+    }
+    EXPECT_FALSE(memory.stateOf("cat"));
+    EXPECT_EQ(memory.dueCount(noon()), 2);  // bee was missed yesterday; owl's interval has run out
+    const auto due = memory.dueList(noon(), 10);
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(due[0].word, "bee");  // the shorter half-life first
+    EXPECT_EQ(due[0].meaning, "nghĩa bee");
+
+    // A record of the previous schema gets the same states, replayed from its answers.
+    record.connection()->execute("DROP TABLE word_memory");
+    record.connection()->execute("PRAGMA user_version = 2");
+  }
+  LearningRecord reopened(dbPath().string());
+  learning::WordMemory memory(*reopened.connection());
+  for (const auto& [word, state] : expected) {
+    const auto stored = memory.stateOf(word);
+    ASSERT_TRUE(stored) << word;
+    EXPECT_DOUBLE_EQ(stored->halfLife, state.halfLife) << word;
+    EXPECT_EQ(stored->due, state.due) << word;
+  }
 }

@@ -82,30 +82,39 @@ void buildStartSpdd(Engine& e) {
          .fontSize = 40,
          .color = palette::ink});
   start.gameObject = &stakeInput(e, card);
+  // Why a stake starts nothing, right under the input it speaks of.
+  start.lydo = &label(e, &card,
+                      {.name = "lydo",
+                       .text = "",
+                       .position = {0, 25, 0},
+                       .size = {900, 80},
+                       .fontSize = 34,
+                       .color = look::warning});
+  start.lydo->gameObject().setActive(false);
   label(e, &card,
         {.name = "CountCaption",
          .text = "Chọn số câu hỏi để bắt đầu",
-         .position = {0, 0, 0},
+         .position = {0, -50, 0},
          .size = {860, 90},
          .fontSize = 48,
          .color = palette::ink,
          .bold = true});
   const auto counts =
-      screen.countChoice(card, {"socau_5cau", "socau_10cau", "socau_15cau"}, "câu", {0, -150, 0}, 54);
+      screen.countChoice(card, {"socau_5cau", "socau_10cau", "socau_15cau"}, "câu", {0, -190, 0}, 54);
   counts[0]->bind(start, &Start_G::socau_5cau);
   counts[1]->bind(start, &Start_G::socau_10cau);
   counts[2]->bind(start, &Start_G::socau_15cau);
   label(e, &card,
         {.name = "Seconds",
          .text = "Mỗi câu có 10 giây, mỗi từ được nghe 3 lần.",
-         .position = {0, -300, 0},
+         .position = {0, -330, 0},
          .size = {860, 80},
          .fontSize = 38,
          .color = palette::ink});
   start.phimtat = &label(e, &card,
                          {.name = "phimtat",
                           .text = "",
-                          .position = {0, -390, 0},
+                          .position = {0, -415, 0},
                           .size = {860, 70},
                           .fontSize = 34,
                           .color = palette::muted});
@@ -125,6 +134,32 @@ void buildStartSpdd(Engine& e) {
                     "XacNhanBnt_thieutu", "Đã hiểu");
   start.modalPanel_thieutu = fewWords.panel;
   start.XacNhanBnt_thieutu = fewWords.button;
+  // A damaged record: what is wrong, and the way to the check that repairs it.
+  auto& damaged = modal(
+      e, ui, {.name = "modalPanel_hoso", .title = "Hồ sơ bị hỏng", .cardSize = {900, 640}, .cardY = 40});
+  auto& damagedCard = cardOf(damaged);
+  label(e, &damagedCard,
+        {.name = "Message",
+         .text = Start_G::kRecordDamaged,
+         .position = {0, 40, 0},
+         .size = {780, 230},
+         .fontSize = 46});
+  start.XacNhanBnt_hoso = &button(e, &damagedCard,
+                                  {.name = "XacNhanBnt_hoso",
+                                   .sprite = "images/button_green.svg",
+                                   .text = "Đóng",
+                                   .position = {-250, -200, 0},
+                                   .size = {300, 140},
+                                   .fontSize = 52});
+  boundButton(e, &damagedCard,
+              {.name = "moKiemTraMay",
+               .sprite = "images/button_orange.svg",
+               .text = "Kiểm tra máy",
+               .position = {170, -200, 0},
+               .size = {480, 140},
+               .fontSize = 52},
+              start, &Start_G::moKiemTraMay);
+  start.modalPanel_hoso = &damaged;
 
   auto& loading = screen.loadingPanel();
   start.ProgressBar = &loading;

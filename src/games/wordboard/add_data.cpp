@@ -86,10 +86,9 @@ void addData::awake() {
 void addData::start() {
   const engine::Vec3 p = prefabButton->transform().position();
   play_ = std::make_shared<BoardPlay>();
+  // Pairs found on a board that was left before its results stay in diemkn: the next results
+  // screen credits them (and says how many were earlier ones).
   count = 0;
-  // Pairs of a board left through the exit panel were never credited; they are not this board's,
-  // so they must not be credited (and shown) as if found here.
-  diemkn = 0;
   audio = gameObject().getComponent<engine::AudioSource>();
 
   std::vector<int> order(kButtons);

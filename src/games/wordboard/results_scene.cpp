@@ -1,6 +1,10 @@
 // The results scene KQ: the win or lose picture, the play's earnings beside the new totals, and
 // the way on (play again, another game, home).
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "games/wordboard/diem.h"
 #include "games/wordboard/kq.h"
 #include "games/wordboard/scenes.h"
@@ -15,27 +19,36 @@ using namespace kit;
 
 namespace {
 
-// A looping state that swells and settles, or rocks from side to side.
-engine::AnimState pulse(const char* name, float peak, float seconds) {
+// The outcome's animation plays for a few seconds and then rests: a still screen is not drawn
+// again, so the results screen costs next to nothing while the player reads it.
+constexpr float kCelebrationSeconds = 4;
+
+// A state that repeats `cycle` (its keys from 0 to `seconds`) for about kCelebrationSeconds and
+// then holds its last key, the rest pose.
+engine::AnimState repeated(const char* name, engine::AnimTrack::Property property, float seconds,
+                           const std::vector<engine::AnimKey>& cycle) {
   engine::AnimState s;
   s.name = name;
-  s.loop = true;
-  s.tracks.push_back({engine::AnimTrack::Property::Scale,
-                      "",
-                      {{0, {1, 1, 1}}, {seconds / 2, {peak, peak, 1}}, {seconds, {1, 1, 1}}}});
+  engine::AnimTrack track{property, "", {}};
+  const int cycles = std::max(1, static_cast<int>(std::ceil(kCelebrationSeconds / seconds)));
+  for (int c = 0; c < cycles; ++c)
+    for (const engine::AnimKey& k : cycle)
+      if (c == 0 || k.time > 0) track.keys.push_back({c * seconds + k.time, k.value});
+  s.tracks.push_back(std::move(track));
   return s;
 }
+
+// A state that swells and settles, or rocks from side to side.
+engine::AnimState pulse(const char* name, float peak, float seconds) {
+  return repeated(name, engine::AnimTrack::Property::Scale, seconds,
+                  {{0, {1, 1, 1}}, {seconds / 2, {peak, peak, 1}}, {seconds, {1, 1, 1}}});
+}
 engine::AnimState rock(const char* name, float degrees, float seconds) {
-  engine::AnimState s;
-  s.name = name;
-  s.loop = true;
-  s.tracks.push_back({engine::AnimTrack::Property::Rotation,
-                      "",
-                      {{0, {0, 0, 0}},
-                       {seconds / 4, {0, 0, degrees}},
-                       {seconds * 3 / 4, {0, 0, -degrees}},
-                       {seconds, {0, 0, 0}}}});
-  return s;
+  return repeated(name, engine::AnimTrack::Property::Rotation, seconds,
+                  {{0, {0, 0, 0}},
+                   {seconds / 4, {0, 0, degrees}},
+                   {seconds * 3 / 4, {0, 0, -degrees}},
+                   {seconds, {0, 0, 0}}});
 }
 
 // The picture and caption of an outcome, and its animation with its sound; both hidden.
@@ -150,6 +163,17 @@ void buildResultsScene(engine::Engine& e) {
                              .bold = true,
                              .halign = engine::HAlign::Right});
   }
+
+  // Between the outcome's caption and the card: how many of the credited pairs were found on
+  // earlier boards.
+  earnings.luottruoc = &label(e, &ui,
+                              {.name = "luottruoc",
+                               .text = "",
+                               .position = {0, 196, 0},
+                               .size = {900, 56},
+                               .fontSize = 36,
+                               .color = palette::ink});
+  earnings.luottruoc->gameObject().setActive(false);
 
   // Started after KQ, so that the outcome's sound, shown by KQ, gets the player's volume too.
   shell::addAudioManager(e, "AudioManager", "");

@@ -41,6 +41,14 @@ void buildStartScene(engine::Engine& e) {
                .icon = "images/icon_back.svg"},
               back, &MenuLink::ButtonMenu);
 
+  // Shown instead of starting when the built-in words cannot fill a board.
+  const auto notice = screen.notice(
+      "thongbaotu", "Chưa đủ từ",
+      "Trò chơi cần 10 từ có sẵn nhưng chưa đọc được đủ. Hãy dùng “Kiểm tra máy” ở menu rồi thử lại nhé!",
+      "ButtonMenu", "Về menu");
+  notice.button->bind(back, &MenuLink::ButtonMenu);
+  start.thongbaotu = notice.panel;
+
   start.ProgressBar = &screen.loadingPanel();
 }
 
