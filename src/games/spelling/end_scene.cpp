@@ -19,16 +19,7 @@ void buildEnd(engine::Engine& e) {
   auto& manager = e.createObject("Manager");
   auto& exit = manager.addComponent<PanelExit>();
 
-  auto& ui = canvas(e);
-  background(e, ui, "images/bg_results.svg");
-  label(e, &ui,
-        {.name = "Title",
-         .text = "Kết quả",
-         .position = {0, 830, 0},
-         .size = {440, 120},
-         .fontSize = 84,
-         .color = palette::ink,
-         .bold = true});
+  auto& ui = resultsCanvas(e);
 
   // Pictures: a trophy and a happy face for a perfect round, a sad face and a cross otherwise,
   // between the title and the corner controls (exit on the left, share on the right).
