@@ -100,7 +100,7 @@ void buildWin(engine::Engine& e) {
                                        .bold = true},
                                       {.name = "Nghia tieng viet",
                                        .heading = "Nghĩa",
-                                       .x = 275,
+                                       .x = 265,
                                        .width = 310,
                                        .align = engine::HAlign::Right}},
                           .headingY = 304,
