@@ -72,7 +72,7 @@ std::string layerOf(const std::string& relative) {
 const std::vector<std::pair<std::regex, std::string>>& wrappedLibraries() {
   static const std::vector<std::pair<std::regex, std::string>> libs = {
       {std::regex(R"(^SDL)"), "engine/sdl"},
-      {std::regex(R"(^espeak-ng/)"), "device"},
+      {std::regex(R"(^flite/)"), "device"},
       {std::regex(R"(^zip\.h$)"), "device"},
       {std::regex(R"(^SQLiteCpp/)"), "device"},
   };
