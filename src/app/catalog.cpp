@@ -8,7 +8,7 @@
 #include "selfcheck/scenes.h"
 #include "shell/scenes/common.h"
 #include "shell/scenes/scenes.h"
-#include "words/companion_link.h"
+#include "words/screens/companion_link.h"
 
 namespace app {
 
