@@ -11,6 +11,7 @@
 #include "app/catalog.h"
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/speak_command.h"
 #include "app/startup.h"
 #include "app/window.h"
 #include "device/desktop_host.h"
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
   // Command-line mistakes are told before the data folder is touched.
   engine::SceneRegistry scenes;
   std::string scriptText;
-  const bool command = options->wordsCommand || options->statsCommand;
+  const bool command = options->wordsCommand || options->statsCommand || options->speakCommand;
   if (!command) {
     app::registerScenes(scenes);
     const std::string first = options->scene.empty() ? std::string(app::kFirstScene) : options->scene;
@@ -147,6 +148,13 @@ int main(int argc, char** argv) {
     Conn::setRandomSeed(options->seed);
     // The game's diagnostic lines would only clutter a command's own messages.
     if (command) engine::platformLog().setEcho(false);
+    // A command's own input (an import file, standard input) is read before the folder is locked.
+    WordsCommandInput wordsInput;
+    if (options->wordsCommand) {
+      if (const int status = readWordsCommandInput(options->words, std::cin, std::cerr, wordsInput);
+          status != 0)
+        return status;
+    }
     // Held until the process ends: one process per data folder.
     static storage::AppFolderLock folderLock;
     const std::string problem =
@@ -155,8 +163,9 @@ int main(int argc, char** argv) {
       std::cerr << "fernwick: " << problem << "\n";
       return 1;
     }
-    if (options->wordsCommand) return runWordsCommand(options->words, std::cout, std::cerr);
+    if (options->wordsCommand) return runWordsCommand(options->words, wordsInput, std::cout, std::cerr);
     if (options->statsCommand) return learning::runStatsCommand(options->stats, std::cout, std::cerr);
+    if (options->speakCommand) return app::runSpeakCommand(options->speak, std::cerr);
     return runGame(*options, scenes, scriptText);
   } catch (const std::exception& ex) {
     std::cerr << "fernwick: " << ex.what() << "\n";

@@ -21,9 +21,9 @@ namespace {
 
 const fs::path kSrc = fs::path(FERNWICK_SOURCE_DIR) / "src";
 
-const std::set<std::string> kBelowGames = {"engine",    "device",   "storage",      "speech", "audio",
-                                           "effects",   "kit",      "progress",     "shell",  "words",
-                                           "selfcheck", "learning", "words/screens"};
+const std::set<std::string> kBelowGames = {"engine",    "device",   "storage",  "speech",       "audio",
+                                           "effects",   "kit",      "progress", "shell",        "words",
+                                           "selfcheck", "learning", "review",   "words/screens"};
 
 // What each layer may include besides itself.
 const std::map<std::string, std::set<std::string>>& allowed() {
@@ -44,7 +44,8 @@ const std::map<std::string, std::set<std::string>>& allowed() {
         {"words/screens", {"engine", "device", "storage", "kit", "shell", "words"}},
         {"selfcheck",
          {"engine", "device", "storage", "speech", "audio", "kit", "progress", "shell", "words"}},
-        {"learning", {"engine", "device", "storage", "speech", "kit", "shell"}},
+        {"review", {}},  // the review scheduler: pure, below the learning record that stores its states
+        {"learning", {"engine", "device", "storage", "speech", "kit", "shell", "words", "review"}},
     };
     for (const char* game : {"games/meaning", "games/spelling", "games/pigquiz", "games/wordboard"})
       t[game] = kBelowGames;
@@ -76,7 +77,7 @@ std::string layerOf(const std::string& relative) {
 const std::vector<std::pair<std::regex, std::string>>& wrappedLibraries() {
   static const std::vector<std::pair<std::regex, std::string>> libs = {
       {std::regex(R"(^SDL)"), "engine/sdl"},
-      {std::regex(R"(^espeak-ng/)"), "device"},
+      {std::regex(R"(^flite/)"), "device"},
       {std::regex(R"(^zip\.h$)"), "device"},
       {std::regex(R"(^SQLiteCpp/)"), "device"},
   };
@@ -157,6 +158,8 @@ TEST(Layers, TheRulesRefuseUpwardSidewaysAndWrappedIncludes) {
       {"shell/x.cpp", "app/catalog.h", true, true},
       {"words/conn.cpp", "shell/navigation.h", true, true},        // the word database sits below the shell
       {"words/screens/x.cpp", "shell/navigation.h", true, false},  // its screens above it
+      {"review/memory.cpp", "engine/log.h", true, true},           // the scheduler stays pure
+      {"learning/x.cpp", "review/memory.h", true, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(!refusal(c.file, c.header, c.quoted).empty(), c.refused) << c.file << " -> " << c.header;

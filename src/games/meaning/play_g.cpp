@@ -152,7 +152,8 @@ void Play_G::ghiLoa(const std::string& text) {
 void Play_G::clickBtnPhatAm() {
   if (solandoc <= 0 || _viTriChoi < 0 || _viTriChoi >= static_cast<int>(lw.size())) return;
   solandoc -= 1;
-  if (tts) tts->speak(lw[static_cast<std::size_t>(_viTriChoi)].LEARNWORD_NAME);
+  const LearnWord& asked = lw[static_cast<std::size_t>(_viTriChoi)];
+  if (tts) tts->speak(asked.LEARNWORD_NAME, asked.LEARNWORD_MEAN);
   ghiLoa(solandoc <= 0 ? "Tạm die rùi nhé!" : "Còn " + std::to_string(solandoc) + " lượt đọc");
 }
 
@@ -180,7 +181,10 @@ void Play_G::kiemtra(int vitrinut) {
   word.WORD_NAME = dsdapan[static_cast<std::size_t>(vitrinut)];
   // Into the learning record with the meaning the round showed for it; a failed write is logged
   // there and the play goes on.
-  learning::recordAnswer({learning::kMeaningQuiz, word.LEARNWORD_NAME, word.LEARNWORD_MEAN, right});
+  learning::recordAnswer({.game = learning::kMeaningQuiz,
+                          .word = word.LEARNWORD_NAME,
+                          .meaning = word.LEARNWORD_MEAN,
+                          .right = right});
   if (_viTriChoi < socauhoi - 1)
     xuLyLuotChoi();
   else

@@ -45,7 +45,8 @@ void recordPair(const BoardPlay& play, const std::string& t1, const std::string&
   const std::string& other = word >= 0 ? t2 : t1;
   if (word < 0) word = wordIndex(t2);
   if (word < 0 || !isMeaning(other)) return;
-  learning::recordAnswer({learning::kWordBoard, play.words[word], play.means[word], right});
+  learning::recordAnswer(
+      {.game = learning::kWordBoard, .word = play.words[word], .meaning = play.means[word], .right = right});
 }
 
 }  // namespace wordboard
