@@ -3,10 +3,9 @@
 #include "games/meaning/look.h"
 #include "games/meaning/scenes.h"
 #include "games/meaning/start_g.h"
-#include "progress/screens/level_display.h"
-#include "shell/loading.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
+#include "shell/start_screen.h"
 
 namespace meaning {
 
@@ -14,26 +13,32 @@ using namespace kit;
 
 namespace {
 
-// A panel with a message and one confirm button; returns the panel, the button through `confirm`.
-GameObject& messagePanel(Engine& e, GameObject& ui, const char* name, const char* title, const char* message,
-                         const char* confirmName, const char* confirmText,
-                         engine::Ref<engine::Button>& confirm) {
-  auto& panel = modal(e, ui, {name, title, {900, 640}, 40});
-  auto& card = cardOf(panel);
-  label(e, &card, {"Message", message, {0, 40, 0}, {780, 230}, 46, palette::ink});
-  confirm =
-      &button(e, &card, {confirmName, "images/button_green.svg", confirmText, {0, -200, 0}, {400, 140}, 52});
-  return panel;
-}
-
 GameObject& stakeInput(Engine& e, GameObject& card) {
-  auto& box =
-      image(e, &card, {"gameObject", "images/card.svg", {0, 130, 0}, {720, 150}, look::inputBox, true})
-          .gameObject();
-  image(e, &box, {"CoinIcon", "images/coin.svg", {-290, 0, 0}, {96, 96}});
-  auto& text = label(e, &box, {"Text", "", {40, 0, 0}, {520, 120}, 64, palette::ink, true});
-  auto& hint =
-      label(e, &box, {"Placeholder", "Nhập số xu cược", {40, 0, 0}, {520, 120}, 48, {0.45f, 0.4f, 0.55f, 1}});
+  auto& box = image(e, &card,
+                    {.name = "gameObject",
+                     .sprite = "images/card.svg",
+                     .position = {0, 130, 0},
+                     .size = {720, 150},
+                     .tint = look::inputBox,
+                     .takesPresses = true})
+                  .gameObject();
+  image(e, &box,
+        {.name = "CoinIcon", .sprite = "images/coin.svg", .position = {-290, 0, 0}, .size = {96, 96}});
+  auto& text = label(e, &box,
+                     {.name = "Text",
+                      .text = "",
+                      .position = {40, 0, 0},
+                      .size = {520, 120},
+                      .fontSize = 64,
+                      .color = palette::ink,
+                      .bold = true});
+  auto& hint = label(e, &box,
+                     {.name = "Placeholder",
+                      .text = "Nhập số xu cược",
+                      .position = {40, 0, 0},
+                      .size = {520, 120},
+                      .fontSize = 48,
+                      .color = palette::muted});
   auto& field = box.addComponent<engine::InputField>();
   field.textLabel = &text;
   field.placeholderLabel = &hint;
@@ -46,61 +51,117 @@ GameObject& stakeInput(Engine& e, GameObject& card) {
 }  // namespace
 
 void buildStartSpdd(Engine& e) {
-  shell::addAudioManager(e, "AudioManager", "sounds/music_loop.wav");
-  auto& manager = e.createObject("Manager");
-  auto& start = manager.addComponent<Start_G>();
-  auto& menu = manager.addComponent<MenuLink>();
-
-  auto& ui = canvas(e);
-  background(e, ui, "images/bg_meaning.svg");
-  addProgressBadges(e, ui);
+  shell::StartScreen screen(e, {.background = "images/bg_meaning.svg"});
+  auto& start = screen.manager().addComponent<Start_G>();
+  auto& menu = screen.manager().addComponent<MenuLink>();
+  auto& ui = screen.ui();
   shell::cornerButton(e, ui, "ButtonMenu", "images/icon_back.svg", {-452, 870, 0}, menu, "ButtonMenu");
-  image(e, &ui, {"Picture", "images/menu_meaning.svg", {0, 620, 0}, {260, 260}});
-  label(e, &ui, {"Title", "Nghe chọn nghĩa", {0, 430, 0}, {1000, 130}, 88, look::onSky, true});
+  image(
+      e, &ui,
+      {.name = "Picture", .sprite = "images/menu_meaning.svg", .position = {0, 620, 0}, .size = {260, 260}});
+  screen.title("Nghe chọn nghĩa", {0, 430, 0}, 88, look::onSky);
 
-  auto& card = image(e, &ui, {"StakeCard", "images/panel.svg", {0, -180, 0}, {960, 1020}}).gameObject();
-  label(e, &card, {"StakeCaption", "Đặt cược", {0, 400, 0}, {860, 100}, 64, palette::ink, true});
+  auto& card =
+      image(
+          e, &ui,
+          {.name = "StakeCard", .sprite = "images/panel.svg", .position = {0, -180, 0}, .size = {960, 1020}})
+          .gameObject();
   label(e, &card,
-        {"Rules",
-         "Đúng hết thì thắng số xu cược,\nsai một câu là mất số xu đó.",
-         {0, 290, 0},
-         {860, 110},
-         40,
-         palette::ink});
+        {.name = "StakeCaption",
+         .text = "Đặt cược",
+         .position = {0, 400, 0},
+         .size = {860, 100},
+         .fontSize = 64,
+         .color = palette::ink,
+         .bold = true});
+  label(e, &card,
+        {.name = "Rules",
+         .text = "Đúng hết thì thắng số xu cược,\nsai một câu là mất số xu đó.",
+         .position = {0, 290, 0},
+         .size = {860, 110},
+         .fontSize = 40,
+         .color = palette::ink});
   start.gameObject = &stakeInput(e, card);
+  // Why a stake starts nothing, right under the input it speaks of.
+  start.lydo = &label(e, &card,
+                      {.name = "lydo",
+                       .text = "",
+                       .position = {0, 25, 0},
+                       .size = {900, 80},
+                       .fontSize = 34,
+                       .color = look::warning});
+  start.lydo->gameObject().setActive(false);
   label(e, &card,
-        {"CountCaption", "Chọn số câu hỏi để bắt đầu", {0, 0, 0}, {860, 90}, 48, palette::ink, true});
-  struct Count {
-    const char* name;
-    const char* text;
-    const char* sprite;
-    void (Start_G::*pick)();
-  };
-  const Count counts[] = {{"socau_5cau", "5 câu", "images/button_green.svg", &Start_G::socau_5cau},
-                          {"socau_10cau", "10 câu", "images/button_orange.svg", &Start_G::socau_10cau},
-                          {"socau_15cau", "15 câu", "images/button_purple.svg", &Start_G::socau_15cau}};
-  float x = -300;
-  for (const Count& c : counts) {
-    boundButton(e, &card, {c.name, c.sprite, c.text, {x, -150, 0}, {270, 160}, 54}, start, c.pick);
-    x += 300;
-  }
-  label(
-      e, &card,
-      {"Seconds", "Mỗi câu có 10 giây, mỗi từ được nghe 3 lần.", {0, -300, 0}, {860, 80}, 38, palette::ink});
-  start.phimtat = &label(e, &card, {"phimtat", "", {0, -390, 0}, {860, 70}, 34, {0.45f, 0.4f, 0.55f, 1}});
+        {.name = "CountCaption",
+         .text = "Chọn số câu hỏi để bắt đầu",
+         .position = {0, -50, 0},
+         .size = {860, 90},
+         .fontSize = 48,
+         .color = palette::ink,
+         .bold = true});
+  const auto counts =
+      screen.countChoice(card, {"socau_5cau", "socau_10cau", "socau_15cau"}, "câu", {0, -190, 0}, 54);
+  counts[0]->bind(start, &Start_G::socau_5cau);
+  counts[1]->bind(start, &Start_G::socau_10cau);
+  counts[2]->bind(start, &Start_G::socau_15cau);
+  label(e, &card,
+        {.name = "Seconds",
+         .text = "Mỗi câu có 10 giây, mỗi từ được nghe 3 lần.",
+         .position = {0, -330, 0},
+         .size = {860, 80},
+         .fontSize = 38,
+         .color = palette::ink});
+  start.phimtat = &label(e, &card,
+                         {.name = "phimtat",
+                          .text = "",
+                          .position = {0, -415, 0},
+                          .size = {860, 70},
+                          .fontSize = 34,
+                          .color = palette::muted});
 
-  start.modalPanel =
-      &messagePanel(e, ui, "modalPanel", "Chưa nhập số xu", "Hãy nhập số xu muốn cược rồi chọn số câu hỏi.",
-                    "XacNhanBnt", "Đồng ý", start.XacNhanBnt);
-  start.modalPanel_tongtien = &messagePanel(e, ui, "modalPanel_tongtien", "Số xu không hợp lệ",
-                                            "Số xu cược phải lớn hơn 0 và không quá số xu bạn đang có.",
-                                            "XacNhanBnt_checktien", "Đồng ý", start.XacNhanBnt_checktien);
-  start.modalPanel_thieutu =
-      &messagePanel(e, ui, "modalPanel_thieutu", "Chưa đủ từ",
+  const auto noStake = screen.notice("modalPanel", "Chưa nhập số xu",
+                                     "Hãy nhập số xu muốn cược rồi chọn số câu hỏi.", "XacNhanBnt", "Đồng ý");
+  start.modalPanel = noStake.panel;
+  start.XacNhanBnt = noStake.button;
+  const auto badStake = screen.notice("modalPanel_tongtien", "Số xu không hợp lệ",
+                                      "Số xu cược phải lớn hơn 0 và không quá số xu bạn đang có.",
+                                      "XacNhanBnt_checktien", "Đồng ý");
+  start.modalPanel_tongtien = badStake.panel;
+  start.XacNhanBnt_checktien = badStake.button;
+  const auto fewWords =
+      screen.notice("modalPanel_thieutu", "Chưa đủ từ",
                     "Chưa có đủ từ để chơi. Hãy thêm từ ở mục \"Từ của tôi\" trong menu rồi thử lại.",
-                    "XacNhanBnt_thieutu", "Đã hiểu", start.XacNhanBnt_thieutu);
+                    "XacNhanBnt_thieutu", "Đã hiểu");
+  start.modalPanel_thieutu = fewWords.panel;
+  start.XacNhanBnt_thieutu = fewWords.button;
+  // A damaged record: what is wrong, and the way to the check that repairs it.
+  auto& damaged = modal(
+      e, ui, {.name = "modalPanel_hoso", .title = "Hồ sơ bị hỏng", .cardSize = {900, 640}, .cardY = 40});
+  auto& damagedCard = cardOf(damaged);
+  label(e, &damagedCard,
+        {.name = "Message",
+         .text = Start_G::kRecordDamaged,
+         .position = {0, 40, 0},
+         .size = {780, 230},
+         .fontSize = 46});
+  start.XacNhanBnt_hoso = &button(e, &damagedCard,
+                                  {.name = "XacNhanBnt_hoso",
+                                   .sprite = "images/button_green.svg",
+                                   .text = "Đóng",
+                                   .position = {-250, -200, 0},
+                                   .size = {300, 140},
+                                   .fontSize = 52});
+  boundButton(e, &damagedCard,
+              {.name = "moKiemTraMay",
+               .sprite = "images/button_orange.svg",
+               .text = "Kiểm tra máy",
+               .position = {170, -200, 0},
+               .size = {480, 140},
+               .fontSize = 52},
+              start, &Start_G::moKiemTraMay);
+  start.modalPanel_hoso = &damaged;
 
-  auto& loading = buildLoadingPanel(e, ui);
+  auto& loading = screen.loadingPanel();
   start.ProgressBar = &loading;
 }
 

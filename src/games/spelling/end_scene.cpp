@@ -3,7 +3,7 @@
 
 #include "games/spelling/scenes.h"
 #include "games/spelling/score_board.h"
-#include "kit/text_fit.h"
+#include "kit/results.h"
 #include "shell/scenes/common.h"
 
 namespace spelling {
@@ -11,25 +11,7 @@ namespace spelling {
 using namespace kit;
 
 namespace {
-
-constexpr Color kPillTint{1, 1, 1, 0.85f};
-constexpr Color kRowTint{1, 1, 1, 0.55f};
 constexpr float kBoardWidth = 1020;
-
-engine::Text& caption(Engine& e, GameObject& parent, const char* name, const char* text, Vec3 at) {
-  return label(e, &parent, {name, text, at, {440, 70}, 44, palette::ink, true, engine::HAlign::Left});
-}
-
-// A total after the play: a small caption over the number.
-engine::Text& total(Engine& e, GameObject& ui, const char* name, const char* title, const char* icon,
-                    float x) {
-  auto& pill =
-      image(e, &ui, {std::string(name) + "Pill", "", {x, 395, 0}, {320, 130}, kPillTint}).gameObject();
-  label(e, &pill, {"Caption", title, {0, 38, 0}, {300, 50}, 34, palette::ink});
-  image(e, &pill, {"Icon", icon, {-105, -20, 0}, {66, 66}});
-  return label(e, &pill, {name, "0", {35, -20, 0}, {210, 70}, 50, palette::ink, true, engine::HAlign::Left});
-}
-
 }  // namespace
 
 void buildEnd(engine::Engine& e) {
@@ -39,57 +21,110 @@ void buildEnd(engine::Engine& e) {
 
   auto& ui = canvas(e);
   background(e, ui, "images/bg_results.svg");
-  label(e, &ui, {"Title", "Kết quả", {0, 830, 0}, {440, 120}, 84, palette::ink, true});
+  label(e, &ui,
+        {.name = "Title",
+         .text = "Kết quả",
+         .position = {0, 830, 0},
+         .size = {440, 120},
+         .fontSize = 84,
+         .color = palette::ink,
+         .bold = true});
 
   // Pictures: a trophy and a happy face for a perfect round, a sad face and a cross otherwise,
   // between the title and the corner controls (exit on the left, share on the right).
-  auto& win = image(e, &ui, {"win", "images/trophy.svg", {-290, 825, 0}, {150, 150}}).gameObject();
-  auto& dauwin = image(e, &ui, {"dauwin", "images/effect_happy.svg", {290, 825, 0}, {150, 150}}).gameObject();
-  auto& lose = image(e, &ui, {"lose", "images/sad_face.svg", {-290, 825, 0}, {140, 140}}).gameObject();
-  auto& daulose = image(e, &ui, {"daulose", "images/effect_sad.svg", {290, 825, 0}, {140, 140}}).gameObject();
-  label(
-      e, &win,
-      {"Caption", "Tuyệt vời! Đúng hết rồi!", {290, -130, 0}, {700, 60}, 44, {0.13f, 0.55f, 0.25f, 1}, true});
+  auto& win =
+      image(e, &ui,
+            {.name = "win", .sprite = "images/trophy.svg", .position = {-290, 825, 0}, .size = {150, 150}})
+          .gameObject();
+  auto& dauwin = image(e, &ui,
+                       {.name = "dauwin",
+                        .sprite = "images/effect_happy.svg",
+                        .position = {290, 825, 0},
+                        .size = {150, 150}})
+                     .gameObject();
+  auto& lose =
+      image(e, &ui,
+            {.name = "lose", .sprite = "images/sad_face.svg", .position = {-290, 825, 0}, .size = {140, 140}})
+          .gameObject();
+  auto& daulose = image(e, &ui,
+                        {.name = "daulose",
+                         .sprite = "images/effect_sad.svg",
+                         .position = {290, 825, 0},
+                         .size = {140, 140}})
+                      .gameObject();
+  label(e, &win,
+        {.name = "Caption",
+         .text = "Tuyệt vời! Đúng hết rồi!",
+         .position = {290, -130, 0},
+         .size = {700, 60},
+         .fontSize = 44,
+         .color = palette::right,
+         .bold = true});
   label(e, &lose,
-        {"Caption", "Cố lên lần sau nhé!", {290, -130, 0}, {700, 60}, 44, {0.8f, 0.2f, 0.2f, 1}, true});
+        {.name = "Caption",
+         .text = "Cố lên lần sau nhé!",
+         .position = {290, -130, 0},
+         .size = {700, 60},
+         .fontSize = 44,
+         .color = palette::wrong,
+         .bold = true});
   for (auto* o : {&win, &dauwin, &lose, &daulose}) o->setActive(false);
 
   // The play's earnings: the board appends each value to its caption.
-  auto& earnings = image(e, &ui, {"Earnings", "images/panel.svg", {0, 565, 0}, {1020, 180}}).gameObject();
-  auto& soTu = caption(e, earnings, "txtSoTu", "Từ đúng:", {-255, 38, 0});
-  auto& diem = caption(e, earnings, "txtDiem", "Điểm:", {255, 38, 0});
-  auto& tien = caption(e, earnings, "txtTien", "Xu:", {-255, -38, 0});
-  auto& bonus = caption(e, earnings, "txtTienBonus", "Xu thưởng: +", {255, -38, 0});
+  auto& earnings =
+      image(e, &ui,
+            {.name = "Earnings", .sprite = "images/panel.svg", .position = {0, 565, 0}, .size = {1020, 180}})
+          .gameObject();
+  auto& soTu = valueCaption(e, earnings, "txtSoTu", "Từ đúng:", {-240, 38, 0}, 400, 44);
+  auto& diem = valueCaption(e, earnings, "txtDiem", "Điểm:", {250, 38, 0}, 400, 44);
+  auto& tien = valueCaption(e, earnings, "txtTien", "Xu:", {-240, -38, 0}, 400, 44);
+  auto& bonus = valueCaption(e, earnings, "txtTienBonus", "Xu thưởng: +", {250, -38, 0}, 400, 44);
 
-  auto& level = total(e, ui, "txtLevel", "Cấp độ", "images/star.svg", -345);
-  auto& points = total(e, ui, "txtTongDiem", "Tổng điểm", "images/star.svg", 0);
-  auto& coins = total(e, ui, "txtTongTien", "Tổng xu", "images/coin.svg", 345);
+  // The totals after the credit, or in their place the notice that the play was not credited.
+  auto& totals = e.createObject("tongket", &ui);
+  totals.transform().setLocalPosition({0, 395, 0});
+  auto& level = totalPill(
+      e, totals,
+      {.name = "txtLevel", .caption = "Cấp độ", .icon = "images/star.svg", .position = {-345, 0, 0}});
+  auto& points =
+      totalPill(e, totals, {.name = "txtTongDiem", .caption = "Tổng điểm", .icon = "images/tick.svg"});
+  auto& coins = totalPill(
+      e, totals,
+      {.name = "txtTongTien", .caption = "Tổng xu", .icon = "images/coin.svg", .position = {345, 0, 0}});
+  auto& notCredited = notCreditedNotice(e, ui, {0, 395, 0}, {kBoardWidth, 130});
 
   // The board of words: a header, then one row per word (15 rows fit).
-  image(e, &ui, {"BoardCard", "images/panel.svg", {0, -230, 0}, {kBoardWidth + 20, 1000}});
-  const float columnX[] = {-320, 10, 330};
-  const float columnW = 330;
-  const char* headers[] = {"Từ", "Bạn trả lời", "Nghĩa"};
-  for (int i = 0; i < 3; ++i)
-    label(e, &ui,
-          {std::string("Header") + std::to_string(i),
-           headers[i],
-           {columnX[i], 220, 0},
-           {columnW, 60},
-           38,
-           palette::ink,
-           true});
-
+  image(e, &ui,
+        {.name = "BoardCard",
+         .sprite = "images/panel.svg",
+         .position = {0, -230, 0},
+         .size = {kBoardWidth + 20, 1000}});
   auto& boardObject = e.createObject("ScoreBoard", &ui);
   auto& board = boardObject.addComponent<ScoreBoard>();
   board.rows = {.top = 185, .bottom = -670, .rowHeight = 80, .minRowHeight = 56, .x = 0};
-  auto& row = image(e, &boardObject, {"row", "", {}, {kBoardWidth - 40, 72}, kRowTint}).gameObject();
-  const char* cells[] = {"Tu he thong", "Tra loi", "Nghia tieng viet"};
-  for (int i = 0; i < 3; ++i)
-    label(e, &row, {cells[i], "", {columnX[i], 0, 0}, {columnW, 60}, 37, palette::ink, i != 2});
-  row.setActive(false);
-
-  board.row = &row;
+  const BoardDef boardDef{.columns = {{.name = "Tu he thong",
+                                       .heading = "Từ",
+                                       .x = -310,
+                                       .width = 290,
+                                       .align = engine::HAlign::Center,
+                                       .bold = true},
+                                      {.name = "Tra loi",
+                                       .heading = "Bạn trả lời",
+                                       .x = 0,
+                                       .width = 290,
+                                       .align = engine::HAlign::Center,
+                                       .bold = true},
+                                      {.name = "Nghia tieng viet",
+                                       .heading = "Nghĩa",
+                                       .x = 310,
+                                       .width = 290,
+                                       .align = engine::HAlign::Center}},
+                          .headingY = 220,
+                          .rowWidth = kBoardWidth - 40,
+                          .rowHeight = 72,
+                          .fontSize = 37};
+  boardHeadings(e, ui, boardDef);
+  board.row = &boardRowTemplate(e, boardObject, boardDef);
   board.win = &win;
   board.dauwin = &dauwin;
   board.lose = &lose;
@@ -103,30 +138,10 @@ void buildEnd(engine::Engine& e) {
   board.txtTongTien = &coins;
 
   // Ways out.
-  boundButton(e, &ui,
-              {.name = "playAgain",
-               .sprite = "images/button_green.svg",
-               .text = "Chơi lại",
-               .position = {-345, -830, 0},
-               .size = {320, 150},
-               .fontSize = 42},
-              exit, &PanelExit::playAgain);
-  boundButton(e, &ui,
-              {.name = "Menu",
-               .sprite = "images/button_blue.svg",
-               .text = "Menu",
-               .position = {0, -830, 0},
-               .size = {320, 150},
-               .fontSize = 42},
-              exit, &PanelExit::Menu);
-  boundButton(e, &ui,
-              {.name = "Home",
-               .sprite = "images/button_orange.svg",
-               .text = "Trang chủ",
-               .position = {345, -830, 0},
-               .size = {320, 150},
-               .fontSize = 42},
-              exit, &PanelExit::Home);
+  const ResultsButtons ways = resultsButtons(e, ui, {.playAgain = "playAgain"});
+  ways.playAgain->bind(exit, &PanelExit::playAgain);
+  ways.menu->bind(exit, &PanelExit::Menu);
+  ways.home->bind(exit, &PanelExit::Home);
   shell::cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {-460, 860, 0}, exit,
                       "ActivePanelExit");
   // A picture of the results to show a friend: the corner opposite the exit control.
@@ -135,19 +150,7 @@ void buildEnd(engine::Engine& e) {
       e, ui, exit, "Bạn muốn đi đâu?",
       {{"Exit", "Thoát game", "images/button_red.svg"}, {"Cancel", "Ở lại", "images/button_green.svg"}});
 
-  // Said when the play could not be credited.
-  auto& notCredited = modal(e, ui, {"thongbaoloi", "Chưa lưu được", {900, 700}, 0});
-  auto& card = cardOf(notCredited);
-  fitLabel(label(e, &card, {"Message", ScoreBoard::kNotCredited, {0, 40, 0}, {780, 300}, 46, palette::ink}),
-           46, 30);
-  boundButton(e, &card,
-              {.name = "tatthongbao",
-               .sprite = "images/button_green.svg",
-               .text = "Đã hiểu",
-               .position = {0, -225, 0},
-               .size = {380, 150},
-               .fontSize = 54},
-              board, &ScoreBoard::tatthongbao);
+  board.tongket = &totals;
   board.thongbaoloi = &notCredited;
 }
 

@@ -2,63 +2,54 @@
 
 #include "games/wordboard/scenes.h"
 #include "games/wordboard/start_game.h"
-#include "progress/screens/item_choice_panel.h"
-#include "progress/screens/level_display.h"
-#include "shell/loading.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
+#include "shell/start_screen.h"
 
 namespace wordboard {
 
 using namespace kit;
 
 void buildStartScene(engine::Engine& e) {
-  shell::addAudioManager(e, "AudioManager", "sounds/music_loop.wav");
-  auto& manager = e.createObject("Manager");
-  auto& start = manager.addComponent<StartGame>();
-  auto& back = manager.addComponent<MenuLink>();
+  shell::StartScreen screen(e, {.background = "images/bg_board.svg"});
+  auto& start = screen.manager().addComponent<StartGame>();
+  auto& back = screen.manager().addComponent<MenuLink>();
+  auto& ui = screen.ui();
+  screen.title("Tìm cặp từ", {0, 720, 0}, 96);
 
-  auto& ui = canvas(e);
-  background(e, ui, "images/bg_board.svg");
-  addProgressBadges(e, ui);
-  label(e, &ui, {"Title", "Tìm cặp từ", {0, 720, 0}, {1000, 130}, 96, palette::ink, true});
+  screen.rulesCard("Rules", "Chạm một từ tiếng Anh rồi chạm nghĩa của nó. Tìm đủ 10 cặp trước khi hết giờ!",
+                   "images/heart.svg", {0, 440, 0}, {980, 330});
 
-  auto& rules = image(e, &ui, {"Rules", "images/panel.svg", {0, 440, 0}, {980, 330}}).gameObject();
-  image(e, &rules, {"RulesIcon", "images/heart.svg", {-370, 0, 0}, {150, 150}});
-  label(e, &rules,
-        {"RulesText",
-         "Chạm một từ tiếng Anh rồi chạm nghĩa của nó. Tìm đủ 10 cặp trước khi hết giờ!",
-         {80, 0, 0},
-         {720, 260},
-         46,
-         palette::ink,
-         false,
-         engine::HAlign::Left});
-
-  buildItemChoicePanel(e, ui, {0, -110, 0});
+  screen.itemChoice({0, -110, 0});
 
   boundButton(e, &ui,
-              {"StartGameKNTT",
-               "images/button_green.svg",
-               "Bắt đầu",
-               {0, -590, 0},
-               {620, 170},
-               62,
-               engine::colors::white,
-               "images/icon_play.svg"},
+              {.name = "StartGameKNTT",
+               .sprite = "images/button_green.svg",
+               .text = "Bắt đầu",
+               .position = {0, -590, 0},
+               .size = {620, 170},
+               .fontSize = 62,
+               .icon = "images/icon_play.svg"},
               start, &StartGame::StartGameKNTT);
   boundButton(e, &ui,
-              {"ButtonMenu",
-               "images/button_orange.svg",
-               "Chọn trò khác",
-               {0, -790, 0},
-               {620, 150},
-               50,
-               engine::colors::white,
-               "images/icon_back.svg"},
+              {.name = "ButtonMenu",
+               .sprite = "images/button_orange.svg",
+               .text = "Chọn trò khác",
+               .position = {0, -790, 0},
+               .size = {620, 150},
+               .fontSize = 50,
+               .icon = "images/icon_back.svg"},
               back, &MenuLink::ButtonMenu);
 
-  start.ProgressBar = &buildLoadingPanel(e, ui);
+  // Shown instead of starting when the built-in words cannot fill a board.
+  const auto notice = screen.notice(
+      "thongbaotu", "Chưa đủ từ",
+      "Trò chơi cần 10 từ có sẵn nhưng chưa đọc được đủ. Hãy dùng “Kiểm tra máy” ở menu rồi thử lại nhé!",
+      "ButtonMenu", "Về menu");
+  notice.button->bind(back, &MenuLink::ButtonMenu);
+  start.thongbaotu = notice.panel;
+
+  start.ProgressBar = &screen.loadingPanel();
 }
 
 }  // namespace wordboard
