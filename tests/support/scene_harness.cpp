@@ -10,6 +10,7 @@
 #include "engine/introspect.h"
 #include "engine/ui.h"
 #include "learning/learning_record.h"
+#include "learning/word_source.h"
 #include "storage/path_app.h"
 #include "words/conn.h"
 
@@ -31,6 +32,7 @@ SceneHarness::SceneHarness(std::uint32_t seed, double fps) : fps_(fps), backend_
   PathApp::reset();
   Conn::reset();
   learning::LearningRecord::reset();
+  learning::chosenSource() = {};
   app::registerScenes(scenes_);
   engine_ = std::make_unique<engine::Engine>(backend_, scenes_, seed);
   app::registerTemplates(*engine_);
@@ -40,6 +42,7 @@ SceneHarness::~SceneHarness() {
   engine_.reset();
   Conn::reset();
   learning::LearningRecord::reset();
+  learning::chosenSource() = {};
   PathApp::reset();
   std::error_code ec;
   fs::remove_all(dataDir_, ec);

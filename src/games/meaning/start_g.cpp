@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "learning/word_source.h"
 #include "progress/coin_texts.h"
 #include "progress/record_files.h"
 #include "shell/loading.h"
@@ -136,7 +137,9 @@ void Start_G::moKiemTraMay() {
 }
 
 bool Start_G::coDuTuDeChoi() {
-  return !GetData::getListLearnWord_SPDD(1).empty() && !GetData::getListArraySPDD(1).empty();
+  return !learning::chosenWords(1, {.shortMeanings = true}, [] { return GetData::getListLearnWord_SPDD(1); })
+              .empty() &&
+         !GetData::getListArraySPDD(1).empty();
 }
 
 bool Start_G::panelOpen() const {

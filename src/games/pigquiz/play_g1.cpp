@@ -10,6 +10,7 @@
 #include "games/pigquiz/start_g1.h"
 #include "kit/text_fit.h"
 #include "learning/learning_record.h"
+#include "learning/word_source.h"
 #include "progress/tinhdiem.h"
 #include "shell/scene_names.h"
 #include "words/get_data.h"
@@ -43,7 +44,7 @@ void Play_G1::start() {
     showProgress();
     // checkds has room for kMaxQuestions answers.
     socauhoi = std::clamp(Start_G1::socauhoi, 0, kMaxQuestions);
-    lw = GetData::getListLearnWord(socauhoi);
+    lw = learning::chosenWords(socauhoi, {}, [&] { return GetData::getListLearnWord(socauhoi); });
     ran_word = GetData::getListLearnWord(max_ran);
     // A small word database: play the questions there are.
     socauhoi = std::min(socauhoi, static_cast<int>(lw.size()));
