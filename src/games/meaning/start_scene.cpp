@@ -3,6 +3,7 @@
 #include "games/meaning/look.h"
 #include "games/meaning/scenes.h"
 #include "games/meaning/start_g.h"
+#include "learning/source_choice.h"
 #include "progress/screens/level_display.h"
 #include "shell/loading.h"
 #include "shell/navigation.h"
@@ -192,6 +193,7 @@ void buildStartSpdd(Engine& e) {
               start, &Start_G::moKiemTraMay);
   start.modalPanel_hoso = &damaged;
 
+  learning::addSourceChoice(e, ui, {0, -830, 0}, {620, 140});  // where the words come from
   auto& loading = buildLoadingPanel(e, ui);
   start.ProgressBar = &loading;
 }

@@ -4,6 +4,7 @@
 #include "games/pigquiz/scenes.h"
 #include "games/pigquiz/start_g1.h"
 #include "kit/kit.h"
+#include "learning/source_choice.h"
 #include "progress/screens/item_choice_panel.h"
 #include "shell/loading.h"
 #include "shell/navigation.h"
@@ -99,6 +100,7 @@ void buildStart(engine::Engine& e) {
               back, &MenuLink::ButtonMenu);
   start.thongbaotu = &notice;
 
+  learning::addSourceChoice(e, ui, {0, -830, 0}, {620, 140});  // where the words come from
   start.ProgressBar = &buildLoadingPanel(e, ui);
 }
 

@@ -2,6 +2,7 @@
 
 #include "games/spelling/scenes.h"
 #include "games/spelling/vhht_start.h"
+#include "learning/source_choice.h"
 #include "progress/screens/item_choice_panel.h"
 #include "progress/screens/level_display.h"
 #include "shell/loading.h"
@@ -117,6 +118,7 @@ void buildStart(engine::Engine& e) {
               start, &vhht_start::tatthongbao);
   start.panelkhongcotu = &none;
 
+  learning::addSourceChoice(e, ui, {-405, -810, 0}, {230, 160});  // where the words come from
   auto& loading = buildLoadingPanel(e, ui);
   start.ProgressBar = &loading;
   shell::buildQuitConfirm(e, ui, quit);

@@ -2,6 +2,7 @@
 
 #include "games/wordboard/scenes.h"
 #include "games/wordboard/start_game.h"
+#include "learning/source_choice.h"
 #include "progress/screens/item_choice_panel.h"
 #include "progress/screens/level_display.h"
 #include "shell/loading.h"
@@ -88,6 +89,7 @@ void buildStartScene(engine::Engine& e) {
               back, &MenuLink::ButtonMenu);
   start.thongbaotu = &notice;
 
+  learning::addSourceChoice(e, ui, {-425, -590, 0}, {210, 170});  // where the words come from
   start.ProgressBar = &buildLoadingPanel(e, ui);
 }
 
