@@ -42,3 +42,25 @@ TEST(SourceChoice, APickSetsTheSourceOfTheNextPlayAndTheButtonShowsIt) {
   EXPECT_FALSE(h.visible("nguontuPanel"));
   EXPECT_EQ(learning::chosenSource().kind, Kind::Topic);  // closing keeps the choice
 }
+
+TEST(ReviewEntry, HomeAndStatisticsLeadToAReviewWhenWordsAreDue) {
+  SceneHarness h;
+  ASSERT_TRUE(h.load("Info"));
+  h.step(2);
+  EXPECT_FALSE(h.visible("OnTap"));  // nothing due yet
+
+  learning::recordAnswer(
+      {.game = learning::kSpelling, .word = "river", .meaning = "dòng sông", .right = false});
+  learning::recordAnswer({.game = learning::kSpelling, .word = "cat", .meaning = "con mèo", .right = false});
+  for (const char* scene : {"ThongKe", "Info"}) {
+    SCOPED_TRACE(scene);
+    learning::chosenSource() = {};
+    ASSERT_TRUE(h.load(scene));
+    h.step(2);
+    ASSERT_TRUE(h.visible("OnTap"));
+    EXPECT_NE(h.label("OnTap").find("2 từ"), std::string::npos) << h.label("OnTap");
+    h.click("OnTap");
+    EXPECT_TRUE(h.stepUntilScene("Menu"));
+    EXPECT_EQ(learning::chosenSource(), (learning::WordSource{Kind::Review, ""}));
+  }
+}
