@@ -57,7 +57,17 @@ void Start_G::fields(engine::FieldVisitor& f) {
   f("modalPanel_thieutu", modalPanel_thieutu)("XacNhanBnt_thieutu", XacNhanBnt_thieutu);
   f.optional("phimtat", phimtat);
   f.optional("modalPanel_hoso", modalPanel_hoso).optional("XacNhanBnt_hoso", XacNhanBnt_hoso);
-  f.optional("lydo", lydo);
+  f.optional("lydo", lydo).optional("hetxu", hetxu);
+}
+
+void Start_G::start() {
+  setButton();
+  // With no coin there is no stake to make: say how to earn some instead of leaving the player here.
+  try {
+    if (hetxu && ThongTin::layra(ThongTinDau::TongTien) < 1) show(hetxu);
+  } catch (const std::exception& e) {
+    engine::log(std::string("SPDD: ") + e.what());  // a stake will show the damaged-record panel
+  }
 }
 
 void Start_G::setButton() {
