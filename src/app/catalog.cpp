@@ -1,16 +1,23 @@
 #include "app/catalog.h"
 
+#include "audio/audio_manager.h"
+#include "device/host.h"
 #include "games/meaning/game.h"
 #include "games/pigquiz/game.h"
 #include "games/spelling/game.h"
 #include "games/wordboard/game.h"
+#include "learning/learning_record.h"
 #include "learning/review_entry.h"
 #include "learning/scenes.h"
+#include "learning/word_source.h"
+#include "progress/setvatphamkhichoi.h"
 #include "selfcheck/scenes.h"
 #include "shell/scene_names.h"
 #include "shell/scenes/common.h"
 #include "shell/scenes/scenes.h"
-#include "words/companion_link.h"
+#include "storage/path_app.h"
+#include "words/conn.h"
+#include "words/screens/companion_link.h"
 
 namespace app {
 
@@ -46,6 +53,24 @@ void registerTemplates(engine::Engine& e) {
   spelling::registerTemplates(e);
   pigquiz::registerTemplates(e);
   wordboard::registerTemplates(e);
+}
+
+void resetGames() {
+  meaning::resetState();
+  spelling::resetState();
+  pigquiz::resetState();
+  wordboard::resetState();
+}
+
+void resetProcess() {
+  Conn::reset();
+  learning::LearningRecord::reset();
+  learning::chosenSource() = {};
+  PathApp::reset();
+  device::setHost(nullptr);
+  AudioManager::allSources.clear();
+  setvatphamkhichoi::thoigianset = 0;
+  setvatphamkhichoi::tienxset = 1;
 }
 
 }  // namespace app

@@ -10,7 +10,6 @@
 #include "engine/introspect.h"
 #include "engine/ui.h"
 #include "learning/learning_record.h"
-#include "learning/word_source.h"
 #include "storage/path_app.h"
 #include "words/conn.h"
 
@@ -23,16 +22,15 @@ SceneHarness::SceneHarness(std::uint32_t seed, double fps) : fps_(fps), backend_
   std::random_device rd;
   dataDir_ = fs::temp_directory_path() / ("fernwick-scene-" + std::to_string(rd()) + std::to_string(rd()));
   fs::create_directories(dataDir_);
+  // Each harness starts as a new process would: nothing of an earlier test's plays (the games'
+  // class-wide fields) or of its folders and connections (the process-wide pieces) is left.
+  app::resetProcess();
+  app::resetGames();
   auto host = std::make_unique<device::ScriptedHost>();
   host->setPersistentDataPath(dataDir_.string());
   host->setPackagePath(FERNWICK_PACKAGE_DIR);
   host_ = host.get();
   device::setHost(std::move(host));
-  // Process-wide state of an earlier harness points at its (now removed) folder.
-  PathApp::reset();
-  Conn::reset();
-  learning::LearningRecord::reset();
-  learning::chosenSource() = {};
   app::registerScenes(scenes_);
   engine_ = std::make_unique<engine::Engine>(backend_, scenes_, seed);
   app::registerTemplates(*engine_);
@@ -40,9 +38,9 @@ SceneHarness::SceneHarness(std::uint32_t seed, double fps) : fps_(fps), backend_
 
 SceneHarness::~SceneHarness() {
   engine_.reset();
+  // The scripted host stays: a test may still look at what it recorded.
   Conn::reset();
   learning::LearningRecord::reset();
-  learning::chosenSource() = {};
   PathApp::reset();
   std::error_code ec;
   fs::remove_all(dataDir_, ec);
