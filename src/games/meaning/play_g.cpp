@@ -7,6 +7,7 @@
 #include "engine/error_text.h"
 #include "games/meaning/meaning_text.h"
 #include "games/meaning/start_g.h"
+#include "learning/correction.h"
 #include "learning/learning_record.h"
 #include "learning/word_source.h"
 #include "shell/scene_names.h"
@@ -187,6 +188,7 @@ void Play_G::kiemtra(int vitrinut) {
                           .word = word.LEARNWORD_NAME,
                           .meaning = word.LEARNWORD_MEAN,
                           .right = right});
+  if (!right) learning::showCorrection(engine(), word.LEARNWORD_NAME, word.LEARNWORD_MEAN);
   if (_viTriChoi < socauhoi - 1)
     xuLyLuotChoi();
   else

@@ -9,6 +9,7 @@
 #include "games/pigquiz/field.h"
 #include "games/pigquiz/start_g1.h"
 #include "kit/text_fit.h"
+#include "learning/correction.h"
 #include "learning/learning_record.h"
 #include "learning/word_source.h"
 #include "progress/tinhdiem.h"
@@ -100,6 +101,10 @@ void Play_G1::kiemtra(int vitrinut) {
     if (_viTriChoi <= kMaxQuestions) checkds[static_cast<std::size_t>(_viTriChoi - 1)] = true;
   } else {
     if (audio) audio->playOneShot(ausai);
+    if (_viTriChoi <= static_cast<int>(lw.size())) {
+      const LearnWord& w = lw[static_cast<std::size_t>(_viTriChoi - 1)];
+      learning::showCorrection(engine(), w.LEARNWORD_NAME, w.LEARNWORD_MEAN);
+    }
   }
   recordAnswer(right);
   if (_viTriChoi >= socauhoi) {

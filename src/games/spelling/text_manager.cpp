@@ -7,6 +7,7 @@
 #include "games/spelling/vhht_start.h"
 #include "games/spelling/word_characters.h"
 #include "kit/text_fit.h"
+#include "learning/correction.h"
 #include "learning/learning_record.h"
 #include "learning/word_source.h"
 #include "progress/tinhdiem.h"
@@ -98,6 +99,7 @@ void TextManager::judge() {
   if (right) {
     CapNhatThongTinSauMoiCauDung();
   } else {
+    learning::showCorrection(engine(), word.LEARNWORD_NAME, word.LEARNWORD_MEAN);
     CapNhatThongTinSauMoiCauSai();
   }
   bTuTiepTheo();

@@ -7,7 +7,9 @@
 
 #include "engine/error_text.h"
 #include "engine/introspect.h"
+#include "kit/correction_notice.h"
 #include "kit/text_fit.h"
+#include "learning/correction.h"
 #include "learning/learning_record.h"
 #include "learning/word_source.h"
 #include "shell/scene_names.h"
@@ -158,6 +160,11 @@ void addData::judge(BoardPlay& play, engine::Button& clicked) {
     engine().destroy(play.choice2->gameObject());
   } else {
     playOnce(ausai);
+    kit::flashWrong(engine(), play.choice1->gameObject());
+    kit::flashWrong(engine(), play.choice2->gameObject());
+    for (int i = 0; i < kPairs; ++i)
+      if (!play.words[i].empty() && (play.words[i] == first || play.words[i] == second))
+        learning::showCorrection(engine(), play.words[i], play.means[i]);
   }
   tint(*play.choice1, kUnpicked);
   tint(*play.choice2, kUnpicked);

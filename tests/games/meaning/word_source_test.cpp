@@ -42,3 +42,27 @@ TEST_F(QuizTest, AReviewRoundAfterMissesAsksTheMissedWordsAndATopicRoundItsOwn) 
 }
 
 }  // namespace quiz
+
+namespace quiz {
+
+TEST_F(QuizTest, AWrongAnswerShowsAndSaysTheRightWordWithoutUsingAListen) {
+  play(5, 0);
+  const LearnWord missed = Play_G::lw[0];
+  const int listens = round().luotDocConLai();
+  const auto said = speech->spoken.size();
+  h.click(wrongButton());
+  h.step();
+  ASSERT_TRUE(h.visible("suadung"));
+  EXPECT_EQ(h.label("suadung/tu"), missed.LEARNWORD_NAME);
+  EXPECT_EQ(h.label("suadung/nghia"), missed.LEARNWORD_MEAN);
+  ASSERT_GT(speech->spoken.size(), said);
+  EXPECT_EQ(speech->spoken[said], missed.LEARNWORD_NAME);
+  EXPECT_EQ(round().luotDocConLai(), listens);
+  h.click(rightButton());  // the next question; the notice stays a moment over it
+  h.step();
+  EXPECT_TRUE(h.visible("suadung"));
+  h.stepSeconds(3);
+  EXPECT_FALSE(h.visible("suadung"));
+}
+
+}  // namespace quiz

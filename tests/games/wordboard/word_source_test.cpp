@@ -41,3 +41,24 @@ TEST(BoardSource, ABoardFromReviewOrATopicHoldsItsWordsAndCanBeFinished) {
   finishBoard(h);
   EXPECT_TRUE(h.stepUntilScene(std::string(scenes::KQ)));
 }
+
+TEST(BoardCorrection, AWrongPairFlashesRedOverItsWhiteButtonsAndShowsTheRightMeaning) {
+  SceneHarness h;
+  wbtest::openBoard(h);
+  const auto& play = *wbtest::currentBoard(h)->play();
+  h.clickLabel(play.words[0]);
+  h.step();
+  h.clickLabel(play.means[1]);
+  h.step();
+  ASSERT_TRUE(h.visible("suadung"));
+  EXPECT_EQ(h.label("suadung/tu"), play.words[0]);
+  EXPECT_EQ(h.label("suadung/nghia"), play.means[0]);
+  int flashes = 0;
+  for (auto* b : wbtest::boardButtons(h)) {
+    EXPECT_EQ(wbtest::tintOf(*b), engine::colors::white);  // the picks turn white again
+    flashes += b->child("saido") != nullptr;
+  }
+  EXPECT_EQ(flashes, 2);
+  h.stepSeconds(1);
+  for (auto* b : wbtest::boardButtons(h)) EXPECT_EQ(b->child("saido"), nullptr);
+}
