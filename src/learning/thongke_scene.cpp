@@ -5,6 +5,7 @@
 #include "kit/layout.h"
 #include "learning/bang_thong_ke.h"
 #include "learning/learning_record.h"
+#include "learning/review_entry.h"
 #include "learning/scenes.h"
 #include "shell/loading.h"
 #include "shell/navigation.h"
@@ -262,6 +263,12 @@ void buildThongKe(engine::Engine& e) {
                .fontSize = 44,
                .icon = "images/icon_home.svg"},
               info, &ButtonInfo::LoadSceneInfo);
+  addReviewEntry(e, ui,
+                 {.name = "OnTap",
+                  .sprite = "images/button_green.svg",
+                  .position = {385, -860, 0},
+                  .size = {290, 120},
+                  .fontSize = 40});
   info.ProgressBar = &buildLoadingPanel(e, ui);
 }
 
