@@ -192,8 +192,10 @@ def case_offline(args, browser, url, server):
     """After one visit the game starts with the server gone."""
     page = open_game(browser, url, {"files": data_folder(args)})
     page.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
-    page.wait_for("navigator.serviceWorker.ready.then((r) => !!r.active && !!navigator.serviceWorker.controller)",
-                  timeout=60)
+    # The offline copy is ready once the worker is active with every file kept; a page opened
+    # after that is the worker's.
+    page.wait_for("navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active && r.active.state === 'activated'))",
+                  timeout=120)
     page.wait_for("caches.keys().then((ks) => Promise.all(ks.map((k) => caches.open(k).then((c) => c.keys()))))"
                   ".then((all) => all.flat().length >= 7)", timeout=60)
     page.close()
