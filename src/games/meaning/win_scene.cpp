@@ -4,6 +4,7 @@
 #include "games/meaning/look.h"
 #include "games/meaning/scenes.h"
 #include "games/meaning/score_board_spdd.h"
+#include "learning/record_notice.h"
 #include "shell/scenes/common.h"
 
 namespace meaning {
@@ -138,6 +139,8 @@ void buildWinSpdd(Engine& e) {
     boundButton(e, &ui, {w.name, w.sprite, w.text, {x, -850, 0}, {330, 140}, 46}, buttons, w.go);
     x += 345;
   }
+  // Said once when the answers of the play could not go into the learning record.
+  learning::addRecordNotice(e, ui);
 }
 
 }  // namespace meaning

@@ -6,6 +6,7 @@
 #include "games/pigquiz/scoreboard_phatam.h"
 #include "kit/kit.h"
 #include "kit/layout.h"
+#include "learning/record_notice.h"
 #include "shell/scenes/common.h"
 
 namespace pigquiz {
@@ -184,6 +185,8 @@ void buildWin(engine::Engine& e) {
 
   // The share control, in the top corner beside the title and above the verdict's pig.
   shell::addShareButton(e, ui, {440, 868, 0});
+  // Said once when the answers of the play could not go into the learning record.
+  learning::addRecordNotice(e, ui);
 }
 
 }  // namespace pigquiz

@@ -4,6 +4,7 @@
 #include "games/spelling/scenes.h"
 #include "games/spelling/score_board.h"
 #include "kit/text_fit.h"
+#include "learning/record_notice.h"
 #include "shell/scenes/common.h"
 
 namespace spelling {
@@ -149,6 +150,8 @@ void buildEnd(engine::Engine& e) {
                .fontSize = 54},
               board, &ScoreBoard::tatthongbao);
   board.thongbaoloi = &notCredited;
+  // Said once when the answers of the play could not go into the learning record.
+  learning::addRecordNotice(e, ui);
 }
 
 }  // namespace spelling

@@ -6,6 +6,7 @@
 #include "games/wordboard/scenes.h"
 #include "kit/layout.h"
 #include "kit/text_fit.h"
+#include "learning/record_notice.h"
 #include "shell/scenes/common.h"
 
 namespace wordboard {
@@ -146,6 +147,8 @@ void buildResultsScene(engine::Engine& e) {
                engine::colors::white,
                "images/icon_home.svg"},
               kq, &KQ::Home);
+  // Said once when the answers of the play could not go into the learning record.
+  learning::addRecordNotice(e, ui);
 }
 
 }  // namespace wordboard

@@ -89,7 +89,9 @@ TEST_F(StartScreen, AStakeThatStartsNothingSaysWhyBesideTheInput) {
 
 TEST_F(StartScreen, TypedFullWidthDigitsAreDigits) {
   open(25);
-  h.engine().queueText("\xEF\xBC\x91\xEF\xBC\x92" "a");  // "１２a"
+  h.engine().queueText(
+      "\xEF\xBC\x91\xEF\xBC\x92"
+      "a");  // "１２a"
   h.step();
   EXPECT_EQ(h.findAny("gameObject")->getComponentInChildren<engine::InputField>()->text(), "12");
 }
