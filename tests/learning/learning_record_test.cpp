@@ -157,7 +157,7 @@ TEST_F(LearningRecordTest, AWriteThatFailsIsLoggedAndToldOnceAndTheCallerGoesOn)
   EXPECT_EQ(record.takeNotice(), "");
 }
 
-// Another process's lock, a folder or a dangling link in place of the -wal file, a newer
+// Another process's lock, a folder, a pipe or a dangling link in place of the -wal file, a newer
 // program's schema: the file is healthy, so it stays where it is, whole, and is read again once
 // the obstacle is gone.
 TEST_F(LearningRecordTest, AHealthyRecordIsNeverSetAside) {
@@ -168,6 +168,7 @@ TEST_F(LearningRecordTest, AHealthyRecordIsNeverSetAside) {
     std::function<void()> block;
     std::function<void()> unblock;
     bool busy;
+    bool opens = false;  // it opens, and only its writes fail
   } cases[] = {
       {"locked by another process",
        [&] {
@@ -183,6 +184,8 @@ TEST_F(LearningRecordTest, AHealthyRecordIsNeverSetAside) {
        },
        true},
       {"a folder named hoctap.db-wal", [&] { fs::create_directory(wal); }, [&] { fs::remove(wal); }, false},
+      {"a pipe named hoctap.db-wal", [&] { ASSERT_EQ(::mkfifo(wal.c_str(), 0600), 0); },
+       [&] { fs::remove(wal); }, false, true},
       {"a dangling link named hoctap.db-wal", [&] { fs::create_symlink(root_ / "nowhere", wal); },
        [&] { fs::remove(wal); }, false},
       {"a newer program's schema",
@@ -207,9 +210,9 @@ TEST_F(LearningRecordTest, AHealthyRecordIsNeverSetAside) {
     c.block();
     for (auto access : {LearningRecord::Access::ReadWrite, LearningRecord::Access::ReadOnly}) {
       LearningRecord blocked(dbPath().string(), access);
-      EXPECT_FALSE(blocked.usable());
+      EXPECT_EQ(blocked.usable(), c.opens);
       EXPECT_EQ(blocked.busy(), c.busy);
-      EXPECT_FALSE(blocked.problem().empty());
+      EXPECT_EQ(blocked.problem().empty(), c.opens);
       EXPECT_FALSE(blocked.record({learning::kSpelling, "dog", "con chó", true}));
       EXPECT_EQ(blocked.takeNotice(), learning::kAnswersNotStored);
     }
