@@ -11,6 +11,7 @@
 #include "app/catalog.h"
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/speak_command.h"
 #include "app/startup.h"
 #include "app/window.h"
 #include "device/desktop_host.h"
@@ -131,7 +132,7 @@ int main(int argc, char** argv) {
   // Command-line mistakes are told before the data folder is touched.
   engine::SceneRegistry scenes;
   std::string scriptText;
-  const bool command = options->wordsCommand || options->statsCommand;
+  const bool command = options->wordsCommand || options->statsCommand || options->speakCommand;
   if (!command) {
     app::registerScenes(scenes);
     const std::string first = options->scene.empty() ? std::string(app::kFirstScene) : options->scene;
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
     }
     if (options->wordsCommand) return runWordsCommand(options->words, wordsInput, std::cout, std::cerr);
     if (options->statsCommand) return learning::runStatsCommand(options->stats, std::cout, std::cerr);
+    if (options->speakCommand) return app::runSpeakCommand(options->speak, std::cerr);
     return runGame(*options, scenes, scriptText);
   } catch (const std::exception& ex) {
     std::cerr << "fernwick: " << ex.what() << "\n";

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/sdl/sdl_backend.h"
+#include "speech/speech_runner.h"
 
 namespace app {
 
@@ -33,6 +34,9 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
   o.fixedFrameSeconds = frameSeconds;
   o.rasterCacheFolder = pictureCacheFolder();
   o.lastInProcess = true;
+  // Speech is made on a thread of its own, which brings the voice up with the other helpers.
+  speech::setRunner(speech::makeThreadedRunner());
+  o.startHelpers = speech::preload;
   if (frameSeconds > 0) o.targetFps = static_cast<int>(1.0 / frameSeconds + 0.5);
   try {
     return std::make_unique<engine::SdlBackend>(o);

@@ -10,6 +10,7 @@
 
 #include "device/sqlite_mapper.h"
 #include "engine/log.h"
+#include "learning/word_memory.h"
 #include "storage/path_app.h"
 
 namespace learning {
@@ -227,8 +228,16 @@ bool LearningRecord::migrate(int version) {
   // Every step in one transaction: a full disk or a kill leaves the file as it was, never with
   // half a schema.
   device::SqliteTransaction steps(*db_);
-  for (int v = version; v < kSchemaVersion; ++v)
-    for (const char* statement : kMigrations.at(v)) db_->execute(statement);
+  for (int v = version; v < kSchemaVersion; ++v) {
+    if (v < static_cast<int>(kMigrations.size())) {
+      for (const char* statement : kMigrations.at(v)) db_->execute(statement);
+    } else {
+      // 3: the review scheduler's memory state per word, replayed once from the answers there.
+      WordMemory memory(*db_);
+      for (const char* statement : WordMemory::schema()) db_->execute(statement);
+      memory.rebuildFromAnswers();
+    }
+  }
   db_->execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
   steps.commit();
   return true;
@@ -285,8 +294,12 @@ bool LearningRecord::record(const Answer& a) {
     return false;
   }
   try {
+    const std::int64_t at = a.at != 0 ? a.at : nowSeconds();
+    device::SqliteTransaction both(*db_);
     db_->execute("INSERT INTO answers (at, game, word, meaning, correct, letters) VALUES (?, ?, ?, ?, ?, ?)",
-                 a.at != 0 ? a.at : nowSeconds(), a.game, a.word, a.meaning, a.right, a.letters);
+                 at, a.game, a.word, a.meaning, a.right, a.letters);
+    WordMemory(*db_).apply(a.word, a.meaning, a.right, at);
+    both.commit();
     return true;
   } catch (const std::exception& e) {
     answerLost(e.what());

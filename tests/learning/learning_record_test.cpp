@@ -9,11 +9,13 @@
 #include <memory>
 
 #include <ctime>
+#include <map>
 #include <sstream>
 
 #include "device/sqlite_mapper.h"
 #include "learning/learning_stats.h"
 #include "learning/stats_cli.h"
+#include "learning/word_memory.h"
 #include "storage/app_folder_fixture.h"
 
 namespace fs = std::filesystem;
@@ -64,7 +66,12 @@ TEST_F(LearningRecordTest, AnswersAreStoredAsGivenWhateverTheirText) {
   LearningRecord record(dbPath().string());
   ASSERT_TRUE(record.usable());
   const std::string odd = "it's \"quoted\", with commas; and ti\xe1\xba\xBfng Vi\xe1\xbb\x87t";
-  EXPECT_TRUE(record.record({learning::kSpelling, odd, "nghĩa, \"lạ\"", false, "ab'c", noon()}));
+  EXPECT_TRUE(record.record({.game = learning::kSpelling,
+                             .word = odd,
+                             .meaning = "nghĩa, \"lạ\"",
+                             .right = false,
+                             .letters = "ab'c",
+                             .at = noon()}));
   const auto s = learning::readStats(*record.connection(), noon());
   ASSERT_EQ(s.mostMissed.size(), 1u);
   EXPECT_EQ(s.mostMissed[0].word, odd);
@@ -75,7 +82,11 @@ TEST_F(LearningRecordTest, AnswersAreStoredAsGivenWhateverTheirText) {
 TEST_F(LearningRecordTest, StatisticsCountDaysGamesKnownAndMissedWords) {
   LearningRecord record(dbPath().string());
   auto add = [&](const char* game, const char* word, bool right, int daysBack) {
-    ASSERT_TRUE(record.record({game, word, std::string("nghĩa ") + word, right, "", noon(daysBack)}));
+    ASSERT_TRUE(record.record({.game = game,
+                               .word = word,
+                               .meaning = std::string("nghĩa ") + word,
+                               .right = right,
+                               .at = noon(daysBack)}));
   };
   add(learning::kMeaningQuiz, "apple", true, 20);  // outside the 14 days, still counted in totals
   add(learning::kMeaningQuiz, "apple", true, 2);
@@ -140,7 +151,8 @@ TEST_F(LearningRecordTest, AnUnusableFileIsSetAsideAndANewRecordStarted) {
     EXPECT_EQ(setAside().size(), 1u);
     EXPECT_TRUE(engine::platformLog().contains(c.why));
     EXPECT_TRUE(engine::platformLog().contains("a new record is started"));
-    EXPECT_TRUE(record.record({learning::kPigQuiz, "pig", "con heo", true}));
+    EXPECT_TRUE(
+        record.record({.game = learning::kPigQuiz, .word = "pig", .meaning = "con heo", .right = true}));
   }
 }
 
@@ -256,7 +268,9 @@ TEST_F(LearningRecordTest, TheSchemaIsCreatedInOneTransaction) {
     {
       LearningRecord record(dbPath().string());
       stored = record.record({learning::kMeaningQuiz, "sun", "mặt trời", true});
-      if (!stored) EXPECT_EQ(record.takeNotice(), learning::kAnswersNotStored);
+      if (!stored) {
+        EXPECT_EQ(record.takeNotice(), learning::kAnswersNotStored);
+      }
     }
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
     if (!fs::exists(dbPath())) {
@@ -281,7 +295,7 @@ TEST_F(LearningRecordTest, TheSchemaIsCreatedInOneTransaction) {
 }
 
 TEST_F(LearningRecordTest, TheSharedRecordLivesInTheAppDataFolder) {
-  learning::recordAnswer({learning::kWordBoard, "sun", "mặt trời", true});
+  learning::recordAnswer({.game = learning::kWordBoard, .word = "sun", .meaning = "mặt trời", .right = true});
   EXPECT_TRUE(fs::exists(appFolder() / "hoctap.db"));
   const auto s = learning::readStats(*LearningRecord::shared().connection(), std::time(nullptr));
   EXPECT_EQ(s.answers, 1);
@@ -315,7 +329,8 @@ TEST_F(LearningRecordTest, ARecordOfTheFirstSchemaIsMigratedWithItsAnswers) {
   LearningRecord record(dbPath().string());
   ASSERT_TRUE(record.usable());
   EXPECT_TRUE(setAside().empty());
-  record.record({learning::kSpelling, "bee", "con ong", false, "", noon()});
+  record.record(
+      {.game = learning::kSpelling, .word = "bee", .meaning = "con ong", .right = false, .at = noon()});
   const auto s = learning::readStats(*record.connection(), noon());
   EXPECT_EQ(s.answers, 7);
   EXPECT_EQ(s.knownWords, 1);  // owl: its last three were right
@@ -352,4 +367,49 @@ TEST_F(LearningRecordTest, StatsOfALockedRecordSayItIsBusyAndMoveNothing) {
   out.str("");
   EXPECT_EQ(learning::runStatsCommand({"--json"}, out, err), 0);
   EXPECT_NE(out.str().find("\"answers\": 3"), std::string::npos) << out.str();
+}
+
+TEST_F(LearningRecordTest, EachStoredAnswerKeepsTheWordsMemoryStateAsTheSchedulerComputesIt) {
+  const struct {
+    const char* word;
+    bool right;
+    int daysBack;
+  } history[] = {{"owl", false, 5}, {"bee", true, 5},  {"owl", true, 4},
+                 {"owl", true, 3},  {"bee", false, 1}, {"owl", true, 2}};
+  std::map<std::string, review::MemoryState> expected;
+  {
+    LearningRecord record(dbPath().string());
+    for (const auto& h : history) {
+      ASSERT_TRUE(record.record(
+          {learning::kPigQuiz, h.word, std::string("nghĩa ") + h.word, h.right, "", noon(h.daysBack)}));
+      expected[h.word] = review::afterAnswer(expected[h.word], h.right, noon(h.daysBack));
+    }
+    learning::WordMemory memory(*record.connection());
+    for (const auto& [word, state] : expected) {
+      const auto stored = memory.stateOf(word);
+      ASSERT_TRUE(stored) << word;
+      EXPECT_DOUBLE_EQ(stored->halfLife, state.halfLife) << word;
+      EXPECT_EQ(stored->due, state.due) << word;
+      EXPECT_EQ(stored->answers, state.answers) << word;
+      EXPECT_EQ(stored->lapses, state.lapses) << word;
+    }
+    EXPECT_FALSE(memory.stateOf("cat"));
+    EXPECT_EQ(memory.dueCount(noon()), 2);  // bee was missed yesterday; owl's interval has run out
+    const auto due = memory.dueList(noon(), 10);
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(due[0].word, "bee");  // the shorter half-life first
+    EXPECT_EQ(due[0].meaning, "nghĩa bee");
+
+    // A record of the previous schema gets the same states, replayed from its answers.
+    record.connection()->execute("DROP TABLE word_memory");
+    record.connection()->execute("PRAGMA user_version = 2");
+  }
+  LearningRecord reopened(dbPath().string());
+  learning::WordMemory memory(*reopened.connection());
+  for (const auto& [word, state] : expected) {
+    const auto stored = memory.stateOf(word);
+    ASSERT_TRUE(stored) << word;
+    EXPECT_DOUBLE_EQ(stored->halfLife, state.halfLife) << word;
+    EXPECT_EQ(stored->due, state.due) << word;
+  }
 }
