@@ -87,8 +87,8 @@ struct GameRun {
   app::Options options;
   engine::SceneRegistry scenes;
   app::InputScript script;
-  std::unique_ptr<engine::Backend> backend;
-  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<engine::Backend> backend{};
+  std::unique_ptr<engine::Engine> engine{};
   long frame = 0;
 
   // One frame of the game and its input script; false once the game has ended.
@@ -105,7 +105,8 @@ int runGame(const app::Options& o, engine::SceneRegistry scenes, const std::stri
   const std::string first = o.scene.empty() ? std::string(app::kFirstScene) : o.scene;
   std::vector<app::ScriptAction> actions;
   if (!o.input.empty()) actions = app::parseInputScript(scriptText, o.input);
-  auto run = std::make_shared<GameRun>(GameRun{o, std::move(scenes), app::InputScript(std::move(actions))});
+  auto run = std::make_shared<GameRun>(
+      GameRun{.options = o, .scenes = std::move(scenes), .script = app::InputScript(std::move(actions))});
 
   const double frameSeconds = o.fixedFps > 0 ? 1.0 / o.fixedFps : 0.0;
   if (o.headless) {

@@ -16,6 +16,9 @@ namespace kit {
 inline constexpr const char* kNotCredited =
     "Chưa lưu được điểm và xu của lượt chơi này. Hồ sơ vẫn giữ như trước.";
 
+// The canvas of a results screen: its background and the title "Kết quả" at the top.
+GameObject& resultsCanvas(Engine& e, const std::string& background = "images/bg_results.svg");
+
 // "Chơi lại", "Menu" and "Trang chủ" across the bottom of the screen, named after the operations
 // that the caller binds them to.
 struct ResultsButtonsDef {

@@ -205,9 +205,8 @@ TEST_F(LearningRecordTest, ARecordOfTheFirstSchemaIsMigratedWithItsAnswers) {
   const auto s = learning::readStats(*record.connection(), noon());
   EXPECT_EQ(s.answers, 9);
   EXPECT_EQ(s.distinctWords, 2);
-  EXPECT_EQ(s.knownWords, 1);  // owl, replayed from its answers: right each time it came due
-  EXPECT_EQ(s.dueWords, 0);    // bee was missed just now: it comes back in a few minutes
-  EXPECT_EQ(learning::readStats(*record.connection(), noon() + review::kRelearnDelay).dueWords, 1);
+  EXPECT_EQ(s.knownWords, 1);      // owl, replayed from its answers: right each time it came due
+  EXPECT_EQ(s.dueWords, 1);        // bee, missed just now: a miss comes back at once
   EXPECT_EQ(s.days[12].right, 2);  // the day chart, filled from the answers already there
   EXPECT_EQ(s.days[12].wrong, 1);
   ASSERT_EQ(s.mostMissed.size(), 2u);

@@ -38,7 +38,9 @@ TEST(Heteronyms, TheSenseIsFoundWhateverTheCaseAndSpacesOfTheWord) {
     SCOPED_TRACE(std::string(c.text) + " / " + c.meaning);
     const auto found = speech::pronunciationsFor(c.text, c.meaning);
     ASSERT_EQ(found.size(), c.found ? 1u : 0u);
-    if (c.found) EXPECT_EQ(found[0].phones, "r iy1 d");
+    if (c.found) {
+      EXPECT_EQ(found[0].phones, "r iy1 d");
+    }
   }
 }
 

@@ -40,15 +40,7 @@ void verdict(engine::Engine& e, GameObject& ui, const char* name, const char* pi
 
 void buildWin(engine::Engine& e) {
   shell::addAudioManager(e, "AudioManager", "");
-  auto& ui = canvas(e);
-  background(e, ui, "images/bg_results.svg");
-  label(e, &ui,
-        {.name = "Title",
-         .text = "Kết quả",
-         .position = {0, 865, 0},
-         .size = {600, 120},
-         .fontSize = 84,
-         .bold = true});
+  auto& ui = resultsCanvas(e);
 
   // The board's picture has a frame: everything on it stays inside kInner (half width) and
   // between its top and bottom edges below.
@@ -108,7 +100,7 @@ void buildWin(engine::Engine& e) {
                                        .bold = true},
                                       {.name = "Nghia tieng viet",
                                        .heading = "Nghĩa",
-                                       .x = 275,
+                                       .x = 265,
                                        .width = 310,
                                        .align = engine::HAlign::Right}},
                           .headingY = 304,

@@ -32,7 +32,7 @@ void ScoreBoard::start() {
   kit::appendValues({{txtTien.get(), std::to_string(tien)},
                      {txtDiem.get(), std::to_string(diem)},
                      {txtSoTu.get(), std::to_string(countCorrect) + "/" + std::to_string(sotu)}},
-                    44, kit::kMinCellFont);
+                    40, kit::kMinCellFont);
   if (txtTienBonus) txtTienBonus->text += std::to_string(bonus);
   // The totals as the record file holds them now; a record that cannot be read shows a dash.
   progress::showRecordTotals(txtLevel.get(), txtTongDiem.get(), txtTongTien.get());

@@ -91,16 +91,7 @@ void buildResultsScene(engine::Engine& e) {
   auto& kq = manager.addComponent<KQ>();
   auto& earnings = manager.addComponent<diem>();
 
-  auto& ui = canvas(e);
-  background(e, ui, "images/bg_results.svg");
-  label(e, &ui,
-        {.name = "Title",
-         .text = "Kết quả",
-         .position = {0, 820, 0},
-         .size = {640, 130},
-         .fontSize = 92,
-         .color = palette::ink,
-         .bold = true});
+  auto& ui = resultsCanvas(e);
   shell::addShareButton(e, ui, {440, 820, 0});
 
   const auto won = outcome(e, ui, "win", "images/trophy.svg", "Tuyệt vời! Đủ 10 cặp rồi!", "aniwin",
