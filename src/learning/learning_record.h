@@ -41,7 +41,7 @@ class LearningRecord {
   // The file name inside the app data folder.
   static constexpr const char* kFileName = "hoctap.db";
   // The schema this program writes; older files are migrated step by step.
-  static constexpr int kSchemaVersion = 3;
+  static constexpr int kSchemaVersion = 4;
 
   // How long a lock held by another process is waited for when opening, in milliseconds (tests
   // that hold a lock set 0).
