@@ -6,7 +6,7 @@
 //                                      [--data-dir DIR] [--window WxH]
 //
 // Every FRAMES frames (default 12) it taps a random point of the screen that something takes
-// presses at (the exit control that quits excepted), and now and then types a few letters or
+// presses at (the controls that quit the game excepted), and now and then types a few letters or
 // digits, as a player trying everything would. Frames last 1/60 s and the window keeps that pace,
 // so --seconds is both the game's time and about the time it takes (default 60). The same seed
 // and options play the same taps. The data folder is a fresh temporary one with 200 coins unless
@@ -102,7 +102,7 @@ engine::GameObject* tapTarget(engine::Engine& e, float x, float y) {
   for (engine::GameObject* o = hit; o; o = o->parent()) {
     if (auto* b = o->getComponent<engine::Button>()) {
       for (const auto& m : b->boundMethods())
-        if (m == "Exit") return nullptr;
+        if (m == "Exit" || m == "thoatGame") return nullptr;
       break;
     }
   }
