@@ -3,10 +3,12 @@
 # With --sanitize: the same in build-sanitize/ with AddressSanitizer and UBSan.
 # With --thread: the play-through (label tsan) in build-thread/ with ThreadSanitizer; only the
 # program and the word table tool are built there.
+# With --web: builds the browser version (tools/web/build.sh) and runs its tests in headless
+# Chromium (the label web, which the other runs leave out).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/tools/install-deps.sh"
-ctest_args=()
+ctest_args=(-LE web)
 case "${1:-}" in
   --sanitize)
     export FERNWICK_BUILD_DIR="${FERNWICK_BUILD_DIR:-$root/build-sanitize}"
@@ -21,9 +23,14 @@ case "${1:-}" in
     cmake --build "$FERNWICK_BUILD_DIR" -j "$(nproc 2>/dev/null || echo 2)" --target fernwick fernwick-worddb
     ctest_args=(-L tsan)
     ;;
+  --web)
+    bash "$root/tools/web/build.sh"
+    bash "$root/tools/build.sh"
+    ctest_args=(-L web)
+    ;;
   "") bash "$root/tools/build.sh" ;;
   *)
-    echo "usage: $0 [--sanitize | --thread]" >&2
+    echo "usage: $0 [--sanitize | --thread | --web]" >&2
     exit 2
     ;;
 esac

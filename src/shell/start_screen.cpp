@@ -15,8 +15,8 @@ using namespace kit;
 namespace {
 constexpr const char* kCountSprites[] = {"images/button_green.svg", "images/button_blue.svg",
                                          "images/button_orange.svg"};
-constexpr Vec2 kCountButton{270, 160};
-constexpr float kCountStep = 300;
+constexpr Vec2 kCountButton{260, 160};
+constexpr float kCountStep = 290;
 }  // namespace
 
 StartScreen::StartScreen(engine::Engine& e, const StartScreenDef& def) : e_(e) {

@@ -83,8 +83,24 @@
   });
 
   let frameStart = 0;
+  let firstCallback = true;
   Module.fwFrameStart = () => {
+    if (firstCallback && test.fast) {
+      // A test's play: frames as fast as the page can run them (the game's clock is fixed).
+      _emscripten_set_main_loop_timing(0 /* EM_TIMING_SETTIMEOUT */, 0);
+    }
+    firstCallback = false;
+    status.frames = (status.frames || 0) + 1;
+    // A test holds the game after a frame of its choice, acts on the page, and resumes it.
+    if (test.holdAfter === status.frames) {
+      Module.pauseMainLoop();
+      status.held = true;
+    }
     frameStart = performance.now();
+  };
+  status.resume = () => {
+    status.held = false;
+    Module.resumeMainLoop();
   };
   Module.fwFrameEnd = () => {
     const now = performance.now();
@@ -146,6 +162,15 @@
     addRunDependency('fernwick-data');
     FS.syncfs(true, (err) => {
       if (err) console.warn('fernwick: reading the data folder failed: ' + err);
+      // A test's data folder: {path under the folder: base64 content}.
+      // (No destructuring in loops: emscripten 3.1.6's minifier breaks it.)
+      const files = test.files || {};
+      Object.keys(files).forEach((path) => {
+        const full = DATA + '/' + path;
+        FS.mkdirTree(full.slice(0, full.lastIndexOf('/')));
+        FS.writeFile(full, Uint8Array.from(atob(files[path]), (c) => c.charCodeAt(0)));
+        status.changes++;
+      });
       watchDataFolder();
       removeRunDependency('fernwick-data');
     });
