@@ -9,6 +9,7 @@
 #endif
 
 #include "app/catalog.h"
+#include "app/commands.h"
 #include "app/input_script.h"
 #include "app/options.h"
 #include "app/startup.h"
@@ -17,11 +18,9 @@
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
 #include "engine/png.h"
-#include "learning/stats_cli.h"
 #include "storage/app_folder_lock.h"
 #include "storage/path_app.h"
 #include "words/conn.h"
-#include "words/words_cli.h"
 
 namespace {
 
@@ -128,10 +127,23 @@ int main(int argc, char** argv) {
     std::cout << app::usageText();
     return 0;
   }
+  if (options->version) {
+    std::cout << app::versionText();
+    return 0;
+  }
   // Command-line mistakes are told before the data folder is touched.
+  const app::Command* command = nullptr;
+  if (!options->command.empty()) {
+    command = app::findCommand(options->command);
+    if (!command) {
+      std::cerr << "fernwick: there is no command \"" << options->command
+                << "\". Known commands: " << app::commandNames() << "\n"
+                << app::usageText();
+      return 2;
+    }
+  }
   engine::SceneRegistry scenes;
   std::string scriptText;
-  const bool command = options->wordsCommand || options->statsCommand;
   if (!command) {
     app::registerScenes(scenes);
     const std::string first = options->scene.empty() ? std::string(app::kFirstScene) : options->scene;
@@ -147,6 +159,7 @@ int main(int argc, char** argv) {
     Conn::setRandomSeed(options->seed);
     // The game's diagnostic lines would only clutter a command's own messages.
     if (command) engine::platformLog().setEcho(false);
+    if (command && !command->usesDataFolder) return command->run(options->commandArgs, std::cout, std::cerr);
     // Held until the process ends: one process per data folder.
     static storage::AppFolderLock folderLock;
     const std::string problem =
@@ -155,8 +168,7 @@ int main(int argc, char** argv) {
       std::cerr << "fernwick: " << problem << "\n";
       return 1;
     }
-    if (options->wordsCommand) return runWordsCommand(options->words, std::cout, std::cerr);
-    if (options->statsCommand) return learning::runStatsCommand(options->stats, std::cout, std::cerr);
+    if (command) return command->run(options->commandArgs, std::cout, std::cerr);
     return runGame(*options, scenes, scriptText);
   } catch (const std::exception& ex) {
     std::cerr << "fernwick: " << ex.what() << "\n";

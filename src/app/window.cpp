@@ -8,6 +8,9 @@
 namespace app {
 
 namespace {
+// The desktop entry's name (com.fernwick.Fernwick.desktop), which the window's class matches.
+constexpr const char* kDesktopId = "com.fernwick.Fernwick";
+
 // $XDG_CACHE_HOME/fernwick/pictures, or ~/.cache/fernwick/pictures.
 std::string pictureCacheFolder() {
   if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
@@ -30,6 +33,8 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
     o.windowHeight = height;
   }
   o.assetRoot = assetRoot;
+  o.windowClass = kDesktopId;
+  o.iconFile = assetRoot + "/icon.bmp";
   o.fixedFrameSeconds = frameSeconds;
   o.rasterCacheFolder = pictureCacheFolder();
   o.lastInProcess = true;

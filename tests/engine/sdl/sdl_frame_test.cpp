@@ -102,6 +102,45 @@ TEST_F(SdlFrameTest, FixedFrameTimeIsReported) {
   EXPECT_DOUBLE_EQ(backend.beginFrame(), 0.025);
 }
 
+TEST_F(SdlFrameTest, F11AndAltEnterSwitchTheFullScreenAndReachNoScene) {
+  auto& backend = open();
+  backend.render({rect(270, 480, 540, 960, engine::colors::red)});
+  SDL_Window* window = SDL_GetWindowFromID(backend.windowId());
+  auto press = [&](SDL_Keycode code, Uint16 mod) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = backend.windowId();
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = code;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+    e.key.keysym.mod = mod;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  };
+  auto full = [&] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+  struct Step {
+    SDL_Keycode key;
+    Uint16 mod;
+    bool fullAfter;
+    const char* scenesSee;  // the key the scene gets, "" for none
+  };
+  const Step steps[] = {
+      {SDLK_F11, KMOD_NONE, true, ""},           {SDLK_F11, KMOD_NONE, false, ""},
+      {SDLK_RETURN, KMOD_LALT, true, ""},        {SDLK_KP_ENTER, KMOD_RALT, false, ""},
+      {SDLK_RETURN, KMOD_NONE, false, "return"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(SDL_GetKeyName(s.key));
+    press(s.key, s.mod);
+    engine::InputState input;
+    backend.pollInput(input);
+    EXPECT_EQ(full(), s.fullAfter);
+    if (*s.scenesSee)
+      EXPECT_TRUE(input.keysPressed.count(s.scenesSee));
+    else
+      EXPECT_TRUE(input.keysPressed.empty());
+  }
+}
+
 TEST_F(SdlFrameTest, HiddenBackendUsesTheSoftwareRenderer) {
   auto& backend = open();
   EXPECT_EQ(backend.rendererKind(), engine::SdlRendererKind::Software);
