@@ -69,6 +69,22 @@ bool readInputScript(const std::string& path, std::string& text) {
   return true;
 }
 
+// The program's own helper threads start here, once: in a window right after SDL's video has
+// started (SDL's video start is slower once a second thread exists), headless at once. The
+// back-end's picture, text and font threads are its own business.
+void startHelperThreads() {}
+
+// The game's own files (pictures and the word archive); "" when present, else the message.
+std::string missingGameFiles() {
+  const std::filesystem::path assets = std::filesystem::path(device::host().packagePath()) / "assets";
+  std::error_code ec;
+  for (const char* needed : {"images", "tudien.zip"})
+    if (!std::filesystem::exists(assets / needed, ec))
+      return "the game's files are missing: no " + (assets / needed).string() +
+             " (is the game installed whole?)";
+  return {};
+}
+
 int runGame(const app::Options& o, const engine::SceneRegistry& scenes, const std::string& scriptText) {
   const std::string first = o.scene.empty() ? std::string(app::kFirstScene) : o.scene;
   std::vector<app::ScriptAction> actions;
@@ -79,9 +95,10 @@ int runGame(const app::Options& o, const engine::SceneRegistry& scenes, const st
   std::unique_ptr<engine::Backend> backend;
   if (o.headless) {
     backend = std::make_unique<engine::HeadlessBackend>(frameSeconds > 0 ? frameSeconds : 1.0 / 60.0);
+    startHelperThreads();
   } else {
     backend = app::makeWindowBackend(device::host().packagePath() + "/assets", frameSeconds, o.windowWidth,
-                                     o.windowHeight);
+                                     o.windowHeight, startHelperThreads);
     if (!backend) return 1;
   }
 
@@ -156,6 +173,12 @@ int main(int argc, char** argv) {
   }
   try {
     installHost(*options);
+    if (!command) {
+      if (const std::string missing = missingGameFiles(); !missing.empty()) {
+        std::cerr << "fernwick: " << missing << "\n";
+        return 1;
+      }
+    }
     Conn::setRandomSeed(options->seed);
     // The game's diagnostic lines would only clutter a command's own messages.
     if (command) engine::platformLog().setEcho(false);

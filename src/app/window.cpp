@@ -26,7 +26,8 @@ void tellNoWindow(const std::exception& ex) {
 }  // namespace
 
 std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot, double frameSeconds,
-                                                   int width, int height) {
+                                                   int width, int height,
+                                                   std::function<void()> afterVideoStart) {
   engine::SdlBackendOptions o;
   if (width > 0 && height > 0) {
     o.windowWidth = width;
@@ -38,6 +39,7 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
   o.fixedFrameSeconds = frameSeconds;
   o.rasterCacheFolder = pictureCacheFolder();
   o.lastInProcess = true;
+  o.afterVideoStart = std::move(afterVideoStart);
   if (frameSeconds > 0) o.targetFps = static_cast<int>(1.0 / frameSeconds + 0.5);
   try {
     return std::make_unique<engine::SdlBackend>(o);

@@ -32,8 +32,9 @@ std::string readAll(const fs::path& file) {
 
 // Runs the program with `arguments`, in an environment without the variables named in `unset`.
 GameRun runProgram(const std::vector<std::string>& arguments, const fs::path& dir,
-                   const std::vector<std::string>& unset = {}) {
-  std::vector<std::string> argv = {std::string(FERNWICK_PACKAGE_DIR) + "/fernwick"};
+                   const std::vector<std::string>& unset = {},
+                   const std::string& program = std::string(FERNWICK_PACKAGE_DIR) + "/fernwick") {
+  std::vector<std::string> argv = {program};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<char*> args;
   for (auto& a : argv) args.push_back(a.data());
@@ -106,6 +107,21 @@ TEST_F(CommandLine, MistakesAreRefusedWithStatus2) {
   }
   EXPECT_FALSE(fs::exists(data));  // refused before the data folder was touched
   EXPECT_FALSE(fs::exists("--headless"));
+}
+
+TEST_F(CommandLine, WithoutItsFilesTheGameSaysSoAndExitsWith1) {
+  // The program alone, away from its pictures and word archive.
+  fs::create_directories(dir / "bin");
+  fs::copy_file(std::string(FERNWICK_PACKAGE_DIR) + "/fernwick", dir / "bin" / "fernwick");
+  const std::string data = (dir / "data").string();
+  for (const char* mode : {"--headless", "--seed=1"}) {
+    SCOPED_TRACE(mode);
+    const GameRun r =
+        runProgram({mode, "--data-dir", data, "--frames", "1"}, dir, {}, (dir / "bin" / "fernwick").string());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("the game's files are missing"), std::string::npos) << r.err;
+  }
+  EXPECT_FALSE(fs::exists(data));
 }
 
 TEST_F(CommandLine, VersionIsPrintedWithoutTouchingAnything) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -72,12 +73,17 @@ struct SdlBackend::Impl {
   // sound objects are made. The window itself opens with the first frame (open()).
   void prepare() {
     sdl::texture_memory::install();
-    // SDL's video starts before any helper thread: it reads the X input method's tables a
-    // character at a time, and each of those reads takes a lock once a second thread exists.
-    try {
-      startVideo();
-    } catch (const WindowError& e) {
-      failure = e.what();  // told by the first call that needs the window
+    // SDL's video start reads the X input method's tables a character at a time, and each of
+    // those reads takes a lock once the process has a second thread. When the first frame's
+    // pictures wait in the raster cache, video starts first, before any helper thread. Without
+    // them their rasterizing takes longer than the video start: the picture threads start first
+    // and video starts beside them, at the first frame (openWindow()).
+    if (rasterCacheFilled()) {
+      try {
+        startVideo();
+      } catch (const WindowError& e) {
+        failure = e.what();  // told by the first call that needs the window
+      }
     }
     auto fonts = std::make_unique<sdl::FontSource>(sdl::FontFiles::find(options.assetRoot));
     painter = std::make_unique<sdl::Painter>(nullptr, options.assetRoot, true, options.rasterCacheFolder,
@@ -88,6 +94,13 @@ struct SdlBackend::Impl {
   }
 
   bool opened() const { return renderer != nullptr; }
+
+  bool rasterCacheFilled() const {
+    if (options.rasterCacheFolder.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::directory_iterator(options.rasterCacheFolder, ec) !=
+           std::filesystem::directory_iterator();
+  }
 
   void open() {
     if (opened()) return;
@@ -114,6 +127,7 @@ struct SdlBackend::Impl {
     if (options.hidden) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (status != 0) throw WindowError(std::string("SDL video did not start: ") + SDL_GetError());
     videoReady = true;
+    if (options.afterVideoStart) options.afterVideoStart();
     // With no display SDL falls back to a driver that shows nothing: a window nobody sees.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!options.hidden && !asked && driver &&
@@ -123,6 +137,7 @@ struct SdlBackend::Impl {
   }
 
   void openWindow() {
+    if (!videoReady) startVideo();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     int width = std::max(options.windowWidth, 1), height = std::max(options.windowHeight, 1);

@@ -11,6 +11,7 @@
 //   while (game.step()) {}
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,10 @@ struct SdlBackendOptions {
   bool hidden = false;
   // Where rasterized pictures are kept between runs (empty: rasterize at every start).
   std::string rasterCacheFolder;
+  // Called on the main thread as soon as SDL's video has started (in the constructor when the
+  // raster cache holds pictures, else at the first frame): the place to start threads of the
+  // program's own, since SDL's video start is slower once a second thread exists.
+  std::function<void()> afterVideoStart;
   // The process ends with this back-end: its destructor stops every sound but leaves the sound
   // device and the window for the exit to close, which is quicker than closing them (a
   // program's quit is then not held up by the mixer's last periods or by the display).
@@ -57,7 +62,8 @@ class WindowError : public std::runtime_error {
 
 class SdlBackend final : public Backend {
  public:
-  // SDL's video starts here, before any thread of the back-end. The window opens with the first
+  // SDL's video starts here, before any thread of the back-end, when the raster cache holds
+  // pictures (else with the window, while they are rasterized). The window opens with the first
   // frame (or the first call that needs it): that frame's pictures and texts are made on other
   // threads meanwhile, and the fonts start loading here.
   // Opening throws WindowError when SDL has no display, video driver, window or renderer (again at every

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/raster_cache.h"
 #include "sdl_fixture.h"
 
 namespace {
@@ -139,6 +140,32 @@ TEST_F(SdlFrameTest, F11AndAltEnterSwitchTheFullScreenAndReachNoScene) {
     else
       EXPECT_TRUE(input.keysPressed.empty());
   }
+}
+
+// Each window size rasterizes the pictures afresh and keeps them on disk: twenty sizes of a
+// full-screen picture would take about 150 MB there without the budget.
+TEST_F(SdlFrameTest, ThePictureFolderStaysWithinItsBudgetAcrossTwentyResizes) {
+  assets_.write("images/bg.svg", solidSvg("#336699", 540, 960));
+  const std::string folder = assets_.root() + "/raster-cache";
+  engine::SdlBackendOptions o;
+  o.assetRoot = assets_.root();
+  o.targetFps = 0;
+  o.hidden = true;
+  o.rasterCacheFolder = folder;
+  engine::SdlBackend backend(o);
+  const DrawList screen{sprite("images/bg.svg", 270, 480, 540, 960)};
+  backend.render(screen);
+  SDL_Window* window = SDL_GetWindowFromID(backend.windowId());
+  for (int i = 1; i <= 20; ++i) {
+    SDL_SetWindowSize(window, 540 + 36 * i, 960 + 64 * i);
+    engine::InputState input;
+    backend.pollInput(input);
+    backend.render(screen);
+  }
+  EXPECT_EQ(backend.capture().width, 540 + 36 * 20);
+  const std::uintmax_t kept = engine::sdl::RasterCache(folder).folderBytes();
+  EXPECT_LE(kept, engine::sdl::RasterCache::kDefaultBudget);
+  EXPECT_GT(kept, 0u);
 }
 
 TEST_F(SdlFrameTest, HiddenBackendUsesTheSoftwareRenderer) {
