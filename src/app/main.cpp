@@ -69,11 +69,6 @@ bool readInputScript(const std::string& path, std::string& text) {
   return true;
 }
 
-// The program's own helper threads start here, once: in a window right after SDL's video has
-// started (SDL's video start is slower once a second thread exists), headless at once. The
-// back-end's picture, text and font threads are its own business.
-void startHelperThreads() {}
-
 // The game's own files (pictures and the word archive); "" when present, else the message.
 std::string missingGameFiles() {
   const std::filesystem::path assets = std::filesystem::path(device::host().packagePath()) / "assets";
@@ -95,10 +90,9 @@ int runGame(const app::Options& o, const engine::SceneRegistry& scenes, const st
   std::unique_ptr<engine::Backend> backend;
   if (o.headless) {
     backend = std::make_unique<engine::HeadlessBackend>(frameSeconds > 0 ? frameSeconds : 1.0 / 60.0);
-    startHelperThreads();
   } else {
     backend = app::makeWindowBackend(device::host().packagePath() + "/assets", frameSeconds, o.windowWidth,
-                                     o.windowHeight, startHelperThreads);
+                                     o.windowHeight);
     if (!backend) return 1;
   }
 
@@ -182,6 +176,11 @@ int main(int argc, char** argv) {
     Conn::setRandomSeed(options->seed);
     // The game's diagnostic lines would only clutter a command's own messages.
     if (command) engine::platformLog().setEcho(false);
+    // A command's own input (an import file, standard input) is read before the folder is locked.
+    if (command && command->readInput) {
+      if (const int status = command->readInput(options->commandArgs, std::cin, std::cerr); status != 0)
+        return status;
+    }
     if (command && !command->usesDataFolder) return command->run(options->commandArgs, std::cout, std::cerr);
     // Held until the process ends: one process per data folder.
     static storage::AppFolderLock folderLock;

@@ -129,7 +129,7 @@ const char* usageText() {
   return "Usage: fernwick [OPTION]...\n"
          "       fernwick [--data-dir DIR] words add WORD MEANING | import FILE.csv | list | remove ID\n"
          "       fernwick [--data-dir DIR] stats [--json]\n"
-         "       fernwick speak [--rate R] [--wav FILE] TEXT\n"
+         "       fernwick [--data-dir DIR] speak [--rate R] [--wav FILE] [--voice NAME] [--meaning M] TEXT\n"
          "Options (--opt VALUE or --opt=VALUE):\n"
          "  --scene NAME        open this scene first (default: Info)\n"
          "  --data-dir DIR      folder for the player's data\n"

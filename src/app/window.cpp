@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/sdl/sdl_backend.h"
+#include "speech/speech_runner.h"
 
 namespace app {
 
@@ -26,8 +27,7 @@ void tellNoWindow(const std::exception& ex) {
 }  // namespace
 
 std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot, double frameSeconds,
-                                                   int width, int height,
-                                                   std::function<void()> afterVideoStart) {
+                                                   int width, int height) {
   engine::SdlBackendOptions o;
   if (width > 0 && height > 0) {
     o.windowWidth = width;
@@ -39,7 +39,10 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
   o.fixedFrameSeconds = frameSeconds;
   o.rasterCacheFolder = pictureCacheFolder();
   o.lastInProcess = true;
-  o.afterVideoStart = std::move(afterVideoStart);
+  // Speech is made on a thread of its own, which brings the voice up once SDL's video has
+  // started (see SdlBackendOptions::startHelpers).
+  speech::setRunner(speech::makeThreadedRunner());
+  o.startHelpers = speech::preload;
   if (frameSeconds > 0) o.targetFps = static_cast<int>(1.0 / frameSeconds + 0.5);
   try {
     return std::make_unique<engine::SdlBackend>(o);

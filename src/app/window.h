@@ -12,11 +12,8 @@ namespace app {
 // A window on the desktop, which opens with the first frame; nullptr (with a message on standard
 // error) when the back-end cannot be made. frameSeconds > 0 fixes every frame's time; a width and
 // height of 0 keep the portrait default.
-// `afterVideoStart` runs on the main thread once SDL's video has started (see
-// SdlBackendOptions::afterVideoStart).
 std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot, double frameSeconds,
-                                                   int width = 0, int height = 0,
-                                                   std::function<void()> afterVideoStart = {});
+                                                   int width = 0, int height = 0);
 
 // Runs `frames` (the game loop); when the window cannot be opened, says so on standard error and
 // returns false.

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "device/user_dirs.h"
 #include "engine/log.h"
 
 extern char** environ;
@@ -103,6 +104,8 @@ std::string DesktopHost::persistentDataPath() {
 std::string DesktopHost::chosenStorageRoot() { return dataDirChosen_ ? dataDir_ : std::string(); }
 
 std::string DesktopHost::packagePath() { return packageDir_; }
+
+std::string DesktopHost::picturesFolder() { return userDir("PICTURES"); }
 
 bool DesktopHost::directoryExists(const std::string& path) {
   std::error_code ec;

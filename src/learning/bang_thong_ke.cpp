@@ -100,7 +100,8 @@ void BangThongKe::doc(int index) {
   if (index < 0 || index >= static_cast<int>(stats_.mostMissed.size())) return;
   try {
     if (!tts_) tts_ = std::make_unique<TextToSpeed_Orun>(engine());
-    tts_->speak(stats_.mostMissed[static_cast<std::size_t>(index)].word);
+    const auto& missed = stats_.mostMissed[static_cast<std::size_t>(index)];
+    tts_->speak(missed.word, missed.meaning);
   } catch (const std::exception& e) {
     engine::log(std::string("Statistics: the word cannot be spoken: ") + e.what());
   }

@@ -7,6 +7,7 @@
 
 #include "device/sqlite_mapper.h"
 #include "engine/log.h"
+#include "learning/word_memory.h"
 #include "storage/path_app.h"
 
 namespace learning {
@@ -158,7 +159,14 @@ bool LearningRecord::migrate(int version) {
   }
   for (int v = version; v < kSchemaVersion; ++v) {
     device::SqliteTransaction step(*db_);
-    for (const char* statement : kMigrations.at(v)) db_->execute(statement);
+    if (v < static_cast<int>(kMigrations.size())) {
+      for (const char* statement : kMigrations.at(v)) db_->execute(statement);
+    } else {
+      // 3: the review scheduler's memory state per word, replayed once from the answers there.
+      WordMemory memory(*db_);
+      for (const char* statement : WordMemory::schema()) db_->execute(statement);
+      memory.rebuildFromAnswers();
+    }
     db_->execute("PRAGMA user_version = " + std::to_string(v + 1));
     step.commit();
   }
@@ -187,8 +195,12 @@ void LearningRecord::setAside(const std::string& why) {
 bool LearningRecord::record(const Answer& a) {
   if (!db_) return false;
   try {
+    const std::int64_t at = a.at != 0 ? a.at : nowSeconds();
+    device::SqliteTransaction both(*db_);
     db_->execute("INSERT INTO answers (at, game, word, meaning, correct, letters) VALUES (?, ?, ?, ?, ?, ?)",
-                 a.at != 0 ? a.at : nowSeconds(), a.game, a.word, a.meaning, a.right, a.letters);
+                 at, a.game, a.word, a.meaning, a.right, a.letters);
+    WordMemory(*db_).apply(a.word, a.meaning, a.right, at);
+    both.commit();
     return true;
   } catch (const std::exception& e) {
     engine::log(std::string("Learning record: an answer was not stored: ") + e.what());

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <map>
 
 #include "device/sqlite_mapper.h"
 #include "learning/learning_stats.h"
+#include "learning/word_memory.h"
 #include "storage/app_folder_fixture.h"
 
 namespace fs = std::filesystem;
@@ -48,7 +50,12 @@ TEST_F(LearningRecordTest, AnswersAreStoredAsGivenWhateverTheirText) {
   LearningRecord record(dbPath().string());
   ASSERT_TRUE(record.usable());
   const std::string odd = "it's \"quoted\", with commas; and ti\xe1\xba\xBfng Vi\xe1\xbb\x87t";
-  EXPECT_TRUE(record.record({learning::kSpelling, odd, "nghĩa, \"lạ\"", false, "ab'c", noon()}));
+  EXPECT_TRUE(record.record({.game = learning::kSpelling,
+                             .word = odd,
+                             .meaning = "nghĩa, \"lạ\"",
+                             .right = false,
+                             .letters = "ab'c",
+                             .at = noon()}));
   const auto s = learning::readStats(*record.connection(), noon());
   ASSERT_EQ(s.mostMissed.size(), 1u);
   EXPECT_EQ(s.mostMissed[0].word, odd);
@@ -59,7 +66,11 @@ TEST_F(LearningRecordTest, AnswersAreStoredAsGivenWhateverTheirText) {
 TEST_F(LearningRecordTest, StatisticsCountDaysGamesKnownAndMissedWords) {
   LearningRecord record(dbPath().string());
   auto add = [&](const char* game, const char* word, bool right, int daysBack) {
-    ASSERT_TRUE(record.record({game, word, std::string("nghĩa ") + word, right, "", noon(daysBack)}));
+    ASSERT_TRUE(record.record({.game = game,
+                               .word = word,
+                               .meaning = std::string("nghĩa ") + word,
+                               .right = right,
+                               .at = noon(daysBack)}));
   };
   add(learning::kMeaningQuiz, "apple", true, 20);  // outside the 14 days, still counted in totals
   add(learning::kMeaningQuiz, "apple", true, 2);
@@ -130,21 +141,24 @@ TEST_F(LearningRecordTest, AnUnusableFileIsSetAsideAndANewRecordStarted) {
     EXPECT_EQ(setAside().size(), 1u);
     EXPECT_TRUE(engine::platformLog().contains(c.why));
     EXPECT_TRUE(engine::platformLog().contains("a new record is started"));
-    EXPECT_TRUE(record.record({learning::kPigQuiz, "pig", "con heo", true}));
+    EXPECT_TRUE(
+        record.record({.game = learning::kPigQuiz, .word = "pig", .meaning = "con heo", .right = true}));
   }
 }
 
 TEST_F(LearningRecordTest, AWriteThatFailsIsLoggedAndTheCallerGoesOn) {
   LearningRecord record(dbPath().string());
-  ASSERT_TRUE(record.record({learning::kPigQuiz, "pig", "con heo", true}));
+  ASSERT_TRUE(
+      record.record({.game = learning::kPigQuiz, .word = "pig", .meaning = "con heo", .right = true}));
   record.connection()->execute("PRAGMA query_only = 1");  // as a read-only disk answers
   engine::platformLog().clear();
-  EXPECT_FALSE(record.record({learning::kPigQuiz, "dog", "con chó", false}));
+  EXPECT_FALSE(
+      record.record({.game = learning::kPigQuiz, .word = "dog", .meaning = "con chó", .right = false}));
   EXPECT_TRUE(engine::platformLog().contains("Learning record: an answer was not stored"));
 }
 
 TEST_F(LearningRecordTest, TheSharedRecordLivesInTheAppDataFolder) {
-  learning::recordAnswer({learning::kWordBoard, "sun", "mặt trời", true});
+  learning::recordAnswer({.game = learning::kWordBoard, .word = "sun", .meaning = "mặt trời", .right = true});
   EXPECT_TRUE(fs::exists(appFolder() / "hoctap.db"));
   const auto s = learning::readStats(*LearningRecord::shared().connection(), std::time(nullptr));
   EXPECT_EQ(s.answers, 1);
@@ -178,7 +192,8 @@ TEST_F(LearningRecordTest, ARecordOfTheFirstSchemaIsMigratedWithItsAnswers) {
   LearningRecord record(dbPath().string());
   ASSERT_TRUE(record.usable());
   EXPECT_TRUE(setAside().empty());
-  record.record({learning::kSpelling, "bee", "con ong", false, "", noon()});
+  record.record(
+      {.game = learning::kSpelling, .word = "bee", .meaning = "con ong", .right = false, .at = noon()});
   const auto s = learning::readStats(*record.connection(), noon());
   EXPECT_EQ(s.answers, 7);
   EXPECT_EQ(s.knownWords, 1);  // owl: its last three were right
@@ -187,4 +202,49 @@ TEST_F(LearningRecordTest, ARecordOfTheFirstSchemaIsMigratedWithItsAnswers) {
   EXPECT_EQ(s.mostMissed[0].misses, 2);
   EXPECT_EQ(s.mostMissed[0].meaning, "nghĩa bee");  // the meaning shown with a right answer
   EXPECT_EQ(s.games[1].answers, 7);
+}
+
+TEST_F(LearningRecordTest, EachStoredAnswerKeepsTheWordsMemoryStateAsTheSchedulerComputesIt) {
+  const struct {
+    const char* word;
+    bool right;
+    int daysBack;
+  } history[] = {{"owl", false, 5}, {"bee", true, 5},  {"owl", true, 4},
+                 {"owl", true, 3},  {"bee", false, 1}, {"owl", true, 2}};
+  std::map<std::string, review::MemoryState> expected;
+  {
+    LearningRecord record(dbPath().string());
+    for (const auto& h : history) {
+      ASSERT_TRUE(record.record(
+          {learning::kPigQuiz, h.word, std::string("nghĩa ") + h.word, h.right, "", noon(h.daysBack)}));
+      expected[h.word] = review::afterAnswer(expected[h.word], h.right, noon(h.daysBack));
+    }
+    learning::WordMemory memory(*record.connection());
+    for (const auto& [word, state] : expected) {
+      const auto stored = memory.stateOf(word);
+      ASSERT_TRUE(stored) << word;
+      EXPECT_DOUBLE_EQ(stored->halfLife, state.halfLife) << word;
+      EXPECT_EQ(stored->due, state.due) << word;
+      EXPECT_EQ(stored->answers, state.answers) << word;
+      EXPECT_EQ(stored->lapses, state.lapses) << word;
+    }
+    EXPECT_FALSE(memory.stateOf("cat"));
+    EXPECT_EQ(memory.dueCount(noon()), 2);  // bee was missed yesterday; owl's interval has run out
+    const auto due = memory.dueList(noon(), 10);
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(due[0].word, "bee");  // the shorter half-life first
+    EXPECT_EQ(due[0].meaning, "nghĩa bee");
+
+    // A record of the previous schema gets the same states, replayed from its answers.
+    record.connection()->execute("DROP TABLE word_memory");
+    record.connection()->execute("PRAGMA user_version = 2");
+  }
+  LearningRecord reopened(dbPath().string());
+  learning::WordMemory memory(*reopened.connection());
+  for (const auto& [word, state] : expected) {
+    const auto stored = memory.stateOf(word);
+    ASSERT_TRUE(stored) << word;
+    EXPECT_DOUBLE_EQ(stored->halfLife, state.halfLife) << word;
+    EXPECT_EQ(stored->due, state.due) << word;
+  }
 }

@@ -127,13 +127,13 @@ struct SdlBackend::Impl {
     if (options.hidden) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (status != 0) throw WindowError(std::string("SDL video did not start: ") + SDL_GetError());
     videoReady = true;
-    if (options.afterVideoStart) options.afterVideoStart();
     // With no display SDL falls back to a driver that shows nothing: a window nobody sees.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!options.hidden && !asked && driver &&
         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
       throw WindowError(std::string("no display (SDL found only its \"") + driver +
                         "\" video driver; is DISPLAY or WAYLAND_DISPLAY set?)");
+    if (options.startHelpers) options.startHelpers();
   }
 
   void openWindow() {
@@ -159,7 +159,7 @@ struct SdlBackend::Impl {
     renderer = choice.renderer;
     kind = choice.kind;
     reason = choice.reason;
-    engine::log("Renderer: " + reason);
+    engine::logDetail("Renderer: " + reason);
     painter->attach(renderer, kind == SdlRendererKind::Software);
     SDL_StartTextInput();
   }

@@ -42,14 +42,15 @@ struct SdlBackendOptions {
   bool hidden = false;
   // Where rasterized pictures are kept between runs (empty: rasterize at every start).
   std::string rasterCacheFolder;
-  // Called on the main thread as soon as SDL's video has started (in the constructor when the
-  // raster cache holds pictures, else at the first frame): the place to start threads of the
-  // program's own, since SDL's video start is slower once a second thread exists.
-  std::function<void()> afterVideoStart;
   // The process ends with this back-end: its destructor stops every sound but leaves the sound
   // device and the window for the exit to close, which is quicker than closing them (a
   // program's quit is then not held up by the mixer's last periods or by the display).
   bool lastInProcess = false;
+  // Called on the main thread as soon as SDL's video has started (in the constructor when the
+  // raster cache holds pictures, else at the first frame): the place where the caller's own
+  // helper threads (the voice) start, since SDL's video start is slower once a second thread
+  // exists. Not called when there is no display.
+  std::function<void()> startHelpers;
 };
 
 enum class SdlRendererKind { Software, Accelerated };
