@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands that run instead of the game ("fernwick words ...", "fernwick stats ...",
 // "fernwick speak ..."): none needs a display.

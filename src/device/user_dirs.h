@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's own folders for the user's files (the XDG user directories, as xdg-user-dir
 // reads them from $XDG_CONFIG_HOME/user-dirs.dirs), without running a program.
