@@ -19,25 +19,25 @@ namespace {
 
 // flite, opened when the service is first brought up: most screens never speak.
 // clang-format off
-#define FW_FLITE_FUNCTIONS(X)  \
-  X(flite_init)          \
-  X(flite_synth_text)    \
-  X(utt_wave)            \
-  X(delete_utterance)    \
-  X(utt_relation)        \
-  X(relation_head)       \
-  X(item_next)           \
-  X(item_feat_string)    \
-  X(feat_val)            \
-  X(feat_set_float)      \
-  X(get_param_float)     \
-  X(val_lexicon)         \
-  X(cons_val)            \
-  X(delete_val)          \
-  X(cst_lex_make_entry)  \
-  X(val_itemfunc)        \
-  X(itemfunc_val)        \
-  X(feat_set)            \
+#define FW_FLITE_FUNCTIONS(X) \
+  X(flite_init)               \
+  X(flite_synth_text)         \
+  X(utt_wave)                 \
+  X(delete_utterance)         \
+  X(utt_relation)             \
+  X(relation_head)            \
+  X(item_next)                \
+  X(item_feat_string)         \
+  X(feat_val)                 \
+  X(feat_set_float)           \
+  X(get_param_float)          \
+  X(val_lexicon)              \
+  X(cons_val)                 \
+  X(delete_val)               \
+  X(cst_lex_make_entry)       \
+  X(val_itemfunc)             \
+  X(itemfunc_val)             \
+  X(feat_set)                 \
   X(string_val)
 // clang-format on
 

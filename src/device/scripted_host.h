@@ -34,6 +34,8 @@ class ScriptedHost : public Host {
   // Scripted answer of directoryExists(path); a trailing "/" is ignored.
   void setDirectory(const std::string& path, bool exists);
   void setRealFilesystem(bool on) { realFilesystem_ = on; }
+  // hasPhoneStorageRoots() answers this (yes by default, as a phone does).
+  void setPhoneStorageRoots(bool on) { phoneStorageRoots_ = on; }
   // createDirectory(path) throws std::runtime_error, as on a read-only root.
   void failCreateDirectory(const std::string& path);
   // localTime() answers this (by default 18 December 2024, 9:44:12 in the morning).
@@ -56,6 +58,7 @@ class ScriptedHost : public Host {
   std::string picturesFolder() override { return picturesFolder_; }
   std::string chosenStorageRoot() override { return chosenStorageRoot_; }
   std::string packagePath() override { return packagePath_; }
+  bool hasPhoneStorageRoots() override { return phoneStorageRoots_; }
   bool directoryExists(const std::string& path) override;
   // Scripted-only paths become "existing" without touching disk; others are created for real.
   void createDirectory(const std::string& path) override;
@@ -81,6 +84,7 @@ class ScriptedHost : public Host {
   std::set<std::string> failingDirectories_;
   std::set<std::string> installedPackages_;
   bool realFilesystem_ = true;
+  bool phoneStorageRoots_ = true;
   std::tm localTime_ = defaultLocalTime();
 
   int externalFilesDirCalls_ = 0;

@@ -5,6 +5,7 @@
 #include "kit/layout.h"
 #include "learning/bang_thong_ke.h"
 #include "learning/learning_record.h"
+#include "learning/review_entry.h"
 #include "learning/scenes.h"
 #include "shell/loading.h"
 #include "shell/navigation.h"
@@ -16,11 +17,11 @@ using namespace kit;
 
 namespace {
 
-constexpr Color kRight{0.33f, 0.72f, 0.33f, 1};
-constexpr Color kWrong{0.93f, 0.42f, 0.38f, 1};
+constexpr Color kRight = palette::right;
+constexpr Color kWrong = palette::wrong;
 constexpr Color kTrack{0.88f, 0.85f, 0.95f, 1};
 constexpr Color kCardTint{0.97f, 0.96f, 1.0f, 0.94f};
-constexpr Color kMuted{0.42f, 0.37f, 0.50f, 1};
+constexpr Color kMuted = palette::muted;
 
 GameObject& card(Engine& e, GameObject& parent, const std::string& name, Vec3 at, Vec2 size,
                  const std::string& title) {
@@ -262,6 +263,12 @@ void buildThongKe(engine::Engine& e) {
                .fontSize = 44,
                .icon = "images/icon_home.svg"},
               info, &ButtonInfo::LoadSceneInfo);
+  addReviewEntry(e, ui,
+                 {.name = "OnTap",
+                  .sprite = "images/button_green.svg",
+                  .position = {385, -860, 0},
+                  .size = {290, 120},
+                  .fontSize = 40});
   info.ProgressBar = &buildLoadingPanel(e, ui);
 }
 

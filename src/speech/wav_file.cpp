@@ -12,7 +12,10 @@ namespace {
 void put(std::vector<unsigned char>& out, std::uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xFF));
 }
-void put(std::vector<unsigned char>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+// One byte at a time: GCC 12 warns (wrongly) of an overflow on a range insert into the empty vector.
+void put(std::vector<unsigned char>& out, const char* tag) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(tag[i]));
+}
 }  // namespace
 
 std::vector<unsigned char> wavBytes(const device::SpeechAudio& audio) {

@@ -70,7 +70,15 @@ std::string PathApp::getPathSDCard() {
     engine::log("Cannot getExternalFilesDir: unknown error\n" + engine::currentErrorTrace());
   }
 
-  for (const auto& candidate : listPaths()) {
+  // Only where the phone's roots are the device's own (never on the desktop).
+  const bool phoneRoots = [] {
+    try {
+      return device::host().hasPhoneStorageRoots();
+    } catch (...) {
+      return false;
+    }
+  }();
+  for (const auto& candidate : phoneRoots ? listPaths() : std::vector<std::string>{}) {
     if (directoryExists(candidate)) {
       engine::logDetail("Found path from array = " + candidate);
       path = candidate + "/";

@@ -98,11 +98,12 @@ TEST(ProcessHost, DesktopUntilSetAndAgainAfterReset) {
 
 using DesktopHostTest = LogFixture;
 
-TEST_F(DesktopHostTest, AndroidOnlyServicesFailWithHostError) {
+TEST_F(DesktopHostTest, AndroidOnlyServicesFailAndThePhoneRootsAreAbsent) {
   TempFolder tmp;
   DesktopHost host(options(tmp.str()));
   EXPECT_THROW(host.externalFilesDir(), HostError);
   EXPECT_THROW(host.launchPackage("com.fernwick.tudien"), HostError);
+  EXPECT_FALSE(host.hasPhoneStorageRoots()) << "the phone roots are absent on the desktop";
 }
 
 TEST_F(DesktopHostTest, GivenDataFolderIsCreatedAndHasNoTrailingSlash) {

@@ -9,12 +9,14 @@ const MixerLibrary* MixerLibrary::get(std::string& error) {
     LoadedLibrary library{FW_SDL2_MIXER_LIBRARY};
     MixerLibrary table;
     Loaded() {
-#define FW_MIXER_BIND(name) library.bind(table.name, #name);
+#define FW_MIXER_BIND(name) FW_LIBRARY_BIND(library, table, name);
       FW_MIXER_FUNCTIONS(FW_MIXER_BIND)
 #undef FW_MIXER_BIND
     }
   };
-  static const Loaded loaded;  // initialised once, thread-safe
+  // Initialised once, thread-safe, and never destroyed: an opening thread left behind at exit
+  // may still be reading it.
+  static const Loaded& loaded = *new Loaded;
   if (!loaded.library.ok()) {
     error = "the sound library did not load (" + loaded.library.error() + ")";
     return nullptr;

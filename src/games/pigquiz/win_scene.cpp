@@ -40,15 +40,7 @@ void verdict(engine::Engine& e, GameObject& ui, const char* name, const char* pi
 
 void buildWin(engine::Engine& e) {
   shell::addAudioManager(e, "AudioManager", "");
-  auto& ui = canvas(e);
-  background(e, ui, "images/bg_results.svg");
-  label(e, &ui,
-        {.name = "Title",
-         .text = "Kết quả",
-         .position = {0, 865, 0},
-         .size = {600, 120},
-         .fontSize = 84,
-         .bold = true});
+  auto& ui = resultsCanvas(e);
 
   // The board's picture has a frame: everything on it stays inside kInner (half width) and
   // between its top and bottom edges below.
@@ -99,24 +91,24 @@ void buildWin(engine::Engine& e) {
   script.thongbaoloi = &notCreditedNotice(e, figures, {0, 384, 0}, {2 * kInner, 110});
 
   // The columns of the rows: the question, the right answer (coloured by the result), the meaning.
-  script.row =
-      &boardRowTemplate(e, figures,
-                        {.columns = {{.name = "Tu he thong", .heading = "Câu hỏi", .x = -270, .width = 300},
-                                     {.name = "Tra loi",
-                                      .heading = "Đáp án",
-                                      .x = 0,
-                                      .width = 240,
-                                      .align = engine::HAlign::Center,
-                                      .bold = true},
-                                     {.name = "Nghia tieng viet",
-                                      .heading = "Nghĩa",
-                                      .x = 275,
-                                      .width = 310,
-                                      .align = engine::HAlign::Right}},
-                         .headingY = 304,
-                         .rowWidth = 2 * kInner,
-                         .rowHeight = ScoreboardPhatam::kRowHeight,
-                         .fontSize = ScoreboardPhatam::kRowFont});
+  const BoardDef boardDef{.columns = {{.name = "Tu he thong", .heading = "Câu hỏi", .x = -270, .width = 300},
+                                      {.name = "Tra loi",
+                                       .heading = "Đáp án",
+                                       .x = 0,
+                                       .width = 240,
+                                       .align = engine::HAlign::Center,
+                                       .bold = true},
+                                      {.name = "Nghia tieng viet",
+                                       .heading = "Nghĩa",
+                                       .x = 265,
+                                       .width = 310,
+                                       .align = engine::HAlign::Right}},
+                          .headingY = 304,
+                          .rowWidth = 2 * kInner,
+                          .rowHeight = ScoreboardPhatam::kRowHeight,
+                          .fontSize = ScoreboardPhatam::kRowFont};
+  boardHeadings(e, figures, boardDef);
+  script.row = &boardRowTemplate(e, figures, boardDef);
   script.rows = {.top = 278, .bottom = -576, .rowHeight = 84, .minRowHeight = ScoreboardPhatam::kRowHeight};
 
   // The ways on, as on the other games' results.

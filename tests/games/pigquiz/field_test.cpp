@@ -276,10 +276,13 @@ TEST_F(FieldTest, TheSpeakerHidesItsHintAndSpeaksTheCurrentWord) {
   h.click("loa");
   EXPECT_FALSE(h.visible("chamloa"));
   EXPECT_EQ(speech->spoken.back(), game().text);
+  const std::string missed = Play_G1::lw[0].LEARNWORD_NAME;
   answer(false);
-  EXPECT_EQ(speech->spoken.size(), 2u) << "a new word is spoken only on the next tap";
+  ASSERT_EQ(speech->spoken.size(), 3u);
+  EXPECT_EQ(speech->spoken.back(), missed)
+      << "the correction says the missed word; the new one waits for a tap";
   h.click("loa");
-  EXPECT_EQ(speech->spoken.size(), 3u);
+  EXPECT_EQ(speech->spoken.size(), 4u);
   EXPECT_EQ(speech->spoken.back(), Play_G1::lw[1].LEARNWORD_NAME);
   EXPECT_FALSE(h.visible("chamloa"));
 }

@@ -3,7 +3,7 @@
 
 #include "kit/kit.h"
 #include "shell/navigation.h"
-#include "words/companion_link.h"
+#include "words/screens/companion_link.h"
 
 namespace words {
 
