@@ -20,7 +20,7 @@ constexpr float kCountStep = 290;
 }  // namespace
 
 StartScreen::StartScreen(engine::Engine& e, const StartScreenDef& def) : e_(e) {
-  addAudioManager(e, "AudioManager", def.music);
+  if (def.sound) addAudioManager(e, "AudioManager", def.music);
   manager_ = &e.createObject("Manager");
   ui_ = &canvas(e);
   background(e, *ui_, def.background);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "games/meaning/score_board_spdd.h"
+#include "kit/palette.h"
 #include "kit/results.h"
 #include "quiz_fixture.h"
 
@@ -93,6 +94,13 @@ TEST_F(Results, TimeOutLosesAndListsTheUnaskedWords) {
   EXPECT_EQ(rowText(4, "Tra loi"), "");
   EXPECT_TRUE(isRed("row5/Tra loi"));
   EXPECT_TRUE(isGreen("row3/Tra loi"));
+  // The last answer given is marked: it opened nothing but the results.
+  auto band = [&](int row) {
+    return h.find("row" + std::to_string(row))->getComponent<engine::Image>()->color;
+  };
+  EXPECT_EQ(band(3), kit::palette::gold);
+  EXPECT_NE(band(2), kit::palette::gold);
+  EXPECT_NE(band(4), kit::palette::gold);
 }
 
 TEST_F(Results, FifteenRowsFitOnTheBoard) {
