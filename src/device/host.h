@@ -45,6 +45,10 @@ class Host {
   // The current local date and time (the wall clock, in the device's time zone).
   virtual std::tm localTime() = 0;
 
+  // The desktop's folder for the user's pictures, where a copy of a shared picture goes; empty
+  // when there is none.
+  virtual std::string picturesFolder() { return {}; }
+
   // Hands a file to the system's share mechanism.
   virtual void shareFile(const std::string& path, const std::string& mimeType, const std::string& text,
                          const std::string& subject) = 0;

@@ -40,6 +40,7 @@ class ScriptedHost : public Host {
   void failCreateDirectory(const std::string& path);
   // localTime() answers this (by default 18 December 2024, 9:44:12 in the morning).
   void setLocalTime(const std::tm& t) { localTime_ = t; }
+  void setPicturesFolder(std::string path) { picturesFolder_ = std::move(path); }
   // launchPackage(id) succeeds for this id; any other id throws HostError.
   void allowPackage(const std::string& packageId) { installedPackages_.insert(packageId); }
 
@@ -54,6 +55,7 @@ class ScriptedHost : public Host {
   // --- Host -------------------------------------------------------------------------------
   std::string externalFilesDir() override;
   std::string persistentDataPath() override { return persistentDataPath_; }
+  std::string picturesFolder() override { return picturesFolder_; }
   std::string chosenStorageRoot() override { return chosenStorageRoot_; }
   std::string packagePath() override { return packagePath_; }
   bool hasPhoneStorageRoots() override { return phoneStorageRoots_; }
@@ -75,6 +77,7 @@ class ScriptedHost : public Host {
   std::optional<std::string> externalFilesDir_;
   std::string externalError_ = "no Android activity";
   std::string persistentDataPath_;
+  std::string picturesFolder_;
   std::string chosenStorageRoot_;
   std::string packagePath_;
   std::map<std::string, bool> directories_;

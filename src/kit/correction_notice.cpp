@@ -6,11 +6,10 @@ namespace kit {
 
 namespace {
 
-constexpr Vec3 kAt{0, 640, 0};
-constexpr Vec2 kSize{960, 200};
-constexpr Color kCard{1.0f, 0.97f, 0.88f, 0.97f};
+constexpr Vec2 kSize{980, 170};
+constexpr Color kCard{1.0f, 0.97f, 0.88f, 1};
 constexpr Color kWordColour{0.12f, 0.45f, 0.18f, 1};
-constexpr Color kFlash{0.93f, 0.25f, 0.22f, 0.55f};
+constexpr Color kFlash{0.95f, 0.2f, 0.18f, 0.6f};
 constexpr float kFlashSeconds = 0.6f;
 
 // Removes its object after a while of real time.
@@ -28,11 +27,11 @@ class RemoveAfter : public engine::Behaviour<RemoveAfter> {
 void CorrectionNotice::show(const std::string& word, const std::string& meaning) {
   if (auto* t = tu.get()) {
     t->text = word;
-    fitLabelOneLine(*t, 64, 30);
+    fitLabelOrShorten(*t, 56, 28);
   }
   if (auto* t = nghia.get()) {
     t->text = meaning;
-    fitLabelOrShorten(*t, 44, 26);
+    fitLabelOrShorten(*t, 44, 24);
   }
   left_ = kSeconds;
   gameObject().setActive(true);
@@ -45,7 +44,7 @@ void CorrectionNotice::update() {
   if (left_ <= 0) gameObject().setActive(false);
 }
 
-CorrectionNotice* correctionNotice(Engine& e) {
+CorrectionNotice* correctionNotice(Engine& e, float y) {
   for (auto* n : e.findObjectsOfType<CorrectionNotice>())
     if (!n->gameObject().destroyed()) return n;
   // Hidden objects are not found by the search above: look for an earlier one by name.
@@ -53,31 +52,38 @@ CorrectionNotice* correctionNotice(Engine& e) {
   if (!canvas) return nullptr;
   if (auto* old = canvas->child("suadung"))
     if (auto* n = old->getComponent<CorrectionNotice>()) return n;
-  auto& card =
-      image(e, canvas,
-            {.name = "suadung", .sprite = "images/panel.svg", .position = kAt, .size = kSize, .tint = kCard})
-          .gameObject();
+  auto& card = image(e, canvas,
+                     {.name = "suadung",
+                      .sprite = "images/panel.svg",
+                      .position = {0, y, 0},
+                      .size = kSize,
+                      .tint = kCard})
+                   .gameObject();
   auto& notice = card.addComponent<CorrectionNotice>();
+  // The word on the left half, its meaning on the right, inside the card's border.
   notice.tu = &label(e, &card,
                      {.name = "tu",
-                      .position = {0, 38, 0},
-                      .size = {kSize.x - 80, 80},
-                      .fontSize = 64,
+                      .position = {-215, 0, 0},
+                      .size = {400, 100},
+                      .fontSize = 56,
                       .color = kWordColour,
                       .bold = true});
-  notice.nghia = &label(e, &card,
-                        {.name = "nghia",
-                         .position = {0, -48, 0},
-                         .size = {kSize.x - 80, 70},
-                         .fontSize = 44,
-                         .color = palette::ink});
+  notice.nghia = &label(
+      e, &card,
+      {.name = "nghia", .position = {215, 0, 0}, .size = {400, 100}, .fontSize = 44, .color = palette::ink});
   card.setActive(false);
   return &notice;
 }
 
 void flashWrong(Engine& e, GameObject& target) {
-  auto& flash =
-      image(e, &target, {.name = "saido", .size = target.transform().size(), .tint = kFlash}).gameObject();
+  // The pick's own picture, tinted red, so that the flash has its shape.
+  const auto* picture = target.getComponent<engine::Image>();
+  auto& flash = image(e, &target,
+                      {.name = "saido",
+                       .sprite = picture ? picture->sprite : std::string(),
+                       .size = target.transform().size(),
+                       .tint = kFlash})
+                    .gameObject();
   flash.addComponent<RemoveAfter>();
 }
 

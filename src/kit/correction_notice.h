@@ -15,7 +15,7 @@ class CorrectionNotice : public engine::Behaviour<CorrectionNotice> {
  public:
   static constexpr float kSeconds = 2.5f;
 
-  engine::Ref<engine::Text> tu, nghia;
+  engine::Ref<engine::Text> tu, nghia;  // the word, and its meaning beside it
 
   // Shows `word` and `meaning`, for kSeconds from now.
   void show(const std::string& word, const std::string& meaning);
@@ -27,9 +27,9 @@ class CorrectionNotice : public engine::Behaviour<CorrectionNotice> {
   float left_ = 0;
 };
 
-// The notice of the loaded scene, made on first use on its canvas ("Canvas") at the top of the
-// screen, over everything there; nullptr when the scene has no canvas.
-CorrectionNotice* correctionNotice(Engine& e);
+// The notice of the loaded scene, made on first use on its canvas ("Canvas") at height `y` (where
+// the play leaves room for it), over everything there; nullptr when the scene has no canvas.
+CorrectionNotice* correctionNotice(Engine& e, float y = 640);
 
 // A red flash over `target` (a wrong pick) for a moment; its own colour is left as it is.
 void flashWrong(Engine& e, GameObject& target);

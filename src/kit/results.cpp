@@ -156,6 +156,10 @@ GameObject& addBoardRow(Engine& e, GameObject& rowTemplate, GameObject& parent, 
   return r;
 }
 
+void markLastAnswer(GameObject& row) {
+  if (auto* band = row.getComponent<engine::Image>()) band->color = palette::gold;
+}
+
 void markAnswer(engine::Text& cell, bool right) { cell.color = right ? palette::right : palette::wrong; }
 
 engine::Text& valueCaption(Engine& e, GameObject& parent, const std::string& name, const std::string& text,

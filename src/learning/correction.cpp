@@ -30,8 +30,8 @@ class CorrectionVoice : public engine::Behaviour<CorrectionVoice> {
 
 namespace learning {
 
-void showCorrection(engine::Engine& e, const std::string& word, const std::string& meaning) {
-  auto* notice = kit::correctionNotice(e);
+void showCorrection(engine::Engine& e, const std::string& word, const std::string& meaning, float y) {
+  auto* notice = kit::correctionNotice(e, y);
   if (!notice) return;
   notice->show(word, meaning);
   auto* voice = notice->gameObject().getComponent<CorrectionVoice>();

@@ -9,6 +9,7 @@
 
 namespace learning {
 
-void showCorrection(engine::Engine& e, const std::string& word, const std::string& meaning);
+// `y`: where the play leaves room for the notice (see kit::correctionNotice).
+void showCorrection(engine::Engine& e, const std::string& word, const std::string& meaning, float y);
 
 }  // namespace learning

@@ -10,6 +10,7 @@
 #include "shell/loading.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
+#include "shell/start_screen.h"
 
 namespace learning {
 
@@ -232,20 +233,11 @@ void emptyState(Engine& e, GameObject& ui, BangThongKe& board, ButtonInfo& info)
 }  // namespace
 
 void buildThongKe(engine::Engine& e) {
-  shell::addAudioManager(e, "AudioManager", "");
-  auto& manager = e.createObject("Manager");
-  auto& info = manager.addComponent<ButtonInfo>();
-  auto& board = manager.addComponent<BangThongKe>();
-
-  auto& ui = canvas(e);
-  background(e, ui, "images/bg_plain.svg");
-  label(e, &ui,
-        {.name = "Heading",
-         .text = "Thống kê học tập",
-         .position = {0, 865, 0},
-         .size = {1000, 110},
-         .fontSize = 72,
-         .bold = true});
+  shell::StartScreen screen(e, {.background = "images/bg_plain.svg", .music = "", .badges = false});
+  auto& info = screen.manager().addComponent<ButtonInfo>();
+  auto& board = screen.manager().addComponent<BangThongKe>();
+  auto& ui = screen.ui();
+  screen.title("Thống kê học tập", {0, 865, 0}, 72);
   auto& content = e.createObject("noidung", &ui);
   board.noidung = &content;
   totals(e, content, board);
@@ -269,7 +261,7 @@ void buildThongKe(engine::Engine& e) {
                   .position = {385, -860, 0},
                   .size = {290, 120},
                   .fontSize = 40});
-  info.ProgressBar = &buildLoadingPanel(e, ui);
+  info.ProgressBar = &screen.loadingPanel();
 }
 
 void registerScenes(engine::SceneRegistry& registry) { registry.add(scenes::ThongKe, buildThongKe); }

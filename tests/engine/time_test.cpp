@@ -164,3 +164,16 @@ TEST(LogTest, SwitchedOffDropsEveryLine) {
   EXPECT_TRUE(log.contains("kept"));
   EXPECT_FALSE(log.contains("dropped"));
 }
+
+TEST(LogTest, DetailLinesAreKeptButEchoedOnlyWhenAskedFor) {
+  engine::Log log;  // echoes, as the program's own log does
+  testing::internal::CaptureStderr();
+  log.write("a problem");
+  log.writeDetail("how it went");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "a problem\n");
+  EXPECT_TRUE(log.contains("how it went"));
+  log.setDetailEcho(true);
+  testing::internal::CaptureStderr();
+  log.writeDetail("told");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "told\n");
+}

@@ -6,6 +6,7 @@
 #include "learning/learning_record.h"
 #include "learning/word_source.h"
 #include "scene_harness.h"
+#include "words/word_topics.h"
 
 using Kind = learning::WordSource::Kind;
 
@@ -62,5 +63,14 @@ TEST(ReviewEntry, HomeAndStatisticsLeadToAReviewWhenWordsAreDue) {
     h.click("OnTap");
     EXPECT_TRUE(h.stepUntilScene("Menu"));
     EXPECT_EQ(learning::chosenSource(), (learning::WordSource{Kind::Review, ""}));
+  }
+}
+
+TEST(SourceChoice, EveryTopicFillsABoardAndAMeaningQuizOfFive) {
+  SceneHarness h;  // the packaged words
+  for (const auto& t : words::kTopics) {
+    const learning::WordSource topic{Kind::Topic, std::string(t.key)};
+    EXPECT_GE(learning::sourceWords(topic, 10, {.distinct = true}, 0).size(), 10u) << t.key;
+    EXPECT_GE(learning::sourceWords(topic, 5, {.shortMeanings = true}, 0).size(), 5u) << t.key;
   }
 }

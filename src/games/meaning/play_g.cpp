@@ -188,7 +188,7 @@ void Play_G::kiemtra(int vitrinut) {
                           .word = word.LEARNWORD_NAME,
                           .meaning = word.LEARNWORD_MEAN,
                           .right = right});
-  if (!right) learning::showCorrection(engine(), word.LEARNWORD_NAME, word.LEARNWORD_MEAN);
+  if (!right) learning::showCorrection(engine(), word.LEARNWORD_NAME, word.LEARNWORD_MEAN, -830);
   if (_viTriChoi < socauhoi - 1)
     xuLyLuotChoi();
   else

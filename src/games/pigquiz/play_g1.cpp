@@ -103,7 +103,7 @@ void Play_G1::kiemtra(int vitrinut) {
     if (audio) audio->playOneShot(ausai);
     if (_viTriChoi <= static_cast<int>(lw.size())) {
       const LearnWord& w = lw[static_cast<std::size_t>(_viTriChoi - 1)];
-      learning::showCorrection(engine(), w.LEARNWORD_NAME, w.LEARNWORD_MEAN);
+      learning::showCorrection(engine(), w.LEARNWORD_NAME, w.LEARNWORD_MEAN, 400);
     }
   }
   recordAnswer(right);

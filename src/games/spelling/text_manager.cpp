@@ -99,7 +99,7 @@ void TextManager::judge() {
   if (right) {
     CapNhatThongTinSauMoiCauDung();
   } else {
-    learning::showCorrection(engine(), word.LEARNWORD_NAME, word.LEARNWORD_MEAN);
+    learning::showCorrection(engine(), word.LEARNWORD_NAME, word.LEARNWORD_MEAN, 330);
     CapNhatThongTinSauMoiCauSai();
   }
   bTuTiepTheo();

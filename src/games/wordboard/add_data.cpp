@@ -164,7 +164,7 @@ void addData::judge(BoardPlay& play, engine::Button& clicked) {
     kit::flashWrong(engine(), play.choice2->gameObject());
     for (int i = 0; i < kPairs; ++i)
       if (!play.words[i].empty() && (play.words[i] == first || play.words[i] == second))
-        learning::showCorrection(engine(), play.words[i], play.means[i]);
+        learning::showCorrection(engine(), play.words[i], play.means[i], -800);
   }
   tint(*play.choice1, kUnpicked);
   tint(*play.choice2, kUnpicked);

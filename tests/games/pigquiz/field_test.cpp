@@ -1,6 +1,7 @@
 // The field: the character's moves and contacts, the pigs' runs and their labels, the speaker,
 // the pause and the keyboard.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animator.h"
@@ -285,6 +286,16 @@ TEST_F(FieldTest, TheSpeakerHidesItsHintAndSpeaksTheCurrentWord) {
   EXPECT_EQ(speech->spoken.size(), 4u);
   EXPECT_EQ(speech->spoken.back(), Play_G1::lw[1].LEARNWORD_NAME);
   EXPECT_FALSE(h.visible("chamloa"));
+}
+
+TEST_F(FieldTest, TheWordIsSaidInTheSenseOfItsMeaning) {
+  // "read" meaning đọc is said /riːd/ at the start and at every tap of the speaker.
+  fwtest::makeWordDb(h.appFolder() + "tudien.db", {{"read", "đọc"}}, {});
+  Conn::reset();
+  play(1);
+  ASSERT_EQ(game().text, "read");
+  h.click("loa");
+  EXPECT_EQ(std::count(speech->calls.begin(), speech->calls.end(), "as read r iy1 d"), 2);
 }
 
 TEST_F(FieldTest, PauseFreezesThePigsAndHidesTheControlsUntilTheSecondPress) {

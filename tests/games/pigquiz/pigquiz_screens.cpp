@@ -142,7 +142,10 @@ int main(int argc, char** argv) {
   p.tap("socau_15cau");
   if (!p.stepUntilScene("play_CHRR")) return 1;
   p.step(5);
-  for (int q = 0; p.scene() == "play_CHRR"; ++q) p.answer(q % 4 != 1);
+  for (int q = 0; p.scene() == "play_CHRR"; ++q) {
+    p.answer(q % 4 != 1);
+    if (q == 1) p.shot("play_CHRR-correction.png");  // the right word and meaning after a miss
+  }
   p.stepUntilScene("win_CHRR");
   p.step(40);
   p.shot("win_CHRR-15.png");
