@@ -10,6 +10,7 @@ packages=(
   libsqlitecpp-dev libsqlite3-dev
   libzip-dev zipcmp zipmerge ziptool
   libutf8proc-dev
+  libfontconfig-dev
   flite1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev nlohmann-json3-dev

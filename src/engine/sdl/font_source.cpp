@@ -12,6 +12,9 @@
 
 #include <filesystem>
 
+#include "engine/log.h"
+#include "engine/sdl/font_choice.h"
+#include "engine/sdl/fontconfig_lookup.h"
 #include "engine/sdl/ttf_library.h"
 
 namespace engine::sdl {
@@ -19,13 +22,14 @@ namespace engine::sdl {
 namespace {
 constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
 
-std::string pick(const std::string& assetRoot, const char* file) {
+constexpr const char* kSystemFamily = "DejaVu Sans";
+
+// The asset folder's copy of `file`, or "" when it has none.
+std::string ownFont(const std::string& assetRoot, const char* file) {
   std::error_code ec;
-  if (!assetRoot.empty()) {
-    const std::filesystem::path own = std::filesystem::path(assetRoot) / "fonts" / file;
-    if (std::filesystem::is_regular_file(own, ec)) return own.string();
-  }
-  return std::string(kSystemFontDir) + file;
+  if (assetRoot.empty()) return {};
+  const std::filesystem::path own = std::filesystem::path(assetRoot) / "fonts" / file;
+  return std::filesystem::is_regular_file(own, ec) ? own.string() : std::string();
 }
 // Maps the file read-only: only the parts of the font that are used are ever read, and they stay
 // shared with the system's file cache.
@@ -62,19 +66,31 @@ void unmapFile(void* data, std::size_t size) {
 }  // namespace
 
 FontFiles FontFiles::find(const std::string& assetRoot) {
-  return {pick(assetRoot, "DejaVuSans.ttf"), pick(assetRoot, "DejaVuSans-Bold.ttf")};
+  FontFiles files;
+  files.regular = ownFont(assetRoot, "DejaVuSans.ttf");
+  files.bold = ownFont(assetRoot, "DejaVuSans-Bold.ttf");
+  files.systemRegular = files.regular.empty();
+  files.systemBold = files.bold.empty();
+  if (files.systemRegular) files.regular = std::string(kSystemFontDir) + "DejaVuSans.ttf";
+  if (files.systemBold) files.bold = std::string(kSystemFontDir) + "DejaVuSans-Bold.ttf";
+  return files;
 }
 
 FontSource::FontSource(FontFiles files) {
   regular_.path = std::move(files.regular);
   bold_.path = std::move(files.bold);
+  regular_.system = files.systemRegular;
+  bold_.system = files.systemBold;
   loader_ = SDL_CreateThread(
       [](void* self) {
         static_cast<FontSource*>(self)->load();
         return 0;
       },
       "fw-font-load", this);
-  if (!loader_) load();
+  if (!loader_) {
+    load();
+    note();
+  }
 }
 
 FontSource::~FontSource() {
@@ -96,6 +112,14 @@ void FontSource::load() {
     if (!ttfStarted_) ttfError_ = SDL_GetError();
   }
   for (Face* face : {&regular_, &bold_}) {
+    if (face->system) {
+      const bool bold = face == &bold_;
+      FontChoice choice = chooseFont({kSystemFamily, bold ? "Bold" : "Book",
+                                      bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", face->path},
+                                     fontconfigLookup);
+      face->path = std::move(choice.path);
+      face->note = std::move(choice.note);
+    }
     face->data = mapFile(face->path, face->size);
     face->mapped = face->data != nullptr;
     if (!face->data) face->data = SDL_LoadFile(face->path.c_str(), &face->size);
@@ -107,6 +131,15 @@ void FontSource::wait() {
   if (!loader_) return;
   SDL_WaitThread(loader_, nullptr);
   loader_ = nullptr;
+  note();
+}
+
+// On the caller's thread, since the log is not shared between threads.
+void FontSource::note() {
+  if (noted_) return;
+  noted_ = true;
+  for (const Face* face : {&regular_, &bold_})
+    if (!face->note.empty()) engine::logDetail(face->note);
 }
 
 const TtfLibrary* FontSource::library() {

@@ -2,7 +2,8 @@
 // The regular and bold faces of the text font, each file read into memory once and shared by
 // every pixel size: a size opens from memory, without reading or seeking in the file again.
 // Loading (the font library, its start and both files) begins at construction on a thread of its
-// own, so that it runs while the window opens; the first open() waits for it.
+// own, so that it runs while the window opens; the first open() waits for it. That thread also
+// asks the font configuration where the system's faces are.
 
 #include <atomic>
 #include <cstddef>
@@ -17,7 +18,11 @@ struct TtfLibrary;
 
 struct FontFiles {
   std::string regular, bold;
-  // The fonts in the asset folder's "fonts/" when present, else the system's DejaVu Sans.
+  // Whether a face is the system's: the loading thread then asks the font configuration for it,
+  // keeping the path above when the answer is not the same file (font_choice.h).
+  bool systemRegular = false, systemBold = false;
+  // The fonts in the asset folder's "fonts/" when present, else the system's DejaVu Sans at its
+  // usual place.
   static FontFiles find(const std::string& assetRoot);
 };
 
@@ -37,6 +42,8 @@ class FontSource {
  private:
   struct Face {
     std::string path;
+    bool system = false;  // found through the font configuration on the loading thread
+    std::string note;     // which file was taken, logged once loading is done
     void* data = nullptr;
     std::size_t size = 0;
     bool mapped = false;  // data is the file mapped into memory (else read into a buffer)
@@ -44,12 +51,14 @@ class FontSource {
   };
   void load();  // on the loading thread
   void wait();
+  void note();  // logs the faces' notes, once
 
   Face regular_, bold_;
   const TtfLibrary* ttf_ = nullptr;
   bool ttfStarted_ = false;
   std::string ttfError_;
   SDL_Thread* loader_ = nullptr;
+  bool noted_ = false;
 };
 
 }  // namespace engine::sdl

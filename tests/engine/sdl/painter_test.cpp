@@ -14,6 +14,13 @@ using engine::sdl::Letterbox;
 using engine::sdl::Painter;
 using namespace sdltest;
 
+// Nothing logged but the note of which font files were taken.
+bool onlyFontNotes() {
+  for (const std::string& line : engine::platformLog().lines())
+    if (line.rfind("Font ", 0) != 0) return false;
+  return true;
+}
+
 // A hidden software window on the dummy driver, and the pixels a painter leaves in it.
 class PainterTest : public SdlTest {
  protected:
@@ -78,7 +85,7 @@ TEST_P(PainterPrepareTest, FirstFrameMadeBeforeTheRendererLooksLikeAnyOther) {
   early.paint(list(), box);
   const auto drawn = pixels();
   EXPECT_TRUE(drawn == reference) << "the prepared frame differs from one drawn directly";
-  EXPECT_TRUE(engine::platformLog().lines().empty());
+  EXPECT_TRUE(onlyFontNotes());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PainterPrepareTest,
@@ -90,7 +97,7 @@ TEST_F(PainterTest, FirstFrameNeverDrawnIsDroppedCleanly) {
   auto early = std::make_unique<Painter>(nullptr, assets_.root(), true);
   early->prepare(list(), Letterbox::fit(engine::kScreenWidth, engine::kScreenHeight));
   early.reset();  // the window did not open
-  EXPECT_TRUE(engine::platformLog().lines().empty());
+  EXPECT_TRUE(onlyFontNotes());
 }
 
 }  // namespace
