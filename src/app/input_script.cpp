@@ -12,13 +12,14 @@
 namespace app {
 
 namespace {
-const char* const kActions[] = {"click", "clicklabel", "down", "up",  "key",
-                                "type",  "screenshot", "dump", "quit"};
+const char* const kActions[] = {"click", "clicklabel", "down", "up",         "key",  "type",
+                                "text",  "compose",    "drop", "screenshot", "dump", "quit"};
 
 // Key names the back-ends produce: the named keys and any single printable ASCII character.
 bool knownKey(const std::string& k) {
-  static const char* const names[] = {"escape", "return", "backspace", "tab",   "space", "delete",
-                                      "up",     "down",   "left",      "right", "home",  "end"};
+  static const char* const names[] = {"escape", "return", "backspace", "tab",  "space", "delete", "up",
+                                      "down",   "left",   "right",     "home", "end",   "pageup", "pagedown"};
+  if (k.rfind("shift+", 0) == 0) return knownKey(k.substr(6));
   for (auto* n : names)
     if (k == n) return true;
   if (k.size() == 1) return k[0] > ' ' && k[0] < 0x7f && !(k[0] >= 'A' && k[0] <= 'Z');
@@ -97,8 +98,8 @@ std::vector<ScriptAction> parseInputScript(const std::string& content, const std
     }
     if (a.action == "key" && !knownKey(a.name)) {
       bad("unknown key name " + storage::quoted(a.name) +
-          " (escape, return, backspace, tab, space, delete, up, down, left, right, home, end, f1 to f12, or "
-          "one lower-case letter, digit or sign)");
+          " (escape, return, backspace, tab, space, delete, up, down, left, right, home, end, pageup, "
+          "pagedown, f1 to f12, or one lower-case letter, digit or sign; shift+ before any of them)");
       continue;
     }
     out.push_back(std::move(a));
@@ -117,7 +118,26 @@ bool runAction(engine::Engine& e, const ScriptAction& a) {
     return true;
   }
   if (a.action == "key") {
-    e.queueKey(a.name);
+    std::string name = a.name;
+    if (name.rfind("shift+", 0) == 0) {
+      e.queueKey("left shift");
+      name = name.substr(6);
+    }
+    e.queueKey(name);
+    return true;
+  }
+  if (a.action == "text") {
+    e.queueText(a.name);
+    return true;
+  }
+  if (a.action == "compose") {
+    int characters = 0;  // the cursor at the end
+    for (unsigned char c : a.name) characters += (c & 0xC0) != 0x80;
+    e.queueComposition(a.name, characters);
+    return true;
+  }
+  if (a.action == "drop") {
+    e.queueDroppedFile(a.name);
     return true;
   }
   if (a.action == "screenshot") {

@@ -1,7 +1,10 @@
 #pragma once
 // Scripted input: lines "FRAME ACTION ARGS" played against the running game.
 //   click NAME | clicklabel TEXT | down NAME | up NAME | key NAME | type NAME TEXT |
-//   screenshot FILE | dump FILE | quit
+//   text TEXT | compose TEXT | drop FILE | screenshot FILE | dump FILE | quit
+// `key` takes a key name, "shift+" before it holds Shift; `text` types as the keyboard does (into
+// what has the keyboard), `compose` shows an input method's unfinished text until text is typed,
+// `drop` drops a file on the window.
 // NAME is an object's name or a "Parent/Child" path. Blank lines and lines starting with '#'
 // are skipped; an unreadable line, or an action whose object is not there, writes a log line and
 // the script goes on.

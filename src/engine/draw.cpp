@@ -11,6 +11,9 @@ namespace engine {
 
 namespace {
 
+// Dark blue: with the white edge the back-end adds, it stands out on light and dark screens.
+constexpr Color kFocusColor{0.05f, 0.18f, 0.55f, 1};
+
 struct Placed {
   GameObject* object;
   Mat4 world;
@@ -121,6 +124,15 @@ DrawList Engine::buildDrawList() const {
         list.push_back(std::move(item));
       }
     }
+  }
+  // The keyboard focus, over everything: the back-end draws it as a ring around the control.
+  if (focus_.visible()) {
+    GameObject& o = *focus_.focused();
+    DrawItem item;
+    item.kind = DrawItem::Kind::Focus;
+    item.color = kFocusColor;
+    placeItem(item, o.transform().worldMatrix(), o.transform().size());
+    list.push_back(std::move(item));
   }
   return list;
 }

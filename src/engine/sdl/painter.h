@@ -54,6 +54,7 @@ class Painter {
   void drawRect(const DrawItem& item, const Letterbox& box);
   void drawSprite(const DrawItem& item, const Letterbox& box);
   void drawText(const DrawItem& item, const Letterbox& box);
+  void drawFocus(const DrawItem& item, const Letterbox& box);
   // The item's text texture, made if it is not cached yet.
   std::optional<TextTexture> textFor(const DrawItem& item, const Letterbox& box);
   static std::optional<TextRequest> textRequest(const DrawItem& item, const Letterbox& box);

@@ -189,6 +189,7 @@ void SdlBackend::pollInput(InputState& state) {
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT) space = m.pointerSpace();
     m.input.apply(e, space, state);
+    if (e.type == SDL_DROPFILE) SDL_free(e.drop.file);  // SDL hands the path over to us
   }
   if (m.input.takeDeviceReset()) m.painter->clearCaches();
   if (m.input.takeRedrawRequest()) {

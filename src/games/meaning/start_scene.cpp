@@ -49,6 +49,7 @@ void buildStartSpdd(Engine& e) {
   shell::addAudioManager(e, "AudioManager", "sounds/music_loop.wav");
   auto& manager = e.createObject("Manager");
   auto& start = manager.addComponent<Start_G>();
+  manager.addComponent<engine::GameKeys>().keys = {"return"};  // Enter starts the play
   auto& menu = manager.addComponent<MenuLink>();
 
   auto& ui = canvas(e);
