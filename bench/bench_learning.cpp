@@ -41,7 +41,10 @@ void BM_RecordOneAnswer(benchmark::State& state) {
   learning::LearningRecord record((data / "hoctap.db").string());
   int i = 0;
   for (auto _ : state)
-    record.record({learning::kPigQuiz, "word" + std::to_string(i % 500), "nghĩa", (++i % 3) != 0});
+    record.record({.game = learning::kPigQuiz,
+                   .word = "word" + std::to_string(i % 500),
+                   .meaning = "nghĩa",
+                   .right = (++i % 3) != 0});
 }
 BENCHMARK(BM_RecordOneAnswer)->Unit(benchmark::kMicrosecond);
 

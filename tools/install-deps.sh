@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing the game need.
-# Safe to run again: packages already present are skipped.
+# Safe to run again: packages already present are skipped. The formatter is pinned to Debian's
+# clang-format-14: the format test (tools/check-format.sh) fails on a file it would change.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev nlohmann-json3-dev
   fonts-dejavu-core xvfb xauth
+  clang-format-14
 )
 
 missing=()

@@ -147,6 +147,13 @@ int main(int argc, char** argv) {
     Conn::setRandomSeed(options->seed);
     // The game's diagnostic lines would only clutter a command's own messages.
     if (command) engine::platformLog().setEcho(false);
+    // A command's own input (an import file, standard input) is read before the folder is locked.
+    WordsCommandInput wordsInput;
+    if (options->wordsCommand) {
+      if (const int status = readWordsCommandInput(options->words, std::cin, std::cerr, wordsInput);
+          status != 0)
+        return status;
+    }
     // Held until the process ends: one process per data folder.
     static storage::AppFolderLock folderLock;
     const std::string problem =
@@ -155,7 +162,7 @@ int main(int argc, char** argv) {
       std::cerr << "fernwick: " << problem << "\n";
       return 1;
     }
-    if (options->wordsCommand) return runWordsCommand(options->words, std::cout, std::cerr);
+    if (options->wordsCommand) return runWordsCommand(options->words, wordsInput, std::cout, std::cerr);
     if (options->statsCommand) return learning::runStatsCommand(options->stats, std::cout, std::cerr);
     return runGame(*options, scenes, scriptText);
   } catch (const std::exception& ex) {

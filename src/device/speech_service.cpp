@@ -17,10 +17,16 @@ namespace device {
 namespace {
 
 // espeak-ng, opened when the service is first brought up: most screens never speak.
-#define FW_ESPEAK_FUNCTIONS(X)                                                            \
-  X(espeak_ng_InitializePath)                                                             \
-  X(espeak_Info) X(espeak_Initialize) X(espeak_SetSynthCallback) X(espeak_SetVoiceByName) \
-      X(espeak_SetParameter) X(espeak_Synth)
+// clang-format off
+#define FW_ESPEAK_FUNCTIONS(X) \
+  X(espeak_ng_InitializePath)  \
+  X(espeak_Info)               \
+  X(espeak_Initialize)         \
+  X(espeak_SetSynthCallback)   \
+  X(espeak_SetVoiceByName)     \
+  X(espeak_SetParameter)       \
+  X(espeak_Synth)
+// clang-format on
 
 struct EspeakLibrary {
 #define FW_ESPEAK_MEMBER(name) decltype(&::name) name = nullptr;

@@ -23,20 +23,11 @@ struct StatementCloser {
 using Statement = std::unique_ptr<sqlite3_stmt, StatementCloser>;
 
 [[noreturn]] void fail(sqlite3* db, std::string_view sql) {
-  throw SqliteError(std::string(sqlite3_errmsg(db)) + " [" + std::string(sql) + "]");
+  throw SqliteError(std::string(sqlite3_errmsg(db)) + " [" + std::string(sql) + "]",
+                    sqlite3_errcode(db) & 0xff);
 }
 
-Statement prepare(sqlite3* db, std::string_view sql, const std::vector<SqlValue>& params) {
-  sqlite3_stmt* raw = nullptr;
-  const char* tail = nullptr;
-  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, &tail) != SQLITE_OK)
-    fail(db, sql);
-  Statement statement(raw);
-  if (!statement) throw SqliteError("empty statement [" + std::string(sql) + "]");
-  // One statement per call: trailing statements would be dropped without a word.
-  for (; tail && tail < sql.data() + sql.size(); ++tail)
-    if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';')
-      throw SqliteError("more than one statement [" + std::string(sql) + "]");
+void bindParams(sqlite3* db, sqlite3_stmt* raw, std::string_view sql, const std::vector<SqlValue>& params) {
   if (static_cast<std::size_t>(sqlite3_bind_parameter_count(raw)) != params.size())
     throw SqliteError("statement has " + std::to_string(sqlite3_bind_parameter_count(raw)) + " parameters, " +
                       std::to_string(params.size()) + " given [" + std::string(sql) + "]");
@@ -57,6 +48,20 @@ Statement prepare(sqlite3* db, std::string_view sql, const std::vector<SqlValue>
         params[i]);
     if (rc != SQLITE_OK) fail(db, sql);
   }
+}
+
+Statement prepare(sqlite3* db, std::string_view sql, const std::vector<SqlValue>& params) {
+  sqlite3_stmt* raw = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, &tail) != SQLITE_OK)
+    fail(db, sql);
+  Statement statement(raw);
+  if (!statement) throw SqliteError("empty statement [" + std::string(sql) + "]");
+  // One statement per call: trailing statements would be dropped without a word.
+  for (; tail && tail < sql.data() + sql.size(); ++tail)
+    if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';')
+      throw SqliteError("more than one statement [" + std::string(sql) + "]");
+  bindParams(db, raw, sql, params);
   return statement;
 }
 
@@ -97,7 +102,7 @@ SqliteConnection::SqliteConnection(const std::string& path, int flags) {
   try {
     impl_ = std::make_unique<Impl>(path, flags);
   } catch (const SQLite::Exception& e) {
-    throw SqliteError("cannot open database '" + path + "': " + e.what());
+    throw SqliteError("cannot open database '" + path + "': " + e.what(), e.getErrorCode() & 0xff);
   }
 }
 
@@ -106,6 +111,12 @@ SqliteConnection::SqliteConnection(SqliteConnection&&) noexcept = default;
 SqliteConnection& SqliteConnection::operator=(SqliteConnection&&) noexcept = default;
 
 const std::string& SqliteConnection::path() const { return impl_->path; }
+
+void* SqliteConnection::handle() const { return impl_->db.getHandle(); }
+
+void SqliteConnection::traceStatement(const std::string& sql) const {
+  if (impl_->trace) impl_->trace(sql);
+}
 
 std::int64_t SqliteConnection::lastInsertRowId() const { return impl_->db.getLastInsertRowid(); }
 
@@ -153,6 +164,47 @@ int SqliteConnection::executeValues(std::string_view sql, const std::vector<SqlV
   if (rc != SQLITE_DONE) fail(db, sql);
   return sqlite3_changes(db);
 }
+
+SqlitePrepared::SqlitePrepared(SqliteConnection& connection, std::string_view sql)
+    : connection_(connection), sql_(sql) {
+  sqlite3* db = static_cast<sqlite3*>(connection.handle());
+  sqlite3_stmt* raw = nullptr;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(db, sql_.data(), static_cast<int>(sql_.size()), &raw, &tail) != SQLITE_OK)
+    fail(db, sql_);
+  Statement statement(raw);
+  if (!statement) throw SqliteError("empty statement [" + sql_ + "]");
+  for (; tail && tail < sql_.data() + sql_.size(); ++tail)
+    if (!std::isspace(static_cast<unsigned char>(*tail)) && *tail != ';')
+      throw SqliteError("more than one statement [" + sql_ + "]");
+  statement_ = statement.release();
+}
+
+SqlitePrepared::~SqlitePrepared() { sqlite3_finalize(rawOf(statement_)); }
+
+int SqlitePrepared::step(const std::vector<SqlValue>& params) {
+  connection_.traceStatement(sql_);
+  sqlite3* db = static_cast<sqlite3*>(connection_.handle());
+  sqlite3_stmt* raw = rawOf(statement_);
+  sqlite3_reset(raw);
+  sqlite3_clear_bindings(raw);
+  bindParams(db, raw, sql_, params);
+  const int rc = sqlite3_step(raw);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    const SqliteError error(std::string(sqlite3_errmsg(db)) + " [" + sql_ + "]", sqlite3_errcode(db) & 0xff);
+    sqlite3_reset(raw);
+    throw error;
+  }
+  sqlite3_reset(raw);
+  return rc;
+}
+
+int SqlitePrepared::executeValues(const std::vector<SqlValue>& params) {
+  if (step(params) == SQLITE_ROW) throw SqliteError("statement returns rows: use any [" + sql_ + "]");
+  return sqlite3_changes(static_cast<sqlite3*>(connection_.handle()));
+}
+
+bool SqlitePrepared::anyValues(const std::vector<SqlValue>& params) { return step(params) == SQLITE_ROW; }
 
 SqliteTransaction::SqliteTransaction(SqliteConnection& connection) : connection_(connection) {
   connection_.execute("BEGIN");

@@ -39,9 +39,17 @@ struct OpenFlags {
   static constexpr int Create = 0x4;
 };
 
-// Raised for every failure: opening, preparing, running, binding, mapping a value.
+// Raised for every failure: opening, preparing, running, binding, mapping a value. `code` is
+// SQLite's primary result code (the values of sqlite3.h), or 0 for a failure of the mapper itself.
 struct SqliteError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit SqliteError(const std::string& what, int c = 0) : std::runtime_error(what), code(c) {}
+  int code;
+  // The primary result codes that callers tell apart.
+  static constexpr int kBusy = 5;      // another connection holds a lock
+  static constexpr int kLocked = 6;    // a lock inside this process
+  static constexpr int kCorrupt = 11;  // a damaged database file
+  static constexpr int kFull = 13;     // the disk is full
+  static constexpr int kNotADb = 26;   // the file is not a database
 };
 
 template <class Record, class Member>
@@ -196,8 +204,42 @@ class SqliteConnection {
            const std::function<void(void*)>& onRow);
   int executeValues(std::string_view sql, const std::vector<SqlValue>& params);
 
+  friend class SqlitePrepared;
+  void* handle() const;
+  void traceStatement(const std::string& sql) const;
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
+};
+
+// One statement prepared once and run many times with new parameters (an import's INSERT): the
+// statement is parsed once instead of once per row. Belongs to its connection; destroy it first.
+class SqlitePrepared {
+ public:
+  SqlitePrepared(SqliteConnection& connection, std::string_view sql);
+  ~SqlitePrepared();
+  SqlitePrepared(const SqlitePrepared&) = delete;
+  SqlitePrepared& operator=(const SqlitePrepared&) = delete;
+
+  // Runs the statement with `params`; returns the number of rows it changed.
+  template <class... P>
+  int execute(const P&... params) {
+    return executeValues({mapper_detail::toValue(params)...});
+  }
+  // Runs the statement with `params`; whether it returned at least one row.
+  template <class... P>
+  bool any(const P&... params) {
+    return anyValues({mapper_detail::toValue(params)...});
+  }
+
+ private:
+  int executeValues(const std::vector<SqlValue>& params);
+  bool anyValues(const std::vector<SqlValue>& params);
+  int step(const std::vector<SqlValue>& params);
+
+  SqliteConnection& connection_;
+  std::string sql_;
+  void* statement_ = nullptr;
 };
 
 // A transaction on a connection: rolled back when destroyed unless commit() was called.

@@ -24,11 +24,22 @@ namespace {
 
 // libzip, opened on the first archive to unpack: a session that finds its word database in
 // place never loads it (nor the crypto library behind it).
-#define FW_ZIP_FUNCTIONS(X)                                                                                 \
-  X(zip_open)                                                                                               \
-  X(zip_discard) X(zip_error_init_with_code) X(zip_error_strerror) X(zip_error_fini) X(zip_get_num_entries) \
-      X(zip_stat_init) X(zip_stat_index) X(zip_strerror) X(zip_fopen_index) X(zip_fread) X(zip_fclose)      \
-          X(zip_file_strerror)
+// clang-format off
+#define FW_ZIP_FUNCTIONS(X)   \
+  X(zip_open)                 \
+  X(zip_discard)              \
+  X(zip_error_init_with_code) \
+  X(zip_error_strerror)       \
+  X(zip_error_fini)           \
+  X(zip_get_num_entries)      \
+  X(zip_stat_init)            \
+  X(zip_stat_index)           \
+  X(zip_strerror)             \
+  X(zip_fopen_index)          \
+  X(zip_fread)                \
+  X(zip_fclose)               \
+  X(zip_file_strerror)
+// clang-format on
 
 struct ZipLibrary {
 #define FW_ZIP_MEMBER(name) decltype(&::name) name = nullptr;

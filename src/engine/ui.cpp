@@ -190,7 +190,16 @@ void InputField::update() {
     while (cut > 0 && (static_cast<unsigned char>(next[cut]) & 0xC0) == 0x80) --cut;
     next.resize(cut);
   }
-  for (char ch : e.input().textTyped) {
+  const std::string& typed = e.input().textTyped;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    char ch = typed[i];
+    if (digitsOnly && typed.compare(i, 2, "\xEF\xBC") == 0 && i + 2 < typed.size() &&
+        static_cast<unsigned char>(typed[i + 2]) >= 0x90 &&
+        static_cast<unsigned char>(typed[i + 2]) <= 0x99) {
+      // A full-width digit (U+FF10..U+FF19, from an East Asian keyboard) is a digit.
+      ch = static_cast<char>('0' + (static_cast<unsigned char>(typed[i + 2]) - 0x90));
+      i += 2;
+    }
     if (digitsOnly && !(ch >= '0' && ch <= '9') && !(ch == '-' && next.empty())) continue;
     next += ch;
   }

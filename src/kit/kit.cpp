@@ -87,7 +87,7 @@ engine::Button& button(Engine& e, GameObject* parent, const ButtonDef& def) {
            .position = {(left - right) / 2, 6, 0},
            .size = box,
            .fontSize = fontSize,
-           .color = def.textColor,
+           .color = def.textColor.value_or(palette::buttonText(def.sprite)),
            .bold = true});
   }
   return btn;
@@ -122,9 +122,13 @@ GameObject& modal(Engine& e, GameObject& canvas, const PanelDef& def) {
   auto& shade = image(
       e, &canvas,
       {.name = def.name, .size = {kPanelWidth, kPanelHeight}, .tint = palette::shade, .takesPresses = true});
-  auto& card =
-      image(e, &shade.gameObject(),
-            {"Card", "images/panel.svg", {0, def.cardY, 0}, def.cardSize, engine::colors::white, true});
+  auto& card = image(e, &shade.gameObject(),
+                     {.name = "Card",
+                      .sprite = "images/panel.svg",
+                      .position = {0, def.cardY, 0},
+                      .size = def.cardSize,
+                      .tint = engine::colors::white,
+                      .takesPresses = true});
   if (!def.title.empty())
     label(e, &card.gameObject(),
           {.name = "Title",

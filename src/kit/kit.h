@@ -3,12 +3,14 @@
 // to an operation), stated once so that each scene builder says only what differs.
 // Panel units: 1080 x 1920 across the screen, origin at its centre, y up.
 
+#include <optional>
 #include <string>
 
 #include "engine/animator.h"
 #include "engine/audio_source.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "kit/palette.h"
 
 namespace kit {
 
@@ -21,23 +23,14 @@ using engine::Vec3;
 inline constexpr float kPanelWidth = 1080;
 inline constexpr float kPanelHeight = 1920;
 
-// Colours of the game's look.
-namespace palette {
-inline constexpr Color ink{0.23f, 0.18f, 0.29f, 1};  // dark violet text
-inline constexpr Color paper{1, 1, 1, 1};
-inline constexpr Color shade{0.1f, 0.08f, 0.15f, 0.55f};  // dims the screen behind a panel
-inline constexpr Color gold{1.0f, 0.85f, 0.3f, 1};
-inline constexpr Color sky{0.56f, 0.83f, 1.0f, 1};
-}  // namespace palette
-
 // The root of a screen's panels.
 GameObject& canvas(Engine& e, int sortingOrder = 0, const std::string& name = "Canvas");
 // A whole-screen picture.
 GameObject& background(Engine& e, GameObject& canvas, const std::string& sprite);
 
 struct ImageDef {
-  std::string name;
-  std::string sprite;  // empty: a plain rectangle of the tint
+  std::string name{};
+  std::string sprite{};  // empty: a plain rectangle of the tint
   Vec3 position{};
   Vec2 size{100, 100};
   Color tint = engine::colors::white;
@@ -46,8 +39,8 @@ struct ImageDef {
 engine::Image& image(Engine& e, GameObject* parent, const ImageDef& def);
 
 struct LabelDef {
-  std::string name;
-  std::string text;
+  std::string name{};
+  std::string text{};
   Vec3 position{};
   Vec2 size{900, 100};
   float fontSize = 48;
@@ -59,14 +52,14 @@ struct LabelDef {
 engine::Text& label(Engine& e, GameObject* parent, const LabelDef& def);
 
 struct ButtonDef {
-  std::string name;  // the operation it is bound to, or the field that refers to it
+  std::string name{};  // the operation it is bound to, or the field that refers to it
   std::string sprite = "images/button_green.svg";
-  std::string text;  // empty: no label
+  std::string text{};  // empty: no label
   Vec3 position{};
   Vec2 size{520, 170};
   float fontSize = 54;
-  Color textColor = engine::colors::white;
-  std::string icon;  // a picture on the button's left, or centred when there is no text
+  std::optional<Color> textColor{};  // unset: the palette's text colour for the sprite
+  std::string icon{};                // a picture on the button's left, or centred when there is no text
 };
 engine::Button& button(Engine& e, GameObject* parent, const ButtonDef& def);
 // A button bound by the scene to an operation of a script, checked by the compiler.
@@ -90,7 +83,7 @@ engine::Button& boundButton(Engine& e, GameObject* parent, const ButtonDef& def,
 // A slider of the game's look: a track, a fill that shows the value and a handle ("fill" and
 // "handle", after the slider's fields).
 struct SliderDef {
-  std::string name;
+  std::string name{};
   Vec3 position{};
   Vec2 size{620, 70};
   float minValue = 0, maxValue = 1;
@@ -99,8 +92,8 @@ engine::Slider& slider(Engine& e, GameObject* parent, const SliderDef& def);
 
 // A dimmed full-screen layer with a card in the middle; hidden until a script shows it.
 struct PanelDef {
-  std::string name;
-  std::string title;
+  std::string name{};
+  std::string title{};
   Vec2 cardSize{900, 900};
   float cardY = 0;
   bool startHidden = true;

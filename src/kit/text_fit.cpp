@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace kit {
@@ -110,24 +113,89 @@ float textWidthEm(std::string_view utf8) {
   return width;
 }
 
-TextFit fitText(std::string_view text, engine::Vec2 box, float maxSize, float minSize) {
-  const auto words = wordsOf(text);
-  const float width = box.x * kSafety, height = box.y * kSafety;
-  // Whole font units, largest first: a dozen words at most, so the search costs next to nothing.
-  for (float size = maxSize; size >= minSize; size -= 1) {
-    const int lines = wrappedLines(words, width / size);
-    if (lines > 0 && lines * kLineSkip * size <= height) return {size, lines, true};
-    if (words.empty()) return {maxSize, 0, true};
+namespace {
+
+// The sizes tried: from maxSize down to minSize in whole font units (or, for the small sizes of
+// world units, in 1/64 of maxSize). Fitting is monotonic in the size, so the largest size that
+// fits is found by bisection: a few measures of the text, whatever its length.
+struct Sizes {
+  float maxSize, minSize, step;
+  int count;  // sizes maxSize - k * step for k in [0, count), then minSize last
+  Sizes(float maxSize, float minSize)
+      : maxSize(maxSize),
+        minSize(std::min(minSize, maxSize)),
+        step(std::min(1.0f, maxSize / 64)),
+        count(step > 0 ? static_cast<int>((maxSize - this->minSize) / step) + 1 : 1) {}
+  float at(int k) const {
+    return k >= count ? minSize : std::max(minSize, maxSize - static_cast<float>(k) * step);
   }
-  return {minSize, std::max(1, wrappedLines(words, width / minSize)), false};
+};
+
+template <class Fits>
+std::optional<float> largestFitting(const Sizes& sizes, Fits fits) {
+  if (fits(sizes.at(0))) return sizes.at(0);
+  int bad = 0, good = sizes.count;  // at(good) is minSize
+  if (!fits(sizes.at(good))) return std::nullopt;
+  while (good - bad > 1) {
+    const int mid = bad + (good - bad) / 2;
+    (fits(sizes.at(mid)) ? good : bad) = mid;
+  }
+  return sizes.at(good);
+}
+
+}  // namespace
+
+TextFit fitText(std::string_view text, engine::Vec2 box, float maxSize, float minSize, int maxLines) {
+  const auto words = wordsOf(text);
+  if (words.empty()) return {maxSize, 0, true};
+  const float width = box.x * kSafety, height = box.y * kSafety;
+  auto linesAt = [&](float size) { return size > 0 ? wrappedLines(words, width / size) : 0; };
+  auto fits = [&](float size) {
+    const int lines = linesAt(size);
+    return lines > 0 && (maxLines <= 0 || lines <= maxLines) && lines * kLineSkip * size <= height;
+  };
+  const Sizes sizes(maxSize, minSize);
+  if (const auto size = largestFitting(sizes, fits)) return {*size, linesAt(*size), true};
+  return {sizes.minSize, std::max(1, linesAt(sizes.minSize)), false};
 }
 
 TextFit fitOneLine(std::string_view text, float width, float maxSize, float minSize) {
-  const auto words = wordsOf(text);
-  if (words.empty()) return {maxSize, 0, true};
-  for (float size = maxSize; size >= minSize; size -= 1)
-    if (wrappedLines(words, width * kSafety / size) == 1) return {size, 1, true};
-  return {minSize, std::max(1, wrappedLines(words, width * kSafety / minSize)), false};
+  return fitText(text, {width, std::numeric_limits<float>::max()}, maxSize, minSize, 1);
+}
+
+TextFit fitOrShorten(std::string& text, engine::Vec2 box, float maxSize, float minSize, int maxLines) {
+  const TextFit whole = fitText(text, box, maxSize, minSize, maxLines);
+  if (whole.fits) return whole;
+  // The places where the text may be cut: before each character that is not an accent or a
+  // joiner, so that a letter keeps its marks.
+  std::vector<std::size_t> cuts;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t at = i;
+    const char32_t cp = next(text, i);
+    if (at > 0 && !(cp >= 0x300 && cp < 0x370) && cp != 0x200D) cuts.push_back(at);
+  }
+  auto shortened = [&](std::size_t keep) {
+    std::string s = text.substr(0, keep ? cuts[keep - 1] : 0);
+    while (!s.empty() && (s.back() == ' ' || s.back() == ',' || s.back() == '\n')) s.pop_back();
+    return s + "\u2026";
+  };
+  auto fitsAtFloor = [&](std::size_t keep) {
+    return fitText(shortened(keep), box, minSize, minSize, maxLines).fits;
+  };
+  // The longest head that still fits with its ellipsis, by bisection over the cut places.
+  std::size_t good = 0, bad = cuts.size() + 1;
+  if (!fitsAtFloor(0)) {
+    text.clear();
+    return {minSize, 0, false};
+  }
+  while (bad - good > 1) {
+    const std::size_t mid = good + (bad - good) / 2;
+    (fitsAtFloor(mid) ? good : bad) = mid;
+  }
+  text = shortened(good);
+  TextFit fit = fitText(text, box, minSize, minSize, maxLines);
+  fit.fits = false;
+  return fit;
 }
 
 TextFit fitLabel(engine::Text& label, float maxSize, float minSize) {
@@ -138,6 +206,12 @@ TextFit fitLabel(engine::Text& label, float maxSize, float minSize) {
 
 TextFit fitLabelOneLine(engine::Text& label, float maxSize, float minSize) {
   const TextFit fit = fitOneLine(label.text, label.transform().size().x, maxSize, minSize);
+  label.fontSize = fit.fontSize;
+  return fit;
+}
+
+TextFit fitLabelOrShorten(engine::Text& label, float maxSize, float minSize, int maxLines) {
+  const TextFit fit = fitOrShorten(label.text, label.transform().size(), maxSize, minSize, maxLines);
   label.fontSize = fit.fontSize;
   return fit;
 }

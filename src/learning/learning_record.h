@@ -24,12 +24,12 @@ inline constexpr const char* kPigQuiz = "chu-heo";
 inline constexpr const char* kWordBoard = "tim-cap-tu";
 
 struct Answer {
-  std::string game;     // one of the names above
-  std::string word;     // the English word
-  std::string meaning;  // the meaning the game showed
+  std::string game{};     // one of the names above
+  std::string word{};     // the English word
+  std::string meaning{};  // the meaning the game showed
   bool right = false;
-  std::string letters;  // what the player made, where the game lets them type (the spelling game)
-  std::int64_t at = 0;  // seconds since 1970 (UTC); 0: now
+  std::string letters{};  // what the player made, where the game lets them type (the spelling game)
+  std::int64_t at = 0;    // seconds since 1970 (UTC); 0: now
 };
 
 class LearningRecord {

@@ -29,11 +29,26 @@ void buildKTSB(engine::Engine& e) {
 
   auto& ui = canvas(e);
   background(e, ui, "images/bg_plain.svg");
-  label(e, &ui, {"Title", "Kiểm tra thiết bị", {0, 800, 0}, {1000, 130}, 86, palette::ink, true});
   label(e, &ui,
-        {"Subtitle", "Thẻ nhớ, cơ sở dữ liệu và giọng đọc", {0, 695, 0}, {1000, 80}, 44, palette::ink});
+        {.name = "Title",
+         .text = "Kiểm tra thiết bị",
+         .position = {0, 800, 0},
+         .size = {1000, 130},
+         .fontSize = 86,
+         .color = palette::ink,
+         .bold = true});
+  label(e, &ui,
+        {.name = "Subtitle",
+         .text = "Thẻ nhớ, cơ sở dữ liệu và giọng đọc",
+         .position = {0, 695, 0},
+         .size = {1000, 80},
+         .fontSize = 44,
+         .color = palette::ink});
 
-  auto& card = image(e, &ui, {"Card", "images/panel.svg", {0, 190, 0}, {980, 920}}).gameObject();
+  auto& card =
+      image(e, &ui,
+            {.name = "Card", .sprite = "images/panel.svg", .position = {0, 190, 0}, .size = {980, 920}})
+          .gameObject();
   const Line lines[] = {
       {"Thẻ nhớ", &csdlandfile::ktdocthenho, &csdlandfile::Marks::ktdocthenho, "ktdocthenho"},
       {"Đọc ghi tệp", &csdlandfile::ktdocfile, &csdlandfile::Marks::ktdocfile, "ktdocfile"},
@@ -42,78 +57,83 @@ void buildKTSB(engine::Engine& e) {
   };
   float y = 300;
   for (const Line& l : lines) {
-    auto& mark = image(e, &card, {std::string(l.name) + "Mark", "", {-375, y, 0}, {120, 120}});
+    auto& mark = image(
+        e, &card,
+        {.name = std::string(l.name) + "Mark", .sprite = "", .position = {-375, y, 0}, .size = {120, 120}});
     mark.gameObject().setActive(false);  // shown with a tick or a cross once the test has run
     label(e, &card,
-          {std::string(l.name) + "Caption",
-           l.caption,
-           {85, y + 45, 0},
-           {750, 60},
-           38,
-           palette::ink,
-           true,
-           engine::HAlign::Left});
+          {.name = std::string(l.name) + "Caption",
+           .text = l.caption,
+           .position = {85, y + 45, 0},
+           .size = {750, 60},
+           .fontSize = 38,
+           .color = palette::ink,
+           .bold = true,
+           .halign = engine::HAlign::Left});
     // Top-aligned, so that a result that wraps grows downwards, away from its caption.
     check.*l.label = &label(e, &card,
-                            {l.name,
-                             "Đang kiểm tra...",
-                             {85, y - 55, 0},
-                             {750, 110},
-                             40,
-                             palette::ink,
-                             false,
-                             engine::HAlign::Left,
-                             engine::VAlign::Top});
+                            {.name = l.name,
+                             .text = "Đang kiểm tra...",
+                             .position = {85, y - 55, 0},
+                             .size = {750, 110},
+                             .fontSize = 40,
+                             .color = palette::ink,
+                             .bold = false,
+                             .halign = engine::HAlign::Left,
+                             .valign = engine::VAlign::Top});
     check.marks.*l.mark = &mark;
     y -= 190;
   }
 
   // Damaged data files, with the repair the player may ask for; both shown only when needed.
   check.tephong = &label(e, &ui,
-                         {"tephong",
-                          "",
-                          {-135, -380, 0},
-                          {690, 180},
-                          34,
-                          palette::ink,
-                          false,
-                          engine::HAlign::Left,
-                          engine::VAlign::Middle});
+                         {.name = "tephong",
+                          .text = "",
+                          .position = {-135, -380, 0},
+                          .size = {690, 180},
+                          .fontSize = 34,
+                          .color = palette::ink,
+                          .bold = false,
+                          .halign = engine::HAlign::Left,
+                          .valign = engine::VAlign::Middle});
   check.tephong->gameObject().setActive(false);
-  auto& repair = boundButton(
-      e, &ui, {"Sua", "images/button_orange.svg", "Sửa", {345, -380, 0}, {250, 140}, 50}, check, "SuaTep");
+  auto& repair = boundButton(e, &ui,
+                             {.name = "Sua",
+                              .sprite = "images/button_orange.svg",
+                              .text = "Sửa",
+                              .position = {345, -380, 0},
+                              .size = {250, 140},
+                              .fontSize = 50},
+                             check, "SuaTep");
   check.Sua = &repair.gameObject();
   repair.gameObject().setActive(false);
 
   boundButton(e, &ui,
-              {"NoiLai",
-               "images/button_purple.svg",
-               "Nghe lại giọng đọc",
-               {0, -570, 0},
-               {780, 150},
-               48,
-               engine::colors::white,
-               "images/icon_speaker.svg"},
+              {.name = "NoiLai",
+               .sprite = "images/button_purple.svg",
+               .text = "Nghe lại giọng đọc",
+               .position = {0, -570, 0},
+               .size = {780, 150},
+               .fontSize = 48,
+               .icon = "images/icon_speaker.svg"},
               check, &csdlandfile::NoiLai);
   boundButton(e, &ui,
-              {"ButtonMenu",
-               "images/button_blue.svg",
-               "Trò chơi",
-               {-255, -770, 0},
-               {470, 150},
-               46,
-               engine::colors::white,
-               "images/icon_menu.svg"},
+              {.name = "ButtonMenu",
+               .sprite = "images/button_blue.svg",
+               .text = "Trò chơi",
+               .position = {-255, -770, 0},
+               .size = {470, 150},
+               .fontSize = 46,
+               .icon = "images/icon_menu.svg"},
               links, &MenuLink::ButtonMenu);
   boundButton(e, &ui,
-              {"ButtonHome",
-               "images/button_orange.svg",
-               "Trang chủ",
-               {255, -770, 0},
-               {470, 150},
-               46,
-               engine::colors::white,
-               "images/icon_home.svg"},
+              {.name = "ButtonHome",
+               .sprite = "images/button_orange.svg",
+               .text = "Trang chủ",
+               .position = {255, -770, 0},
+               .size = {470, 150},
+               .fontSize = 46,
+               .icon = "images/icon_home.svg"},
               menu, &MenuManager::ButtonHome);
 }
 

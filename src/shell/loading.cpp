@@ -43,12 +43,12 @@ void startLoading(engine::Component& caller, const engine::Ref<engine::GameObjec
 engine::GameObject& buildLoadingPanel(engine::Engine& e, engine::GameObject& canvas) {
   using namespace kit;
   auto& panel = image(e, &canvas,
-                      {"ProgressBar",
-                       "images/bg_plain.svg",
-                       {},
-                       {kPanelWidth, kPanelHeight},
-                       engine::colors::white,
-                       true})
+                      {.name = "ProgressBar",
+                       .sprite = "images/bg_plain.svg",
+                       .position = {},
+                       .size = {kPanelWidth, kPanelHeight},
+                       .tint = engine::colors::white,
+                       .takesPresses = true})
                     .gameObject();
   image(e, &panel,
         {.name = "Logo", .sprite = "images/logo.svg", .position = {0, 380, 0}, .size = {600, 300}});

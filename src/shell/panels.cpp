@@ -1,6 +1,7 @@
 #include "shell/panels.h"
 
 #include "engine/error_text.h"
+#include "kit/pause.h"
 #include "shell/scene_names.h"
 
 void PauseButton::start() {
@@ -9,18 +10,7 @@ void PauseButton::start() {
     engine::log("PauseButton: no audio source on \"" + gameObject().name() + "\"; going on without it");
 }
 
-void PauseButton::OnPauseButton() {
-  engine::Engine& e = engine();
-  if (e.timeScale() == 1.0f) {
-    e.setTimeScale(0);
-    if (audio) audio->pause();
-    if (pausePanel) pausePanel->setActive(true);
-  } else if (e.timeScale() == 0.0f) {
-    e.setTimeScale(1);
-    if (audio) audio->unPause();
-    if (pausePanel) pausePanel->setActive(false);
-  }
-}
+void PauseButton::OnPauseButton() { kit::togglePause(engine(), pausePanel.get(), audio.get()); }
 
 PanelExit::PanelExit() {
   expose("ActivePanelExit", &PanelExit::ActivePanelExit);

@@ -10,12 +10,12 @@
 struct LearnWord {
   std::int32_t LEARNWORD_ID = 0;
   // The English word.
-  std::string LEARNWORD_NAME;
+  std::string LEARNWORD_NAME{};
   // The Vietnamese meaning.
-  std::string LEARNWORD_MEAN;
-  std::string LEARNWORD_TYPE;
+  std::string LEARNWORD_MEAN{};
+  std::string LEARNWORD_TYPE{};
   // From the table for user words; the games overwrite it in memory with the player's answer.
-  std::string WORD_NAME;
+  std::string WORD_NAME{};
 
   static constexpr auto columns() {
     return std::tuple{device::column("LEARNWORD_ID", &LearnWord::LEARNWORD_ID),

@@ -19,6 +19,16 @@ bool isControl(utf8proc_int32_t cp) {
          category == UTF8PROC_CATEGORY_ZP;
 }
 
+bool isLetter(utf8proc_int32_t cp) {
+  const auto c = utf8proc_category(cp);
+  return c >= UTF8PROC_CATEGORY_LU && c <= UTF8PROC_CATEGORY_LO;
+}
+
+bool isDigit(utf8proc_int32_t cp) {
+  const auto c = utf8proc_category(cp);
+  return c >= UTF8PROC_CATEGORY_ND && c <= UTF8PROC_CATEGORY_NO;
+}
+
 bool isSpace(utf8proc_int32_t cp) { return utf8proc_category(cp) == UTF8PROC_CATEGORY_ZS; }
 
 // Spaces and marks that draw nothing (zero-width space, byte-order mark, Hangul filler, ...).
@@ -67,7 +77,11 @@ std::string trimmedBlanks(std::string_view text) {
 
 }  // namespace
 
-std::optional<UserTextProblem> prepareUserText(std::string& text, std::string_view what) {
+std::size_t maxLength(UserField field) {
+  return field == UserField::Word ? kMaxWordLength : kMaxMeaningLength;
+}
+
+std::optional<UserTextProblem> prepareUserText(std::string& text, std::string_view what, UserField kind) {
   const std::string field(what);
   // Tabs and spaces around a field are left over from typing or a spreadsheet, not part of it.
   const auto first = text.find_first_not_of(" \t");
@@ -90,10 +104,27 @@ std::optional<UserTextProblem> prepareUserText(std::string& text, std::string_vi
   if (!visible) return UserTextProblem{field + " bị trống hoặc chỉ có khoảng trắng"};
 
   text = trimmedBlanks(composedText(text));
+  std::size_t characters = 0;
+  bool letter = false;
+  for (std::size_t at = 0; at < text.size(); ++characters) {
+    utf8proc_int32_t cp = 0;
+    at += decodeAt(text, at, cp);
+    if (isLetter(cp) || (kind == UserField::Meaning && isDigit(cp))) letter = true;
+  }
+  if (!letter)
+    return UserTextProblem{
+        field + (kind == UserField::Word ? " không có chữ cái nào" : " không có chữ cái hay chữ số nào")};
+  if (characters > maxLength(kind))
+    return UserTextProblem{field + " dài " + std::to_string(characters) + " ký tự, quá giới hạn " +
+                           std::to_string(maxLength(kind)) + " ký tự"};
   return std::nullopt;
 }
 
 std::string composedText(std::string_view text) { return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE); }
+
+std::string compatibilityText(std::string_view text) {
+  return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_COMPAT);
+}
 
 std::string caseFolded(std::string_view text) {
   return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_CASEFOLD);

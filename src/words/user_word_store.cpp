@@ -1,6 +1,6 @@
 #include "words/user_word_store.h"
 
-#include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "words/user_text.h"
@@ -9,40 +9,81 @@
 namespace words {
 
 namespace {
-const char* const kInsert = "insert into learnword (LEARNWORD_NAME, LEARNWORD_MEAN) values (?, ?)";
+
+const char* const kInsert =
+    "insert into learnword (LEARNWORD_NAME, LEARNWORD_MEAN, LEARNWORD_KEY) values (?, ?, ?)";
+const char* const kFindKey = "select * from learnword where LEARNWORD_KEY = ? order by LEARNWORD_ID limit 1";
+
+struct Count {
+  std::int64_t n = 0;
+  static constexpr auto columns() { return std::tuple{device::column("n", &Count::n)}; }
+};
 
 std::string composedKey(const std::string& text) { return isValidUtf8(text) ? composedText(text) : text; }
+
 }  // namespace
 
+std::string UserWordStore::keyOf(const std::string& word, const std::string& meaning) {
+  // The word's length first: no pair of texts shares a key with another pair.
+  const std::string w = composedKey(word);
+  return std::to_string(w.size()) + ":" + w + composedKey(meaning);
+}
+
+void UserWordStore::ensureKeys() {
+  if (keysReady_) return;
+  const auto has = db_.query<Count>(
+      "select count(*) as n from pragma_table_info('learnword') where name = 'LEARNWORD_KEY'");
+  device::SqliteTransaction transaction(db_);
+  if (has.empty() || has.front().n == 0) db_.execute("alter table learnword add column LEARNWORD_KEY TEXT");
+  db_.execute("create index if not exists learnword_by_key on learnword (LEARNWORD_KEY)");
+  // A word changed by someone else loses its key, and gets a new one below.
+  db_.execute(
+      "create trigger if not exists learnword_key_stale after update of LEARNWORD_NAME, LEARNWORD_MEAN "
+      "on learnword when NEW.LEARNWORD_KEY is OLD.LEARNWORD_KEY begin "
+      "update learnword set LEARNWORD_KEY = null where LEARNWORD_ID = NEW.LEARNWORD_ID; end");
+  const auto missing =
+      db_.query<LearnWord>("select * from learnword where LEARNWORD_KEY is null order by LEARNWORD_ID");
+  if (!missing.empty()) {
+    device::SqlitePrepared fill(db_, "update learnword set LEARNWORD_KEY = ? where LEARNWORD_ID = ?");
+    for (const auto& w : missing) fill.execute(keyOf(w.LEARNWORD_NAME, w.LEARNWORD_MEAN), w.LEARNWORD_ID);
+  }
+  transaction.commit();
+  keysReady_ = true;
+}
+
 std::int64_t UserWordStore::add(const NewWord& word) {
-  db_.execute(kInsert, word.word, word.meaning);
+  ensureKeys();
+  db_.execute(kInsert, word.word, word.meaning, keyOf(word.word, word.meaning));
   return db_.lastInsertRowId();
 }
 
 std::size_t UserWordStore::addAllNew(const std::vector<NewWord>& words) {
+  ensureKeys();
   device::SqliteTransaction transaction(db_);
-  // Words stored before text was composed on the way in may be in decomposed form.
-  std::set<std::pair<std::string, std::string>> stored;
-  for (const auto& w : list()) stored.emplace(composedKey(w.LEARNWORD_NAME), composedKey(w.LEARNWORD_MEAN));
   std::size_t skipped = 0;
-  for (const auto& w : words) {
-    if (!stored.emplace(composedKey(w.word), composedKey(w.meaning)).second) {
-      ++skipped;
-      continue;
+  {
+    device::SqlitePrepared stored(db_, "select 1 from learnword where LEARNWORD_KEY = ? limit 1");
+    device::SqlitePrepared insert(db_, kInsert);
+    std::unordered_set<std::string> seen;
+    for (const auto& w : words) {
+      std::string key = keyOf(w.word, w.meaning);
+      if (seen.count(key) || stored.any(key)) {
+        ++skipped;
+        continue;
+      }
+      insert.execute(w.word, w.meaning, key);
+      seen.insert(std::move(key));
     }
-    db_.execute(kInsert, w.word, w.meaning);
   }
   transaction.commit();
   return skipped;
 }
 
 std::optional<LearnWord> UserWordStore::findSame(const NewWord& word) {
-  const auto key = std::make_pair(composedKey(word.word), composedKey(word.meaning));
-  for (auto& w : list()) {
-    if (std::make_pair(composedKey(w.LEARNWORD_NAME), composedKey(w.LEARNWORD_MEAN)) == key)
-      return std::move(w);
-  }
-  return std::nullopt;
+  ensureKeys();
+  auto rows = db_.query<LearnWord>(kFindKey, keyOf(word.word, word.meaning));
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
 }
 
 std::vector<LearnWord> UserWordStore::list() {

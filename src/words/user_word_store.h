@@ -1,6 +1,11 @@
 #pragma once
 // The player's own words: the table learnword of a word database, changed only with bound
 // parameters.
+//
+// Beside the columns the games read, learnword gets one of its own, LEARNWORD_KEY: the word and
+// its meaning in composed form (NFC), indexed, so that finding a stored repeat is one lookup
+// however many words there are. It is added to a database that lacks it on the first add; rows
+// written without it (by an older program) or changed since get it then too.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,8 +41,15 @@ class UserWordStore {
   // Whether a word with this LEARNWORD_ID was there (and is now gone).
   bool remove(std::int64_t id);
 
+  // The value of LEARNWORD_KEY for a word and meaning.
+  static std::string keyOf(const std::string& word, const std::string& meaning);
+
  private:
+  // Adds the key column, its index and its trigger where missing, and fills the keys missing.
+  void ensureKeys();
+
   device::SqliteConnection& db_;
+  bool keysReady_ = false;
 };
 
 }  // namespace words

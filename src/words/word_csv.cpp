@@ -21,7 +21,7 @@ int lineAt(std::string_view text, std::size_t offset) {
 
 // The field as stored, in one letter case.
 std::string folded(std::string field) {
-  prepareUserText(field, "");
+  prepareUserText(field, "", UserField::Meaning);
   return caseFolded(field);
 }
 
@@ -70,8 +70,9 @@ WordCsv readWordCsv(std::string_view text) {
       throw WordCsvError(r.line,
                          "có " + std::to_string(r.fields.size()) + " cột, cần đúng hai cột: word,meaning");
     NewWord w{r.fields[0], r.fields[1]};
-    if (auto problem = prepareUserText(w.word, "từ (word)")) throw WordCsvError(r.line, problem->message);
-    if (auto problem = prepareUserText(w.meaning, "nghĩa (meaning)"))
+    if (auto problem = prepareUserText(w.word, "từ (word)", UserField::Word))
+      throw WordCsvError(r.line, problem->message);
+    if (auto problem = prepareUserText(w.meaning, "nghĩa (meaning)", UserField::Meaning))
       throw WordCsvError(r.line, problem->message);
     csv.words.push_back(std::move(w));
   }

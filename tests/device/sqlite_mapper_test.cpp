@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -176,4 +177,43 @@ TEST_F(SqliteMapperTest, SeededRandomOrderRepeatsAndDependsOnTheSeed) {
   // Two queries on one connection go on drawing, they do not start over.
   EXPECT_NE(std::vector<std::int32_t>(first.begin(), first.begin() + 10),
             std::vector<std::int32_t>(first.begin() + 10, first.end()));
+}
+
+TEST_F(SqliteMapperTest, APreparedStatementRunsAgainWithNewParameters) {
+  auto db = makeItems();
+  {
+    device::SqlitePrepared insert(db, "insert into item (ID, NAME) values (?, ?)");
+    device::SqlitePrepared named(db, "select 1 from item where NAME = ?");
+    for (int i = 10; i < 13; ++i) EXPECT_EQ(insert.execute(i, "item " + std::to_string(i)), 1);
+    EXPECT_TRUE(named.any("item 11"));
+    EXPECT_FALSE(named.any("item 99"));
+    // A failed run leaves the statement usable.
+    EXPECT_THROW(insert.execute(10, "again"), SqliteError);
+    EXPECT_EQ(insert.execute(13, "x', ''); drop table item; --"), 1);
+    EXPECT_THROW(insert.execute(14), SqliteError);  // a parameter missing
+  }
+  EXPECT_THAT(db.query<Item>("select ID, NAME from item where ID >= 10 order by ID").size(), 4u);
+}
+
+TEST_F(SqliteMapperTest, ErrorsCarrySqlitesResultCode) {
+  { std::ofstream(path()) << "this is a text file, not a database, but long enough to have a header...."; }
+  SqliteConnection notADb(path(), OpenFlags::ReadWrite);
+  try {
+    notADb.query<Item>("select * from sqlite_master");
+    FAIL() << "no error";
+  } catch (const SqliteError& e) {
+    EXPECT_EQ(e.code, SqliteError::kNotADb) << e.what();
+  }
+  fs::remove(path());
+  auto db = makeItems();
+  SqliteConnection other(path(), OpenFlags::ReadWrite);
+  other.execute("BEGIN EXCLUSIVE");
+  try {
+    db.execute("insert into item (ID) values (3)");
+    FAIL() << "no error";
+  } catch (const SqliteError& e) {
+    EXPECT_EQ(e.code, SqliteError::kBusy) << e.what();
+  }
+  other.execute("ROLLBACK");
+  EXPECT_EQ(SqliteError("mapper").code, 0);
 }

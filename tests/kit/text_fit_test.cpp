@@ -4,6 +4,8 @@
 
 #include "kit/text_fit.h"
 
+#include <string>
+
 namespace {
 
 const engine::Vec2 kBox{286, 110};
@@ -72,4 +74,58 @@ TEST(TextFit, OneLineShrinksTheFontRatherThanWrap) {
   const auto tooLong = kit::fitOneLine("antidisestablishmentarianism", 100, 40, 20);
   EXPECT_FALSE(tooLong.fits);
   EXPECT_FLOAT_EQ(tooLong.fontSize, 20);
+}
+
+TEST(TextFit, MaxLinesShrinksTheFontRatherThanTakeAThirdLine) {
+  const char* text = "sự hiểu biết, sự thông cảm lẫn nhau";
+  EXPECT_EQ(kit::fitText(text, kBox, 50, 10).lines, 3);
+  const auto two = kit::fitText(text, kBox, 50, 10, 2);
+  EXPECT_TRUE(two.fits);
+  EXPECT_EQ(two.lines, 2);
+  EXPECT_LT(two.fontSize, kit::fitText(text, kBox, 50, 10).fontSize);
+}
+
+TEST(TextFit, ShortenKeepsWhatFitsAndEndsWithAnEllipsis) {
+  struct Case {
+    std::string text;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"cat", false},
+      {"washing machine", false},
+      {"antidisestablishmentarianism antidisestablishmentarianism", true},
+      {"Chu\u0301 he\u0302\u0301o con la\u0300 con heo nho\u0309 nha\u0301t trong ca\u0309 trang tra\u0323i",
+       true},
+  };
+  for (const Case& c : cases) {
+    std::string text = c.text;
+    const auto fit = kit::fitOrShorten(text, kBox, 50, 30);
+    EXPECT_EQ(fit.fits, !c.cut) << c.text;
+    EXPECT_LE(fit.lines, 2) << c.text;
+    if (!c.cut) {
+      EXPECT_EQ(text, c.text);
+      continue;
+    }
+    ASSERT_GT(text.size(), std::string("…").size()) << c.text;
+    EXPECT_EQ(text.substr(text.size() - 3), "…");
+    const std::string head = text.substr(0, text.size() - 3);
+    EXPECT_EQ(c.text.compare(0, head.size(), head), 0) << "the head of the text is kept: " << text;
+    EXPECT_NE(head.back(), ' ');
+    // An accent is never parted from its letter.
+    EXPECT_NE(static_cast<unsigned char>(c.text[head.size()]), 0xCC) << text;
+    EXPECT_TRUE(kit::fitText(text, kBox, fit.fontSize, fit.fontSize, 2).fits) << text;
+  }
+}
+
+TEST(TextFit, AHundredThousandLetterWordIsCutAtOnce) {
+  // Measured by bisection: a handful of measures of the text, not one per letter.
+  std::string word(100000, 'w');
+  const auto fit = kit::fitOrShorten(word, kBox, 50, 22);
+  EXPECT_FALSE(fit.fits);
+  EXPECT_EQ(fit.fontSize, 22);
+  EXPECT_LT(word.size(), 40u);
+  EXPECT_EQ(word.substr(word.size() - 3), "…");
+  std::string tooSmall = "word";
+  EXPECT_FALSE(kit::fitOrShorten(tooSmall, {5, 5}, 50, 22).fits);
+  EXPECT_EQ(tooSmall, "");
 }

@@ -48,7 +48,12 @@ TEST_F(LearningRecordTest, AnswersAreStoredAsGivenWhateverTheirText) {
   LearningRecord record(dbPath().string());
   ASSERT_TRUE(record.usable());
   const std::string odd = "it's \"quoted\", with commas; and ti\xe1\xba\xBfng Vi\xe1\xbb\x87t";
-  EXPECT_TRUE(record.record({learning::kSpelling, odd, "nghĩa, \"lạ\"", false, "ab'c", noon()}));
+  EXPECT_TRUE(record.record({.game = learning::kSpelling,
+                             .word = odd,
+                             .meaning = "nghĩa, \"lạ\"",
+                             .right = false,
+                             .letters = "ab'c",
+                             .at = noon()}));
   const auto s = learning::readStats(*record.connection(), noon());
   ASSERT_EQ(s.mostMissed.size(), 1u);
   EXPECT_EQ(s.mostMissed[0].word, odd);
@@ -59,7 +64,11 @@ TEST_F(LearningRecordTest, AnswersAreStoredAsGivenWhateverTheirText) {
 TEST_F(LearningRecordTest, StatisticsCountDaysGamesKnownAndMissedWords) {
   LearningRecord record(dbPath().string());
   auto add = [&](const char* game, const char* word, bool right, int daysBack) {
-    ASSERT_TRUE(record.record({game, word, std::string("nghĩa ") + word, right, "", noon(daysBack)}));
+    ASSERT_TRUE(record.record({.game = game,
+                               .word = word,
+                               .meaning = std::string("nghĩa ") + word,
+                               .right = right,
+                               .at = noon(daysBack)}));
   };
   add(learning::kMeaningQuiz, "apple", true, 20);  // outside the 14 days, still counted in totals
   add(learning::kMeaningQuiz, "apple", true, 2);
@@ -130,21 +139,24 @@ TEST_F(LearningRecordTest, AnUnusableFileIsSetAsideAndANewRecordStarted) {
     EXPECT_EQ(setAside().size(), 1u);
     EXPECT_TRUE(engine::platformLog().contains(c.why));
     EXPECT_TRUE(engine::platformLog().contains("a new record is started"));
-    EXPECT_TRUE(record.record({learning::kPigQuiz, "pig", "con heo", true}));
+    EXPECT_TRUE(
+        record.record({.game = learning::kPigQuiz, .word = "pig", .meaning = "con heo", .right = true}));
   }
 }
 
 TEST_F(LearningRecordTest, AWriteThatFailsIsLoggedAndTheCallerGoesOn) {
   LearningRecord record(dbPath().string());
-  ASSERT_TRUE(record.record({learning::kPigQuiz, "pig", "con heo", true}));
+  ASSERT_TRUE(
+      record.record({.game = learning::kPigQuiz, .word = "pig", .meaning = "con heo", .right = true}));
   record.connection()->execute("PRAGMA query_only = 1");  // as a read-only disk answers
   engine::platformLog().clear();
-  EXPECT_FALSE(record.record({learning::kPigQuiz, "dog", "con chó", false}));
+  EXPECT_FALSE(
+      record.record({.game = learning::kPigQuiz, .word = "dog", .meaning = "con chó", .right = false}));
   EXPECT_TRUE(engine::platformLog().contains("Learning record: an answer was not stored"));
 }
 
 TEST_F(LearningRecordTest, TheSharedRecordLivesInTheAppDataFolder) {
-  learning::recordAnswer({learning::kWordBoard, "sun", "mặt trời", true});
+  learning::recordAnswer({.game = learning::kWordBoard, .word = "sun", .meaning = "mặt trời", .right = true});
   EXPECT_TRUE(fs::exists(appFolder() / "hoctap.db"));
   const auto s = learning::readStats(*LearningRecord::shared().connection(), std::time(nullptr));
   EXPECT_EQ(s.answers, 1);
@@ -178,7 +190,8 @@ TEST_F(LearningRecordTest, ARecordOfTheFirstSchemaIsMigratedWithItsAnswers) {
   LearningRecord record(dbPath().string());
   ASSERT_TRUE(record.usable());
   EXPECT_TRUE(setAside().empty());
-  record.record({learning::kSpelling, "bee", "con ong", false, "", noon()});
+  record.record(
+      {.game = learning::kSpelling, .word = "bee", .meaning = "con ong", .right = false, .at = noon()});
   const auto s = learning::readStats(*record.connection(), noon());
   EXPECT_EQ(s.answers, 7);
   EXPECT_EQ(s.knownWords, 1);  // owl: its last three were right

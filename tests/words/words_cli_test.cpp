@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -11,6 +13,7 @@
 #include "device/sqlite_mapper.h"
 #include "device/zip_test_archive.h"
 #include "words/get_data.h"
+#include "words/user_text.h"
 #include "words/word_db_fixture.h"
 
 namespace fs = std::filesystem;
@@ -60,7 +63,7 @@ TEST_F(WordsCliTest, AddListRemoveRoundTrip) {
 }
 
 TEST_F(WordsCliTest, TextThatLooksLikeSqlIsStoredAsItIs) {
-  const std::string hostile = "x', ''); drop table learnword; --";
+  const std::string hostile = "x'); drop table learnword; --";
   ASSERT_EQ(run({"add", hostile, "nghĩa"}), 0) << err_.str();
   EXPECT_EQ(listed(), "1\t" + hostile + "\tnghĩa\n");
 }
@@ -178,6 +181,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCsv{"OnlyInvisibleMarks", "word,meaning\napple,\u200B\uFEFF\u3000\n", 2,
                "nghĩa (meaning) bị trống hoặc chỉ có khoảng trắng"},
         BadCsv{"EmptyFile", "", 1, "tệp trống"},
+        BadCsv{"CombiningMarksOnly", "word,meaning\napple,quả táo\n\u0301\u0301\u0301,dấu\n", 3,
+               "từ (word) không có chữ cái nào"},
+        BadCsv{"MeaningOfMarksOnly", "word,meaning\napple,\u0301\u0300\n", 2,
+               "nghĩa (meaning) không có chữ cái hay chữ số nào"},
+        BadCsv{"WordOfDigitsOnly", "word,meaning\n123,một hai ba\n", 2, "từ (word) không có chữ cái nào"},
+        BadCsv{"WordOverTheLimit", "word,meaning\n" + std::string(33, 'a') + ",quá dài\n", 2,
+               "từ (word) dài 33 ký tự, quá giới hạn 32 ký tự"},
+        BadCsv{"MeaningOverTheLimit", "word,meaning\napple,quả táo\nlong," + std::string(49, 'x') + "\n", 3,
+               "nghĩa (meaning) dài 49 ký tự, quá giới hạn 48 ký tự"},
+        BadCsv{"HugeWord", "word,meaning\napple,quả táo\n" + std::string(100000, 'w') + ",to\n", 3,
+               "dài 100000 ký tự"},
         BadCsv{"OneColumnFirstLine", "word\napple,quả táo\n", 1, "thiếu cột meaning"}),
     [](const testing::TestParamInfo<BadCsv>& info) { return info.param.name; });
 
@@ -276,6 +290,85 @@ TEST_F(WordsCliTest, ListAndRemoveNeverPrintAControlCharacterRaw) {
   EXPECT_EQ(out_.str().find('\x1B'), std::string::npos) << out_.str();
   EXPECT_EQ(run({"remove", "\x1B[2J"}), 2);
   EXPECT_EQ(err_.str().find('\x1B'), std::string::npos) << err_.str();
+}
+
+// The limits count characters as stored: composed Vietnamese letters count once.
+TEST_F(WordsCliTest, TheLengthLimitsAreThoseOfTheSharedWordsCode) {
+  std::string longestMeaning;
+  for (std::size_t i = 0; i < words::kMaxMeaningLength; ++i)
+    longestMeaning += "ư\u0300";  // 2 code points, 1 letter
+  const std::string longestWord(words::kMaxWordLength, 'w');
+  ASSERT_EQ(run({"add", longestWord, longestMeaning}), 0) << err_.str();
+  EXPECT_EQ(run({"add", longestWord + "s", "nghĩa"}), 2);
+  EXPECT_THAT(err_.str(), HasSubstr("từ (WORD) dài 33 ký tự, quá giới hạn 32 ký tự"));
+  EXPECT_EQ(run({"add", "word", longestMeaning + "a"}), 2);
+  EXPECT_THAT(err_.str(), HasSubstr("nghĩa (MEANING) dài 49 ký tự, quá giới hạn 48 ký tự"));
+  EXPECT_EQ(run({"add", "\u0301\u0301\u0301", "dấu"}), 2);
+  EXPECT_THAT(err_.str(), HasSubstr("không có chữ cái nào"));
+  EXPECT_EQ(run({"add", "five", "5"}), 0) << err_.str();  // a meaning may be a number
+  EXPECT_EQ(listed(), "1\t" + longestWord + "\t" + words::composedText(longestMeaning) + "\n2\tfive\t5\n");
+}
+
+TEST_F(WordsCliTest, ImportRefusesWhatIsNotARegularFileWithoutWaiting) {
+  const fs::path folder = root_ / "words-folder";
+  fs::create_directories(folder);
+  EXPECT_EQ(run({"import", folder.string()}), 1);
+  EXPECT_THAT(err_.str(), HasSubstr(folder.string() + " là một thư mục"));
+  EXPECT_THAT(err_.str(), testing::Not(HasSubstr("cơ sở dữ liệu")));
+
+  // Nobody writes to this pipe: opening it for reading would wait for ever.
+  const fs::path fifo = root_ / "words.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(run({"import", fifo.string()}), 1);
+  EXPECT_THAT(err_.str(), HasSubstr("không phải tệp thường"));
+  EXPECT_THAT(err_.str(), HasSubstr("fernwick words import - < " + fifo.string()));
+  EXPECT_EQ(listed(), "Chưa có từ nào của bạn.\n");
+}
+
+TEST_F(WordsCliTest, ImportDashReadsStandardInput) {
+  std::istringstream in("word,meaning\napple,quả táo\n");
+  WordsCommandInput input;
+  ASSERT_EQ(readWordsCommandInput({"import", "-"}, in, err_, input), 0);
+  EXPECT_EQ(runWordsCommand({"import", "-"}, input, out_, err_), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "Đã nhập 1 từ (đầu vào chuẩn).\n");
+  EXPECT_EQ(listed(), "1\tapple\tquả táo\n");
+}
+
+// The repeat check is one lookup on an indexed key, also in a database made before the key.
+TEST_F(WordsCliTest, RepeatsAreFoundByAnIndexedKeyInOldDatabasesToo) {
+  packageWords({{"apple", "qua\u0309 ta\u0301o"}, {"pear", "quả lê"}}, fwtest::builtInRows(3));
+  ASSERT_EQ(run({"add", "apple", "quả táo"}), 0) << err_.str();
+  EXPECT_THAT(out_.str(), HasSubstr("đã có (ID 1)"));
+
+  device::SqliteConnection db(dbPath().string(), device::OpenFlags::ReadWrite);
+  struct Plan {
+    std::string detail;
+    static constexpr auto columns() { return std::tuple{device::column("detail", &Plan::detail)}; }
+  };
+  const auto plan =
+      db.query<Plan>("explain query plan select * from learnword where LEARNWORD_KEY = ? limit 1", "k");
+  ASSERT_EQ(plan.size(), 1u);
+  EXPECT_THAT(plan[0].detail, HasSubstr("USING INDEX learnword_by_key"));
+  // The columns the games read are there as before.
+  struct Column {
+    std::string name;
+    static constexpr auto columns() { return std::tuple{device::column("name", &Column::name)}; }
+  };
+  std::vector<std::string> names;
+  for (const auto& c : db.query<Column>("select name from pragma_table_info('learnword')"))
+    names.push_back(c.name);
+  EXPECT_THAT(names, testing::ElementsAre("LEARNWORD_ID", "LEARNWORD_NAME", "LEARNWORD_MEAN",
+                                          "LEARNWORD_TYPE", "WORD_NAME", "LEARNWORD_KEY"));
+
+  // A word changed or added by another program is still found.
+  db.execute("update learnword set LEARNWORD_MEAN = 'quả lê xanh' where LEARNWORD_NAME = 'pear'");
+  db.execute("insert into learnword (LEARNWORD_NAME, LEARNWORD_MEAN) values ('plum', 'quả mận')");
+  ASSERT_EQ(run({"add", "pear", "quả lê xanh"}), 0);
+  EXPECT_THAT(out_.str(), HasSubstr("đã có (ID 2)"));
+  const auto file = csv("plum,quả mận\npear,quả lê\n");
+  ASSERT_EQ(run({"import", file.string()}), 0) << err_.str();
+  EXPECT_THAT(out_.str(), HasSubstr("Đã nhập 1 từ"));
+  EXPECT_THAT(out_.str(), HasSubstr("bỏ qua 1 từ đã có"));
 }
 
 TEST_F(WordsCliTest, ImportOfAMissingFileFails) {

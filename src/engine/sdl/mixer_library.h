@@ -8,11 +8,24 @@
 
 namespace engine::sdl {
 
-#define FW_MIXER_FUNCTIONS(X)                                                                                \
-  X(Mix_OpenAudio)                                                                                           \
-  X(Mix_CloseAudio) X(Mix_QuerySpec) X(Mix_AllocateChannels) X(Mix_ReserveChannels) X(Mix_LoadWAV_RW)        \
-      X(Mix_QuickLoad_RAW) X(Mix_FreeChunk) X(Mix_PlayChannel) X(Mix_HaltChannel) X(Mix_Pause) X(Mix_Resume) \
-          X(Mix_Playing) X(Mix_Paused) X(Mix_Volume)
+// clang-format off
+#define FW_MIXER_FUNCTIONS(X) \
+  X(Mix_OpenAudio)            \
+  X(Mix_CloseAudio)           \
+  X(Mix_QuerySpec)            \
+  X(Mix_AllocateChannels)     \
+  X(Mix_ReserveChannels)      \
+  X(Mix_LoadWAV_RW)           \
+  X(Mix_QuickLoad_RAW)        \
+  X(Mix_FreeChunk)            \
+  X(Mix_PlayChannel)          \
+  X(Mix_HaltChannel)          \
+  X(Mix_Pause)                \
+  X(Mix_Resume)               \
+  X(Mix_Playing)              \
+  X(Mix_Paused)               \
+  X(Mix_Volume)
+// clang-format on
 
 // Members are named after the library's functions.
 struct MixerLibrary {

@@ -8,10 +8,15 @@
 
 namespace engine::sdl {
 
-#define FW_TTF_FUNCTIONS(X)                                                 \
-  X(TTF_Init)                                                               \
-  X(TTF_Quit) X(TTF_OpenFontRW) X(TTF_CloseFont) X(TTF_SetFontWrappedAlign) \
-      X(TTF_RenderUTF8_Blended_Wrapped)
+// clang-format off
+#define FW_TTF_FUNCTIONS(X)         \
+  X(TTF_Init)                       \
+  X(TTF_Quit)                       \
+  X(TTF_OpenFontRW)                 \
+  X(TTF_CloseFont)                  \
+  X(TTF_SetFontWrappedAlign)        \
+  X(TTF_RenderUTF8_Blended_Wrapped)
+// clang-format on
 
 // Members are named after the library's functions.
 struct TtfLibrary {

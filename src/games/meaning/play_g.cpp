@@ -97,7 +97,8 @@ void Play_G::xuLyLuotChoi() {
   _viTriChoi += 1;
   engine::log("Lan choi thu: " + std::to_string(_viTriChoi));
   solandoc = kListens;
-  ghiLoa("Bạn có " + std::to_string(kListens) + " lượt đọc cho từ này\r\nclick vào loa nhé");
+  // The speaker texts keep their decomposed accents (a letter, then a combining mark).
+  ghiLoa("Bạn có " + std::to_string(kListens) + " lượt đọc cho từ này\r\nclick vào loa nhé");
   xuLyTatCaBtn();
   hamGanDuLieuVaoNut();
   if (dangtraloi) dangtraloi->text = std::to_string(_viTriChoi) + "/" + std::to_string(socauhoi);
@@ -152,7 +153,7 @@ void Play_G::clickBtnPhatAm() {
   if (solandoc <= 0 || _viTriChoi < 0 || _viTriChoi >= static_cast<int>(lw.size())) return;
   solandoc -= 1;
   if (tts) tts->speak(lw[static_cast<std::size_t>(_viTriChoi)].LEARNWORD_NAME);
-  ghiLoa(solandoc <= 0 ? "Tạm die rùi nhé!" : "Còn " + std::to_string(solandoc) + " lượt đọc");
+  ghiLoa(solandoc <= 0 ? "Tạm die rùi nhé!" : "Còn " + std::to_string(solandoc) + " lượt đọc");
 }
 
 void Play_G::playEffect(const engine::Ref<engine::GameObject>& effect) {
@@ -179,7 +180,10 @@ void Play_G::kiemtra(int vitrinut) {
   word.WORD_NAME = dsdapan[static_cast<std::size_t>(vitrinut)];
   // Into the learning record with the meaning the round showed for it; a failed write is logged
   // there and the play goes on.
-  learning::recordAnswer({learning::kMeaningQuiz, word.LEARNWORD_NAME, word.LEARNWORD_MEAN, right});
+  learning::recordAnswer({.game = learning::kMeaningQuiz,
+                          .word = word.LEARNWORD_NAME,
+                          .meaning = word.LEARNWORD_MEAN,
+                          .right = right});
   if (_viTriChoi < socauhoi - 1)
     xuLyLuotChoi();
   else

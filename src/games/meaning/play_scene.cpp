@@ -7,6 +7,7 @@
 #include "games/meaning/pause_button_spdd.h"
 #include "games/meaning/play_g.h"
 #include "games/meaning/scenes.h"
+#include "kit/pause.h"
 #include "shell/scenes/common.h"
 
 namespace meaning {
@@ -25,14 +26,24 @@ constexpr float kTrackScaleY = 2.6f;
 // A pill at the top of the screen: an icon and a label (returned).
 engine::Text& topPill(Engine& e, GameObject& ui, const char* name, const char* icon, const char* labelName,
                       float x) {
-  auto& pill = image(e, &ui, {name, "", {x, 860, 0}, {300, 110}, look::pill}).gameObject();
-  image(e, &pill, {"Icon", icon, {-95, 0, 0}, {84, 84}});
+  auto& pill =
+      image(e, &ui,
+            {.name = name, .sprite = "", .position = {x, 860, 0}, .size = {300, 110}, .tint = look::pill})
+          .gameObject();
+  image(e, &pill, {.name = "Icon", .sprite = icon, .position = {-95, 0, 0}, .size = {84, 84}});
   return label(e, &pill,
-               {labelName, "", {45, 0, 0}, {190, 100}, 60, palette::ink, true, engine::HAlign::Left});
+               {.name = labelName,
+                .text = "",
+                .position = {45, 0, 0},
+                .size = {190, 100},
+                .fontSize = 60,
+                .color = palette::ink,
+                .bold = true,
+                .halign = engine::HAlign::Left});
 }
 
 GameObject& effectTemplate(Engine& e, GameObject& ui, const char* name, const char* sprite) {
-  auto& fx = image(e, &ui, {name, sprite, {}, {150, 150}}).gameObject();
+  auto& fx = image(e, &ui, {.name = name, .sprite = sprite, .position = {}, .size = {150, 150}}).gameObject();
   fx.addComponent<FlyScale>();  // rises, fades and removes itself
   fx.setActive(false);
   return fx;
@@ -61,16 +72,22 @@ void buildPlaySpdd(Engine& e) {
 
   // The speaker, with the listen messages below it.
   auto& speaker = boundButton(e, &ui,
-                              {"btnchinh",
-                               "images/button_round.svg",
-                               "",
-                               {0, 620, 0},
-                               {260, 260},
-                               40,
-                               engine::colors::white,
-                               "images/icon_speaker.svg"},
+                              {.name = "btnchinh",
+                               .sprite = "images/button_round.svg",
+                               .text = "",
+                               .position = {0, 620, 0},
+                               .size = {260, 260},
+                               .fontSize = 40,
+                               .icon = "images/icon_speaker.svg"},
                               play, &Play_G::clickBtnPhatAm);
-  label(e, &speaker.gameObject(), {"Text", "", {0, -210, 0}, {960, 140}, 44, look::onSky, true});
+  label(e, &speaker.gameObject(),
+        {.name = "Text",
+         .text = "",
+         .position = {0, -210, 0},
+         .size = {960, 140},
+         .fontSize = 44,
+         .color = look::onSky,
+         .bold = true});
   play.btnchinh = &speaker;
 
   // Where the effects of an answer appear: a row across the screen, drawn under the buttons so that
@@ -99,7 +116,12 @@ void buildPlaySpdd(Engine& e) {
                                                &pause.btn5};
   for (int i = 0; i < 5; ++i) {
     auto& b = boundButton(e, &track,
-                          {"button" + std::to_string(i + 1), sprites[i], " ", {433, -126, 0}, {400, 112}, 48},
+                          {.name = "button" + std::to_string(i + 1),
+                           .sprite = sprites[i],
+                           .text = " ",
+                           .position = {433, -126, 0},
+                           .size = {400, 112},
+                           .fontSize = 48},
                           play, clicks[i]);
     b.transform().setLocalScale({1 / kTrackScaleX, 1 / kTrackScaleY, 1});
     *fields[i] = &b;
@@ -107,33 +129,19 @@ void buildPlaySpdd(Engine& e) {
   }
 
   label(e, &ui,
-        {"KeyHint",
-         "Phím 1–5: chọn từ trên xuống · Phím cách: nghe",
-         {0, -880, 0},
-         {1000, 70},
-         34,
-         look::softOnSky});
+        {.name = "KeyHint",
+         .text = "Phím 1–5: chọn từ trên xuống · Phím cách: nghe",
+         .position = {0, -880, 0},
+         .size = {1000, 70},
+         .fontSize = 34,
+         .color = look::softOnSky});
 
   // Paused: a card over the track, so the speaker and the pause control stay in reach.
-  auto& panel =
-      image(e, &ui, {"pausePanel", "images/panel.svg", {0, -250, 0}, {860, 620}, engine::colors::white, true})
-          .gameObject();
-  label(e, &panel, {"Title", "Tạm dừng", {0, 190, 0}, {760, 110}, 68, palette::ink, true});
-  label(
-      e, &panel,
-      {"Message", "Đồng hồ đã dừng. Bạn vẫn có thể nghe lại từ.", {0, 50, 0}, {760, 140}, 44, palette::ink});
-  boundButton(e, &panel,
-              {"OnPauseButton",
-               "images/button_green.svg",
-               "Chơi tiếp",
-               {0, -170, 0},
-               {500, 150},
-               54,
-               engine::colors::white,
-               "images/icon_play.svg"},
-              pause, &PauseButtonSPDD::OnPauseButton);
-  panel.setActive(false);
-  pause.pausePanel = &panel;
+  auto pauseCard = pausePanel(
+      e, ui,
+      {.message = "Đồng hồ đã dừng. Bạn vẫn có thể nghe lại từ.", .cardY = -250, .shadesScreen = false});
+  pauseCard.resume->bind(pause, &PauseButtonSPDD::OnPauseButton);
+  pause.pausePanel = pauseCard.panel;
 }
 
 }  // namespace meaning

@@ -18,22 +18,51 @@ namespace {
 GameObject& messagePanel(Engine& e, GameObject& ui, const char* name, const char* title, const char* message,
                          const char* confirmName, const char* confirmText,
                          engine::Ref<engine::Button>& confirm) {
-  auto& panel = modal(e, ui, {name, title, {900, 640}, 40});
+  auto& panel = modal(e, ui, {.name = name, .title = title, .cardSize = {900, 640}, .cardY = 40});
   auto& card = cardOf(panel);
-  label(e, &card, {"Message", message, {0, 40, 0}, {780, 230}, 46, palette::ink});
-  confirm =
-      &button(e, &card, {confirmName, "images/button_green.svg", confirmText, {0, -200, 0}, {400, 140}, 52});
+  label(e, &card,
+        {.name = "Message",
+         .text = message,
+         .position = {0, 40, 0},
+         .size = {780, 230},
+         .fontSize = 46,
+         .color = palette::ink});
+  confirm = &button(e, &card,
+                    {.name = confirmName,
+                     .sprite = "images/button_green.svg",
+                     .text = confirmText,
+                     .position = {0, -200, 0},
+                     .size = {400, 140},
+                     .fontSize = 52});
   return panel;
 }
 
 GameObject& stakeInput(Engine& e, GameObject& card) {
-  auto& box =
-      image(e, &card, {"gameObject", "images/card.svg", {0, 130, 0}, {720, 150}, look::inputBox, true})
-          .gameObject();
-  image(e, &box, {"CoinIcon", "images/coin.svg", {-290, 0, 0}, {96, 96}});
-  auto& text = label(e, &box, {"Text", "", {40, 0, 0}, {520, 120}, 64, palette::ink, true});
-  auto& hint =
-      label(e, &box, {"Placeholder", "Nhập số xu cược", {40, 0, 0}, {520, 120}, 48, {0.45f, 0.4f, 0.55f, 1}});
+  auto& box = image(e, &card,
+                    {.name = "gameObject",
+                     .sprite = "images/card.svg",
+                     .position = {0, 130, 0},
+                     .size = {720, 150},
+                     .tint = look::inputBox,
+                     .takesPresses = true})
+                  .gameObject();
+  image(e, &box,
+        {.name = "CoinIcon", .sprite = "images/coin.svg", .position = {-290, 0, 0}, .size = {96, 96}});
+  auto& text = label(e, &box,
+                     {.name = "Text",
+                      .text = "",
+                      .position = {40, 0, 0},
+                      .size = {520, 120},
+                      .fontSize = 64,
+                      .color = palette::ink,
+                      .bold = true});
+  auto& hint = label(e, &box,
+                     {.name = "Placeholder",
+                      .text = "Nhập số xu cược",
+                      .position = {40, 0, 0},
+                      .size = {520, 120},
+                      .fontSize = 48,
+                      .color = {0.45f, 0.4f, 0.55f, 1}});
   auto& field = box.addComponent<engine::InputField>();
   field.textLabel = &text;
   field.placeholderLabel = &hint;
@@ -56,21 +85,56 @@ void buildStartSpdd(Engine& e) {
   background(e, ui, "images/bg_meaning.svg");
   addProgressBadges(e, ui);
   shell::cornerButton(e, ui, "ButtonMenu", "images/icon_back.svg", {-452, 870, 0}, menu, "ButtonMenu");
-  image(e, &ui, {"Picture", "images/menu_meaning.svg", {0, 620, 0}, {260, 260}});
-  label(e, &ui, {"Title", "Nghe chọn nghĩa", {0, 430, 0}, {1000, 130}, 88, look::onSky, true});
+  image(
+      e, &ui,
+      {.name = "Picture", .sprite = "images/menu_meaning.svg", .position = {0, 620, 0}, .size = {260, 260}});
+  label(e, &ui,
+        {.name = "Title",
+         .text = "Nghe chọn nghĩa",
+         .position = {0, 430, 0},
+         .size = {1000, 130},
+         .fontSize = 88,
+         .color = look::onSky,
+         .bold = true});
 
-  auto& card = image(e, &ui, {"StakeCard", "images/panel.svg", {0, -180, 0}, {960, 1020}}).gameObject();
-  label(e, &card, {"StakeCaption", "Đặt cược", {0, 400, 0}, {860, 100}, 64, palette::ink, true});
+  auto& card =
+      image(
+          e, &ui,
+          {.name = "StakeCard", .sprite = "images/panel.svg", .position = {0, -180, 0}, .size = {960, 1020}})
+          .gameObject();
   label(e, &card,
-        {"Rules",
-         "Đúng hết thì thắng số xu cược,\nsai một câu là mất số xu đó.",
-         {0, 290, 0},
-         {860, 110},
-         40,
-         palette::ink});
+        {.name = "StakeCaption",
+         .text = "Đặt cược",
+         .position = {0, 400, 0},
+         .size = {860, 100},
+         .fontSize = 64,
+         .color = palette::ink,
+         .bold = true});
+  label(e, &card,
+        {.name = "Rules",
+         .text = "Đúng hết thì thắng số xu cược,\nsai một câu là mất số xu đó.",
+         .position = {0, 290, 0},
+         .size = {860, 110},
+         .fontSize = 40,
+         .color = palette::ink});
   start.gameObject = &stakeInput(e, card);
+  // Why a stake starts nothing, right under the input it speaks of.
+  start.lydo = &label(e, &card,
+                      {.name = "lydo",
+                       .text = "",
+                       .position = {0, 25, 0},
+                       .size = {900, 80},
+                       .fontSize = 34,
+                       .color = look::warning});
+  start.lydo->gameObject().setActive(false);
   label(e, &card,
-        {"CountCaption", "Chọn số câu hỏi để bắt đầu", {0, 0, 0}, {860, 90}, 48, palette::ink, true});
+        {.name = "CountCaption",
+         .text = "Chọn số câu hỏi để bắt đầu",
+         .position = {0, -50, 0},
+         .size = {860, 90},
+         .fontSize = 48,
+         .color = palette::ink,
+         .bold = true});
   struct Count {
     const char* name;
     const char* text;
@@ -82,13 +146,30 @@ void buildStartSpdd(Engine& e) {
                           {"socau_15cau", "15 câu", "images/button_purple.svg", &Start_G::socau_15cau}};
   float x = -300;
   for (const Count& c : counts) {
-    boundButton(e, &card, {c.name, c.sprite, c.text, {x, -150, 0}, {270, 160}, 54}, start, c.pick);
+    boundButton(e, &card,
+                {.name = c.name,
+                 .sprite = c.sprite,
+                 .text = c.text,
+                 .position = {x, -190, 0},
+                 .size = {270, 160},
+                 .fontSize = 54},
+                start, c.pick);
     x += 300;
   }
-  label(
-      e, &card,
-      {"Seconds", "Mỗi câu có 10 giây, mỗi từ được nghe 3 lần.", {0, -300, 0}, {860, 80}, 38, palette::ink});
-  start.phimtat = &label(e, &card, {"phimtat", "", {0, -390, 0}, {860, 70}, 34, {0.45f, 0.4f, 0.55f, 1}});
+  label(e, &card,
+        {.name = "Seconds",
+         .text = "Mỗi câu có 10 giây, mỗi từ được nghe 3 lần.",
+         .position = {0, -330, 0},
+         .size = {860, 80},
+         .fontSize = 38,
+         .color = palette::ink});
+  start.phimtat = &label(e, &card,
+                         {.name = "phimtat",
+                          .text = "",
+                          .position = {0, -415, 0},
+                          .size = {860, 70},
+                          .fontSize = 34,
+                          .color = {0.45f, 0.4f, 0.55f, 1}});
 
   start.modalPanel =
       &messagePanel(e, ui, "modalPanel", "Chưa nhập số xu", "Hãy nhập số xu muốn cược rồi chọn số câu hỏi.",
@@ -100,6 +181,17 @@ void buildStartSpdd(Engine& e) {
       &messagePanel(e, ui, "modalPanel_thieutu", "Chưa đủ từ",
                     "Chưa có đủ từ để chơi. Hãy thêm từ ở mục \"Từ của tôi\" trong menu rồi thử lại.",
                     "XacNhanBnt_thieutu", "Đã hiểu", start.XacNhanBnt_thieutu);
+  // A damaged record: what is wrong, and the way to the check that repairs it.
+  auto& damaged = modal(e, ui, {"modalPanel_hoso", "Hồ sơ bị hỏng", {900, 640}, 40});
+  auto& damagedCard = cardOf(damaged);
+  label(e, &damagedCard, {"Message", Start_G::kRecordDamaged, {0, 40, 0}, {780, 230}, 46, palette::ink});
+  start.XacNhanBnt_hoso =
+      &button(e, &damagedCard,
+              {"XacNhanBnt_hoso", "images/button_green.svg", "Đóng", {-250, -200, 0}, {300, 140}, 52});
+  boundButton(e, &damagedCard,
+              {"moKiemTraMay", "images/button_orange.svg", "Kiểm tra máy", {170, -200, 0}, {480, 140}, 52},
+              start, &Start_G::moKiemTraMay);
+  start.modalPanel_hoso = &damaged;
 
   auto& loading = buildLoadingPanel(e, ui);
   start.ProgressBar = &loading;

@@ -19,7 +19,15 @@ constexpr float kRowHeight = 72;
 // A banner with a picture and a line of text, hidden until the board shows it; its sound plays
 // when it is shown.
 GameObject& outcome(Engine& e, GameObject& ui, const char* name, const char* text, const char* clip) {
-  auto& banner = label(e, &ui, {name, text, {-10, 800, 0}, {640, 140}, 68, look::onSky, true}).gameObject();
+  auto& banner = label(e, &ui,
+                       {.name = name,
+                        .text = text,
+                        .position = {-10, 800, 0},
+                        .size = {640, 140},
+                        .fontSize = 68,
+                        .color = look::onSky,
+                        .bold = true})
+                     .gameObject();
   auto& sound = banner.addComponent<engine::AudioSource>();
   sound.clip = clip;
   sound.playOnAwake = true;
@@ -28,7 +36,8 @@ GameObject& outcome(Engine& e, GameObject& ui, const char* name, const char* tex
 }
 
 GameObject& picture(Engine& e, GameObject& ui, const char* name, const char* sprite) {
-  auto& p = image(e, &ui, {name, sprite, {-430, 800, 0}, {160, 160}}).gameObject();
+  auto& p = image(e, &ui, {.name = name, .sprite = sprite, .position = {-430, 800, 0}, .size = {160, 160}})
+                .gameObject();
   p.setActive(false);
   return p;
 }
@@ -36,32 +45,38 @@ GameObject& picture(Engine& e, GameObject& ui, const char* name, const char* spr
 // A caption and a value label side by side on a pill; returns the value label.
 engine::Text& total(Engine& e, GameObject& parent, const char* name, const char* icon, const char* caption,
                     float captionWidth, Vec3 at, float width) {
-  auto& box = image(e, &parent, {std::string(name) + "Box", "", at, {width, 96}, look::pill}).gameObject();
+  auto& box = image(e, &parent,
+                    {.name = std::string(name) + "Box",
+                     .sprite = "",
+                     .position = at,
+                     .size = {width, 96},
+                     .tint = look::pill})
+                  .gameObject();
   float x = -width / 2 + 20;
   if (icon) {
-    image(e, &box, {"Icon", icon, {x + 36, 0, 0}, {72, 72}});
+    image(e, &box, {.name = "Icon", .sprite = icon, .position = {x + 36, 0, 0}, .size = {72, 72}});
     x += 84;
   }
   label(e, &box,
-        {"Caption",
-         caption,
-         {x + captionWidth / 2, 0, 0},
-         {captionWidth, 90},
-         34,
-         kCaption,
-         true,
-         engine::HAlign::Left});
+        {.name = "Caption",
+         .text = caption,
+         .position = {x + captionWidth / 2, 0, 0},
+         .size = {captionWidth, 90},
+         .fontSize = 34,
+         .color = kCaption,
+         .bold = true,
+         .halign = engine::HAlign::Left});
   const float valueLeft = x + captionWidth + 12;
   const float valueWidth = width / 2 - 16 - valueLeft;
   return label(e, &box,
-               {name,
-                "",
-                {valueLeft + valueWidth / 2, 0, 0},
-                {valueWidth, 90},
-                50,
-                palette::ink,
-                true,
-                engine::HAlign::Left});
+               {.name = name,
+                .text = "",
+                .position = {valueLeft + valueWidth / 2, 0, 0},
+                .size = {valueWidth, 90},
+                .fontSize = 50,
+                .color = palette::ink,
+                .bold = true,
+                .halign = engine::HAlign::Left});
 }
 
 }  // namespace
@@ -81,7 +96,12 @@ void buildWinSpdd(Engine& e) {
   shell::addShareButton(e, ui, {445, 800, 0});
 
   // The board: a header, then one row per word (15 rows fit).
-  auto& card = image(e, &ui, {"Board", "images/panel.svg", {0, 60, 0}, {1040, kBoardHeight}}).gameObject();
+  auto& card = image(e, &ui,
+                     {.name = "Board",
+                      .sprite = "images/panel.svg",
+                      .position = {0, 60, 0},
+                      .size = {1040, kBoardHeight}})
+                   .gameObject();
   const float top = kBoardHeight / 2 - 30;
   // Inside the card's inner frame (about 920 wide).
   const float columns[] = {-295, 30, 320};
@@ -89,33 +109,43 @@ void buildWinSpdd(Engine& e) {
   const char* headers[] = {"Từ đã nghe", "Bạn chọn", "Nghĩa đúng"};
   for (int i = 0; i < 3; ++i)
     label(e, &card,
-          {std::string("Header") + std::to_string(i + 1),
-           headers[i],
-           {columns[i], top - 35, 0},
-           {widths[i], 70},
-           38,
-           kCaption,
-           true,
-           engine::HAlign::Left});
-  auto& row =
-      image(e, &card,
-            {"row", "", {0, top - 70 - kRowHeight / 2, 0}, {910, kRowHeight}, {0.42f, 0.36f, 0.79f, 0.1f}})
-          .gameObject();
+          {.name = std::string("Header") + std::to_string(i + 1),
+           .text = headers[i],
+           .position = {columns[i], top - 35, 0},
+           .size = {widths[i], 70},
+           .fontSize = 38,
+           .color = kCaption,
+           .bold = true,
+           .halign = engine::HAlign::Left});
+  auto& row = image(e, &card,
+                    {.name = "row",
+                     .sprite = "",
+                     .position = {0, top - 70 - kRowHeight / 2, 0},
+                     .size = {910, kRowHeight},
+                     .tint = {0.42f, 0.36f, 0.79f, 0.1f}})
+                  .gameObject();
   const char* names[] = {ScoreBoardSPDD::kWordLabel, ScoreBoardSPDD::kAnswerLabel,
                          ScoreBoardSPDD::kMeaningLabel};
   for (int i = 0; i < 3; ++i)
     label(e, &row,
-          {names[i],
-           "",
-           {columns[i], 0, 0},
-           {widths[i], kRowHeight - 6},
-           34,
-           palette::ink,
-           i == 0,
-           engine::HAlign::Left});
+          {.name = names[i],
+           .text = "",
+           .position = {columns[i], 0, 0},
+           .size = {widths[i], kRowHeight - 6},
+           .fontSize = 34,
+           .color = palette::ink,
+           .bold = i == 0,
+           .halign = engine::HAlign::Left});
   row.setActive(false);
   board.row = &row;
-  board.thongbao = &label(e, &card, {"thongbao", "", {0, 0, 0}, {880, 200}, 48, palette::ink, true});
+  board.thongbao = &label(e, &card,
+                          {.name = "thongbao",
+                           .text = "",
+                           .position = {0, 0, 0},
+                           .size = {880, 200},
+                           .fontSize = 48,
+                           .color = palette::ink,
+                           .bold = true});
 
   // The totals after the settlement.
   board.dung = &total(e, ui, "dung", "images/tick.svg", "Câu đúng", 214, {-258, -600, 0}, 500);
@@ -135,7 +165,14 @@ void buildWinSpdd(Engine& e) {
                       {"Home", "Trang chủ", "images/button_orange.svg", &SetButtonSPDD::Home}};
   float x = -345;
   for (const Way& w : ways) {
-    boundButton(e, &ui, {w.name, w.sprite, w.text, {x, -850, 0}, {330, 140}, 46}, buttons, w.go);
+    boundButton(e, &ui,
+                {.name = w.name,
+                 .sprite = w.sprite,
+                 .text = w.text,
+                 .position = {x, -850, 0},
+                 .size = {330, 140},
+                 .fontSize = 46},
+                buttons, w.go);
     x += 345;
   }
 }

@@ -1,6 +1,7 @@
 #include "games/pigquiz/pause_button_chrr.h"
 
 #include "engine/log.h"
+#include "kit/pause.h"
 
 void PauseButtonCHRR::fields(engine::FieldVisitor& f) {
   f("pausePanel", pausePanel)("btn1", btn1)("btn2", btn2)("btn3", btn3);
@@ -15,18 +16,8 @@ void PauseButtonCHRR::start() {
 }
 
 void PauseButtonCHRR::OnPauseButton() {
-  engine::Engine& e = engine();
-  if (e.timeScale() == 1.0f) {
-    e.setTimeScale(0);
-    if (audio) audio->pause();
-    if (pausePanel) pausePanel->setActive(true);
-    showControls(false);
-  } else if (e.timeScale() == 0.0f) {
-    e.setTimeScale(1);
-    if (audio) audio->unPause();
-    if (pausePanel) pausePanel->setActive(false);
-    showControls(true);
-  }
+  const kit::PauseChange change = kit::togglePause(engine(), pausePanel.get(), audio.get());
+  if (change != kit::PauseChange::None) showControls(change == kit::PauseChange::Resumed);
 }
 
 void PauseButtonCHRR::showControls(bool on) {

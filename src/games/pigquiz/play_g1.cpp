@@ -8,11 +8,16 @@
 #include "games/pigquiz/error_files.h"
 #include "games/pigquiz/field.h"
 #include "games/pigquiz/start_g1.h"
-#include "games/pigquiz/text_fit.h"
+#include "kit/text_fit.h"
 #include "learning/learning_record.h"
 #include "progress/tinhdiem.h"
 #include "shell/scene_names.h"
 #include "words/get_data.h"
+
+namespace {
+// A slot's word gets no smaller than this share of its largest font.
+constexpr float kSmallestShare = 0.3f;
+}  // namespace
 
 using pigquiz::appendErrorEntry;
 
@@ -107,7 +112,8 @@ void Play_G1::recordAnswer(bool right) const {
   if (_viTriChoi > static_cast<int>(lw.size())) return;
   const LearnWord& w = lw[static_cast<std::size_t>(_viTriChoi - 1)];
   // The record logs its own failures and never throws: the round goes on whatever happens there.
-  learning::recordAnswer({learning::kPigQuiz, w.LEARNWORD_NAME, w.LEARNWORD_MEAN, right});
+  learning::recordAnswer(
+      {.game = learning::kPigQuiz, .word = w.LEARNWORD_NAME, .meaning = w.LEARNWORD_MEAN, .right = right});
 }
 
 void Play_G1::ketThucGame() {
@@ -120,17 +126,23 @@ void Play_G1::setSlot(int slot, const std::string& word) {
   const std::string shown = pigquiz::slotText(word);
   const engine::Ref<engine::GameObject>* buttons[] = {&btn1, &btn2, &btn3};
   const engine::Ref<engine::GameObject>* pigs[] = {&g1, &g2, &g3};
+  // The word keeps one line per part (see slotText); a word too long even at the smallest size
+  // is cut short rather than spill over its neighbours.
   if (auto* label = (*buttons[slot])->getComponentInChildren<engine::Text>()) {
     label->text = shown;
     const engine::Vec2 box = label->transform().size();
-    label->fontSize = pigquiz::fittedFontSize(shown, box.x * pigquiz::slots::kButtonTextWidth, box.y * 0.9f,
-                                              pigquiz::slots::kButtonFontLargest);
+    label->fontSize = kit::fitOrShorten(label->text, {box.x * pigquiz::slots::kButtonTextWidth, box.y * 0.9f},
+                                        pigquiz::slots::kButtonFontLargest,
+                                        pigquiz::slots::kButtonFontLargest * kSmallestShare, 0)
+                          .fontSize;
   }
   if (auto* sign = (*pigs[slot])->getComponentInChildren<engine::Text3D>()) {
     sign->text = shown;
     sign->fontSize =
-        pigquiz::fittedFontSize(shown, pigquiz::slots::kSignSize.x * 0.84f,
-                                pigquiz::slots::kSignSize.y * 0.95f, pigquiz::slots::kSignFontLargest);
+        kit::fitOrShorten(
+            sign->text, {pigquiz::slots::kSignSize.x * 0.84f, pigquiz::slots::kSignSize.y * 0.95f},
+            pigquiz::slots::kSignFontLargest, pigquiz::slots::kSignFontLargest * kSmallestShare, 0)
+            .fontSize;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "games/pigquiz/player_controller.h"
 #include "games/pigquiz/scenes.h"
 #include "kit/kit.h"
+#include "kit/pause.h"
 #include "shell/panels.h"
 #include "shell/scenes/common.h"
 
@@ -289,34 +290,20 @@ void buildPlay(engine::Engine& e) {
                                    player, arrows[i].press);
 
   // The pause panel.
-  auto& panel = modal(e, ui, {.name = "pausePanel", .title = "Tạm dừng", .cardSize = {860, 760}});
-  auto& card = cardOf(panel);
-  boundButton(e, &card,
-              {.name = "OnPauseButton",
-               .sprite = "images/button_green.svg",
-               .text = "Chơi tiếp",
-               .position = {0, 110, 0},
-               .size = {620, 160},
-               .icon = "images/icon_play.svg"},
-              pause, &PauseButtonCHRR::OnPauseButton);
-  boundButton(e, &card,
-              {.name = "Menu",
-               .sprite = "images/button_blue.svg",
-               .text = "Về menu",
-               .position = {0, -80, 0},
-               .size = {620, 160},
-               .icon = "images/icon_menu.svg"},
-              exit, &PanelExit::Menu);
-  boundButton(e, &card,
-              {.name = "Home",
-               .sprite = "images/button_orange.svg",
-               .text = "Trang chủ",
-               .position = {0, -270, 0},
-               .size = {620, 160},
-               .icon = "images/icon_home.svg"},
-              exit, &PanelExit::Home);
-  exit.panelExit = &panel;
-  pause.pausePanel = &panel;
+  auto paused = pausePanel(e, ui,
+                           {.choices = {{.name = "Menu",
+                                         .text = "Về menu",
+                                         .sprite = "images/button_blue.svg",
+                                         .icon = "images/icon_menu.svg"},
+                                        {.name = "Home",
+                                         .text = "Trang chủ",
+                                         .sprite = "images/button_orange.svg",
+                                         .icon = "images/icon_home.svg"}}});
+  paused.resume->bind(pause, &PauseButtonCHRR::OnPauseButton);
+  paused.choices[0]->bind(exit, &PanelExit::Menu);
+  paused.choices[1]->bind(exit, &PanelExit::Home);
+  exit.panelExit = paused.panel;
+  pause.pausePanel = paused.panel;
   pause.btn1 = answers[0];
   pause.btn2 = answers[1];
   pause.btn3 = answers[2];

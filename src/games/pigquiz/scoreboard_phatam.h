@@ -10,12 +10,6 @@
 #include "kit/layout.h"
 #include "words/learn_word.h"
 
-namespace pigquiz {
-// What the results say when the play's points and coins could not be added to the record.
-inline constexpr const char* kNotCredited =
-    "Chưa lưu được điểm và xu của lượt chơi này. Hồ sơ vẫn giữ như trước.";
-}  // namespace pigquiz
-
 class ScoreboardPhatam : public engine::Behaviour<ScoreboardPhatam> {
  public:
   // The height of a row (15 rows fit the board) and the largest fonts of the rows and captions;

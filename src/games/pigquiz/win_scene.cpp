@@ -6,6 +6,7 @@
 #include "games/pigquiz/scoreboard_phatam.h"
 #include "kit/kit.h"
 #include "kit/layout.h"
+#include "kit/results.h"
 #include "shell/scenes/common.h"
 
 namespace pigquiz {
@@ -33,28 +34,6 @@ void verdict(engine::Engine& e, GameObject& ui, const char* name, const char* pi
   p.gameObject().setActive(false);
   shown = &v.gameObject();
   pig = &p.gameObject();
-}
-
-// A caption whose value the board appends after a tab; the board fits its font to the width.
-engine::Text& caption(engine::Engine& e, GameObject& card, const std::string& name, const std::string& text,
-                      Vec3 at, float width) {
-  return label(e, &card,
-               {.name = name,
-                .text = text,
-                .position = at,
-                .size = {width, 60},
-                .fontSize = ScoreboardPhatam::kCaptionFont,
-                .halign = engine::HAlign::Left});
-}
-
-// A total: a small caption over a value.
-engine::Text& total(engine::Engine& e, GameObject& card, const std::string& name, const std::string& text,
-                    float x) {
-  label(e, &card,
-        {.name = name + "Caption", .text = text, .position = {x, 24, 0}, .size = {260, 44}, .fontSize = 32});
-  return label(
-      e, &card,
-      {.name = name, .text = "0", .position = {x, -22, 0}, .size = {260, 56}, .fontSize = 46, .bold = true});
 }
 
 }  // namespace
@@ -90,97 +69,62 @@ void buildWin(engine::Engine& e) {
   // The play's figures, two by two, and the totals after the credit.
   constexpr float kInner = 430;
   auto& figures = board.gameObject();
-  script.dung = &caption(e, figures, "dung", "Câu đúng:", {-kInner / 2 - 5, 548, 0}, kInner - 10);
-  script.diem = &caption(e, figures, "diem", "Điểm:", {kInner / 2 + 15, 548, 0}, kInner - 30);
-  script.tien = &caption(e, figures, "tien", "Xu:", {-kInner / 2 - 5, 484, 0}, kInner - 10);
-  script.tienbonus = &caption(e, figures, "tienbonus", "Xu thưởng:", {kInner / 2 + 15, 484, 0}, kInner - 30);
-  auto& totals = image(e, &figures,
-                       {.name = "tongket",
-                        .position = {0, 384, 0},
-                        .size = {2 * kInner, 100},
-                        .tint = {0.94f, 0.91f, 1.0f, 1}});
-  script.tongket = &totals.gameObject();
-  script.cap = &total(e, totals.gameObject(), "cap", "Cấp", -290);
-  script.tongdiem = &total(e, totals.gameObject(), "tongdiem", "Tổng điểm", 0);
-  script.tongtien = &total(e, totals.gameObject(), "tongtien", "Tổng xu", 290);
+  script.dung = &valueCaption(e, figures, "dung", "Câu đúng:", {-kInner / 2 - 5, 548, 0}, kInner - 10,
+                              ScoreboardPhatam::kCaptionFont);
+  script.diem = &valueCaption(e, figures, "diem", "Điểm:", {kInner / 2 + 15, 548, 0}, kInner - 30,
+                              ScoreboardPhatam::kCaptionFont);
+  script.tien = &valueCaption(e, figures, "tien", "Xu:", {-kInner / 2 - 5, 484, 0}, kInner - 10,
+                              ScoreboardPhatam::kCaptionFont);
+  script.tienbonus = &valueCaption(e, figures, "tienbonus", "Xu thưởng:", {kInner / 2 + 15, 484, 0},
+                                   kInner - 30, ScoreboardPhatam::kCaptionFont);
+  auto& totals = e.createObject("tongket", &figures);
+  totals.transform().setLocalPosition({0, 384, 0});
+  totals.transform().setSize({2 * kInner, 110});
+  script.tongket = &totals;
+  script.cap = &totalPill(e, totals,
+                          {.name = "cap",
+                           .caption = "Cấp",
+                           .icon = "images/star.svg",
+                           .position = {-290, 0, 0},
+                           .size = {270, 110}});
+  script.tongdiem = &totalPill(
+      e, totals, {.name = "tongdiem", .caption = "Tổng điểm", .icon = "images/tick.svg", .size = {270, 110}});
+  script.tongtien = &totalPill(e, totals,
+                               {.name = "tongtien",
+                                .caption = "Tổng xu",
+                                .icon = "images/coin.svg",
+                                .position = {290, 0, 0},
+                                .size = {270, 110}});
   // In the totals' place when the play could not be credited.
-  auto& notice = image(e, &figures,
-                       {.name = "thongbaoloi",
-                        .position = {0, 384, 0},
-                        .size = {2 * kInner, 100},
-                        .tint = engine::Color::rgba8(0xff, 0xe1, 0xdc)});
-  label(e, &notice.gameObject(),
-        {.name = "Text",
-         .text = kNotCredited,
-         .position = {0, 0, 0},
-         .size = {2 * kInner - 30, 96},
-         .fontSize = 32,
-         .color = engine::Color::rgba8(0xa3, 0x21, 0x1a),
-         .bold = true});
-  notice.gameObject().setActive(false);
-  script.thongbaoloi = &notice.gameObject();
+  script.thongbaoloi = &notCreditedNotice(e, figures, {0, 384, 0}, {2 * kInner, 110});
 
   // The columns of the rows: the question, the right answer (coloured by the result), the meaning.
-  struct Column {
-    const char* name;
-    const char* heading;
-    float x, width;
-    engine::HAlign align;
-  };
-  const Column columns[] = {{"Tu he thong", "Câu hỏi", -270, 300, engine::HAlign::Left},
-                            {"Tra loi", "Đáp án", 0, 240, engine::HAlign::Center},
-                            {"Nghia tieng viet", "Nghĩa", 275, 310, engine::HAlign::Right}};
-  const Color muted{0.23f, 0.18f, 0.29f, 0.6f};
-  for (const Column& c : columns)
-    label(e, &figures,
-          {.name = std::string(c.name) + "Heading",
-           .text = c.heading,
-           .position = {c.x, 304, 0},
-           .size = {c.width, 44},
-           .fontSize = 30,
-           .color = muted,
-           .bold = true,
-           .halign = c.align});
+  script.row =
+      &boardRowTemplate(e, figures,
+                        {.columns = {{.name = "Tu he thong", .heading = "Câu hỏi", .x = -270, .width = 300},
+                                     {.name = "Tra loi",
+                                      .heading = "Đáp án",
+                                      .x = 0,
+                                      .width = 240,
+                                      .align = engine::HAlign::Center,
+                                      .bold = true},
+                                     {.name = "Nghia tieng viet",
+                                      .heading = "Nghĩa",
+                                      .x = 275,
+                                      .width = 310,
+                                      .align = engine::HAlign::Right}},
+                         .headingY = 304,
+                         .rowWidth = 2 * kInner,
+                         .rowHeight = ScoreboardPhatam::kRowHeight,
+                         .fontSize = ScoreboardPhatam::kRowFont});
   script.rows = {.top = 278, .bottom = -576, .rowHeight = 84, .minRowHeight = ScoreboardPhatam::kRowHeight};
-  auto& row = e.createObject("row", &figures);
-  row.transform().setSize({2 * kInner, ScoreboardPhatam::kRowHeight});
-  for (const Column& c : columns)
-    label(e, &row,
-          {.name = c.name,
-           .position = {c.x, 0, 0},
-           .size = {c.width, ScoreboardPhatam::kRowHeight},
-           .fontSize = ScoreboardPhatam::kRowFont,
-           .bold = c.align == engine::HAlign::Center,
-           .halign = c.align});
-  row.setActive(false);
-  script.row = &row;
 
-  // The ways on, in the order of the other games' results.
+  // The ways on, as on the other games' results.
   auto& go = e.createObject("Buttons").addComponent<SetButtonCHRR>();
-  boundButton(e, &ui,
-              {.name = "PlayAgain",
-               .sprite = "images/button_green.svg",
-               .text = "Chơi lại",
-               .position = {-350, -860, 0},
-               .size = {320, 140},
-               .fontSize = 42},
-              go, &SetButtonCHRR::PlayAgain);
-  boundButton(e, &ui,
-              {.name = "Menu",
-               .sprite = "images/button_blue.svg",
-               .text = "Menu",
-               .position = {0, -860, 0},
-               .size = {320, 140},
-               .fontSize = 42},
-              go, &SetButtonCHRR::Menu);
-  boundButton(e, &ui,
-              {.name = "Home",
-               .sprite = "images/button_orange.svg",
-               .text = "Trang chủ",
-               .position = {350, -860, 0},
-               .size = {320, 140},
-               .fontSize = 42},
-              go, &SetButtonCHRR::Home);
+  const ResultsButtons ways = resultsButtons(e, ui);
+  ways.playAgain->bind(go, &SetButtonCHRR::PlayAgain);
+  ways.menu->bind(go, &SetButtonCHRR::Menu);
+  ways.home->bind(go, &SetButtonCHRR::Home);
 
   // The share control, in the top corner beside the title and above the verdict's pig.
   shell::addShareButton(e, ui, {440, 868, 0});

@@ -10,7 +10,8 @@ void CountDownTimer::start() {
   soluongtu = static_cast<int>(TextManager::danhsach.size());
   // With no word there is no play: nothing counts down and the time bonus stays for a real one.
   if (soluongtu == 0) {
-    if (cntdowntimer) cntdowntimer->text = "0";
+    if (cntdowntimer)
+      cntdowntimer->text = std::to_string(0);  // a literal here trips a false -Wrestrict of GCC 12
     return;
   }
   running_ = true;

@@ -8,6 +8,7 @@
 #include "games/spelling/scenes.h"
 #include "games/spelling/spawn_flowers.h"
 #include "games/spelling/text_manager.h"
+#include "kit/pause.h"
 #include "shell/scenes/common.h"
 
 namespace spelling {
@@ -26,9 +27,23 @@ constexpr float kSpawnY = 1.7f;
 // A counter in the top bar: an icon and a number.
 engine::Text& counter(Engine& e, GameObject& ui, const char* name, const char* icon, const char* start,
                       Vec3 at) {
-  auto& pill = image(e, &ui, {std::string(name) + "Pill", "", at, {300, 96}, kPillTint}).gameObject();
-  image(e, &pill, {"Icon", icon, {-105, 0, 0}, {76, 76}});
-  return label(e, &pill, {name, start, {35, 0, 0}, {200, 90}, 52, palette::ink, true, engine::HAlign::Left});
+  auto& pill = image(e, &ui,
+                     {.name = std::string(name) + "Pill",
+                      .sprite = "",
+                      .position = at,
+                      .size = {300, 96},
+                      .tint = kPillTint})
+                   .gameObject();
+  image(e, &pill, {.name = "Icon", .sprite = icon, .position = {-105, 0, 0}, .size = {76, 76}});
+  return label(e, &pill,
+               {.name = name,
+                .text = start,
+                .position = {35, 0, 0},
+                .size = {200, 90},
+                .fontSize = 52,
+                .color = palette::ink,
+                .bold = true,
+                .halign = engine::HAlign::Left});
 }
 
 // The world behind the flowers: panels draw over the world, so the play's picture is a world object.
@@ -76,11 +91,24 @@ void buildPlay(engine::Engine& e) {
   auto& ui = canvas(e);
 
   // Top bar: pause, the countdown and the words played; the play's points and coins below.
-  auto& timerPill = image(e, &ui, {"CountDownTimer", "", {-170, 850, 0}, {300, 96}, kPillTint}).gameObject();
-  image(e, &timerPill, {"Icon", "images/clock.svg", {-105, 0, 0}, {76, 76}});
-  auto& seconds =
-      label(e, &timerPill,
-            {"cntdowntimer", "0", {35, 0, 0}, {200, 90}, 52, palette::ink, true, engine::HAlign::Left});
+  auto& timerPill = image(e, &ui,
+                          {.name = "CountDownTimer",
+                           .sprite = "",
+                           .position = {-170, 850, 0},
+                           .size = {300, 96},
+                           .tint = kPillTint})
+                        .gameObject();
+  image(e, &timerPill,
+        {.name = "Icon", .sprite = "images/clock.svg", .position = {-105, 0, 0}, .size = {76, 76}});
+  auto& seconds = label(e, &timerPill,
+                        {.name = "cntdowntimer",
+                         .text = "0",
+                         .position = {35, 0, 0},
+                         .size = {200, 90},
+                         .fontSize = 52,
+                         .color = palette::ink,
+                         .bold = true,
+                         .halign = engine::HAlign::Left});
   timerPill.addComponent<engine::AudioSource>();
   timerPill.addComponent<CountDownTimer>().cntdowntimer = &seconds;
   round.tudachoi = &counter(e, ui, "tudachoi", "images/icon_book.svg", "0/0", {170, 850, 0});
@@ -104,31 +132,68 @@ void buildPlay(engine::Engine& e) {
                       "ActivePanelExit");
 
   // The meaning to spell.
-  auto& card = image(e, &ui, {"MeaningCard", "images/panel.svg", {0, 545, 0}, {1000, 230}}).gameObject();
-  label(e, &card, {"Caption", "Viết từ tiếng Anh có nghĩa:", {0, 65, 0}, {900, 60}, 38, palette::ink});
-  round.nghiatiengviet =
-      &label(e, &card, {"nghiatiengviet", "", {0, -25, 0}, {920, 120}, 64, palette::ink, true});
+  auto& card =
+      image(
+          e, &ui,
+          {.name = "MeaningCard", .sprite = "images/panel.svg", .position = {0, 545, 0}, .size = {1000, 230}})
+          .gameObject();
+  label(e, &card,
+        {.name = "Caption",
+         .text = "Viết từ tiếng Anh có nghĩa:",
+         .position = {0, 65, 0},
+         .size = {900, 60},
+         .fontSize = 38,
+         .color = palette::ink});
+  round.nghiatiengviet = &label(e, &card,
+                                {.name = "nghiatiengviet",
+                                 .text = "",
+                                 .position = {0, -25, 0},
+                                 .size = {920, 120},
+                                 .fontSize = 64,
+                                 .color = palette::ink,
+                                 .bold = true});
 
   // The vanishing line: flowers that reach it go away. It shows the letters still to enter.
-  auto& line =
-      image(e, &ui, {kVanishingLineName, "", {0, -420, 0}, {kPanelWidth, 90}, {1, 1, 1, 0.8f}}).gameObject();
+  auto& line = image(e, &ui,
+                     {.name = kVanishingLineName,
+                      .sprite = "",
+                      .position = {0, -420, 0},
+                      .size = {kPanelWidth, 90},
+                      .tint = {1, 1, 1, 0.8f}})
+                   .gameObject();
   label(e, &line,
-        {"Caption",
-         "Số chữ cái còn lại:",
-         {-90, 0, 0},
-         {600, 80},
-         46,
-         palette::ink,
-         false,
-         engine::HAlign::Right});
-  round.hienthisokytu = &label(
-      e, &line,
-      {"hienthisokytu", "0", {330, 0, 0}, {200, 80}, 60, {0.85f, 0.3f, 0.2f, 1}, true, engine::HAlign::Left});
+        {.name = "Caption",
+         .text = "Số chữ cái còn lại:",
+         .position = {-90, 0, 0},
+         .size = {600, 80},
+         .fontSize = 46,
+         .color = palette::ink,
+         .bold = false,
+         .halign = engine::HAlign::Right});
+  round.hienthisokytu = &label(e, &line,
+                               {.name = "hienthisokytu",
+                                .text = "0",
+                                .position = {330, 0, 0},
+                                .size = {200, 80},
+                                .fontSize = 60,
+                                .color = {0.85f, 0.3f, 0.2f, 1},
+                                .bold = true,
+                                .halign = engine::HAlign::Left});
 
   // The answer so far, then delete and next.
-  auto& answer = image(e, &ui, {"AnswerCard", "images/panel.svg", {0, -600, 0}, {1000, 190}}).gameObject();
-  round.nhaptienganh =
-      &label(e, &answer, {"nhaptienganh", "", {0, 0, 0}, {940, 150}, 84, palette::ink, true});
+  auto& answer =
+      image(
+          e, &ui,
+          {.name = "AnswerCard", .sprite = "images/panel.svg", .position = {0, -600, 0}, .size = {1000, 190}})
+          .gameObject();
+  round.nhaptienganh = &label(e, &answer,
+                              {.name = "nhaptienganh",
+                               .text = "",
+                               .position = {0, 0, 0},
+                               .size = {940, 150},
+                               .fontSize = 84,
+                               .color = palette::ink,
+                               .bold = true});
   boundButton(e, &ui,
               {.name = "bXoaKiTu",
                .sprite = "images/button_red.svg",
@@ -149,17 +214,9 @@ void buildPlay(engine::Engine& e) {
               round, &TextManager::bTuTiepTheo);
 
   // Pause and exit panels.
-  auto& paused = modal(e, ui, {"pausePanel", "Tạm dừng", {860, 560}, 0});
-  boundButton(e, &cardOf(paused),
-              {.name = "OnPauseButton",
-               .sprite = "images/button_green.svg",
-               .text = "Chơi tiếp",
-               .position = {0, -90, 0},
-               .size = {520, 160},
-               .fontSize = 56,
-               .icon = "images/icon_play.svg"},
-              pause, &PauseButton::OnPauseButton);
-  pause.pausePanel = &paused;
+  auto paused = pausePanel(e, ui, {});
+  paused.resume->bind(pause, &PauseButton::OnPauseButton);
+  pause.pausePanel = paused.panel;
   keyboard.panelExit = &shell::buildExitPanel(e, ui, exit, "Dừng lượt chơi?",
                                               {{"EndVHTT", "Xem kết quả", "images/button_green.svg"},
                                                {"playAgain", "Chơi lại", "images/button_orange.svg"},

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <utility>
 
-#include "games/spelling/label_fit.h"
 #include "games/spelling/text_manager.h"
+#include "kit/text_fit.h"
 #include "progress/play_credit.h"
 #include "progress/record_files.h"
 #include "progress/tinhdiem.h"
@@ -23,7 +23,7 @@ constexpr float kMinCellFontSize = 22;
 void fitCell(engine::Text& cell, float rowHeight) {
   auto& t = cell.transform();
   t.setSize({t.size().x, rowHeight});
-  spelling::fitOrShorten(cell, cell.fontSize, kMinCellFontSize);
+  kit::fitLabelOrShorten(cell, cell.fontSize, kMinCellFontSize);
 }
 }  // namespace
 

@@ -25,14 +25,46 @@ void buildStart(engine::Engine& e) {
   shell::cornerButton(e, ui, "ButtonMenu", "images/icon_back.svg", {-440, 840, 0}, menu, "ButtonMenu");
 
   // A letter flower as the game's sign, its letter in the middle as on the flowers of the play.
-  auto& flower = image(e, &ui, {"Flower", "images/flower.svg", {0, 670, 0}, {190, 190}}).gameObject();
-  label(e, &flower, {"Letter", "A", {0, 0, 0}, {110, 110}, 84, palette::ink, true});
-  label(e, &ui, {"Title", "Hoa chữ cái", {0, 525, 0}, {1000, 120}, 92, palette::ink, true});
+  auto& flower =
+      image(e, &ui,
+            {.name = "Flower", .sprite = "images/flower.svg", .position = {0, 670, 0}, .size = {190, 190}})
+          .gameObject();
+  label(e, &flower,
+        {.name = "Letter",
+         .text = "A",
+         .position = {0, 0, 0},
+         .size = {110, 110},
+         .fontSize = 84,
+         .color = palette::ink,
+         .bold = true});
   label(e, &ui,
-        {"Subtitle", "Chạm hoa theo đúng thứ tự chữ cái của từ", {0, 432, 0}, {980, 80}, 42, palette::ink});
+        {.name = "Title",
+         .text = "Hoa chữ cái",
+         .position = {0, 525, 0},
+         .size = {1000, 120},
+         .fontSize = 92,
+         .color = palette::ink,
+         .bold = true});
+  label(e, &ui,
+        {.name = "Subtitle",
+         .text = "Chạm hoa theo đúng thứ tự chữ cái của từ",
+         .position = {0, 432, 0},
+         .size = {980, 80},
+         .fontSize = 42,
+         .color = palette::ink});
 
-  auto& choices = image(e, &ui, {"WordChoice", "images/panel.svg", {0, 215, 0}, {980, 340}}).gameObject();
-  label(e, &choices, {"Caption", "Chọn số từ", {0, 100, 0}, {880, 80}, 52, palette::ink, true});
+  auto& choices =
+      image(e, &ui,
+            {.name = "WordChoice", .sprite = "images/panel.svg", .position = {0, 215, 0}, .size = {980, 340}})
+          .gameObject();
+  label(e, &choices,
+        {.name = "Caption",
+         .text = "Chọn số từ",
+         .position = {0, 100, 0},
+         .size = {880, 80},
+         .fontSize = 52,
+         .color = palette::ink,
+         .bold = true});
   const ButtonDef five{.name = "btn5",
                        .sprite = "images/button_green.svg",
                        .text = "5 từ",
@@ -65,15 +97,16 @@ void buildStart(engine::Engine& e) {
               start, &vhht_start::loadNextLevel);
 
   // Said instead of starting when there is no word at all.
-  auto& none = modal(e, ui, {"panelkhongcotu", "Chưa có từ", {900, 640}, 0});
+  auto& none =
+      modal(e, ui, {.name = "panelkhongcotu", .title = "Chưa có từ", .cardSize = {900, 640}, .cardY = 0});
   auto& card = cardOf(none);
   label(e, &card,
-        {"Message",
-         "Chưa có từ nào để chơi. Hãy thêm từ của bạn rồi quay lại nhé!",
-         {0, 30, 0},
-         {780, 220},
-         48,
-         palette::ink});
+        {.name = "Message",
+         .text = "Chưa có từ nào để chơi. Hãy thêm từ của bạn rồi quay lại nhé!",
+         .position = {0, 30, 0},
+         .size = {780, 220},
+         .fontSize = 48,
+         .color = palette::ink});
   boundButton(e, &card,
               {.name = "tatthongbao",
                .sprite = "images/button_green.svg",

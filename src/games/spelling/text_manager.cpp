@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "engine/error_text.h"
-#include "games/spelling/label_fit.h"
 #include "games/spelling/vhht_start.h"
 #include "games/spelling/word_characters.h"
 #include "kit/text_fit.h"
@@ -85,7 +84,11 @@ void TextManager::judge() {
   engine::log("Add ketqua: " + answer);
   const bool right = answer == word.LEARNWORD_NAME;
   // The learner's history of this word, with the letters made; a write that fails is only logged.
-  learning::recordAnswer({learning::kSpelling, word.LEARNWORD_NAME, word.LEARNWORD_MEAN, right, answer});
+  learning::recordAnswer({.game = learning::kSpelling,
+                          .word = word.LEARNWORD_NAME,
+                          .meaning = word.LEARNWORD_MEAN,
+                          .right = right,
+                          .letters = answer});
   const auto& sound = right ? amthanhdung : amthanhsai;
   const auto& effect = right ? anibongdung : anibongsai;
   if (sound) engine().instantiate(*sound);
@@ -150,7 +153,7 @@ void TextManager::fitTexts() {
   // The answer line is the answer itself: it only gets smaller, never cut short.
   if (nhaptienganh && answerFontSize_ > 0) kit::fitLabel(*nhaptienganh, answerFontSize_, answerFontSize_ / 3);
   if (nghiatiengviet && meaningFontSize_ > 0)
-    spelling::fitOrShorten(*nghiatiengviet, meaningFontSize_, meaningFontSize_ / 2);
+    kit::fitLabelOrShorten(*nghiatiengviet, meaningFontSize_, meaningFontSize_ / 2);
 }
 
 void TextManager::showLettersLeft() {

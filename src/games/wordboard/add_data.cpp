@@ -45,7 +45,8 @@ void recordPair(const BoardPlay& play, const std::string& t1, const std::string&
   const std::string& other = word >= 0 ? t2 : t1;
   if (word < 0) word = wordIndex(t2);
   if (word < 0 || !isMeaning(other)) return;
-  learning::recordAnswer({learning::kWordBoard, play.words[word], play.means[word], right});
+  learning::recordAnswer(
+      {.game = learning::kWordBoard, .word = play.words[word], .meaning = play.means[word], .right = right});
 }
 
 }  // namespace wordboard
@@ -85,10 +86,9 @@ void addData::awake() {
 void addData::start() {
   const engine::Vec3 p = prefabButton->transform().position();
   play_ = std::make_shared<BoardPlay>();
+  // Pairs found on a board that was left before its results stay in diemkn: the next results
+  // screen credits them (and says how many were earlier ones).
   count = 0;
-  // Pairs of a board left through the exit panel were never credited; they are not this board's,
-  // so they must not be credited (and shown) as if found here.
-  diemkn = 0;
   audio = gameObject().getComponent<engine::AudioSource>();
 
   std::vector<int> order(kButtons);

@@ -51,7 +51,8 @@ class addData : public engine::Behaviour<addData> {
 
   // Correct pairs of the current or last play (read by the results screen).
   static std::int32_t count;
-  // Correct pairs not credited yet (the results screen credits them and clears it).
+  // Correct pairs not credited yet, of this board and of boards left before their results (the
+  // results screen credits them and clears it; a new board keeps it).
   static std::int32_t diemkn;
 
   // Font sizes of the button labels: the largest that fits, down to the floor.

@@ -1,5 +1,6 @@
 #include "games/wordboard/diem.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -10,6 +11,12 @@
 
 void diem::start() {
   const int n = addData::diemkn;
+  // The credited pairs that this play did not find are those of boards left before their results.
+  const int earlier = std::max(0, n - addData::count);
+  if (luottruoc) {
+    luottruoc->text = earlier > 0 ? "gồm " + std::to_string(earlier) + " cặp từ lượt trước" : "";
+    luottruoc->gameObject().setActive(earlier > 0);
+  }
   addData::diemkn = 0;
   // Points, coins and the multiplier's bonus are credited as one change: all or nothing.
   progress::PlayCredit credit;

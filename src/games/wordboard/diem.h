@@ -13,10 +13,12 @@ class diem : public engine::Behaviour<diem> {
   engine::Ref<engine::Text> tongdiem;   // total points after the credit
   engine::Ref<engine::Text> tongtien;   // total coins after the credit
   engine::Ref<engine::Text> cap;        // level after the credit
+  // Says how many of the credited pairs were found on earlier boards; hidden when none were.
+  engine::Ref<engine::Text> luottruoc;
 
   void start() override;
   void fields(engine::FieldVisitor& f) override {
     f("diemchoi", diemchoi)("tienchoi", tienchoi)("tienbonus", tienbonus)("tongdiem", tongdiem)(
-        "tongtien", tongtien)("cap", cap);
+        "tongtien", tongtien)("cap", cap)("luottruoc", luottruoc);
   }
 };

@@ -7,6 +7,7 @@
 #include "games/wordboard/heart_rise.h"
 #include "games/wordboard/scenes.h"
 #include "games/wordboard/time2.h"
+#include "kit/pause.h"
 #include "shell/panels.h"
 #include "shell/scenes/common.h"
 
@@ -18,18 +19,38 @@ namespace {
 
 constexpr Color kChipTint{1, 1, 1, 0.82f};
 // Three columns leave each button wide enough for the longest single word at a readable size.
-const GridDef kBoardGrid{3, {320, 160}, {22, 22}, {}};
+const GridDef kBoardGrid{.columns = 3, .cell = {320, 160}, .gap = {22, 22}, .centre = {}};
 constexpr Vec3 kBoardCentre{0, -20, 0};
 
 // A counter chip: icon, caption and the number; returns the number's label.
 engine::Text& chip(Engine& e, GameObject& ui, const std::string& name, const char* icon, const char* caption,
                    float x) {
-  auto& back =
-      image(e, &ui, {name + "Chip", "images/card.svg", {x, 712, 0}, {330, 110}, kChipTint}).gameObject();
-  image(e, &back, {name + "Icon", icon, {-118, 2, 0}, {72, 72}});
+  auto& back = image(e, &ui,
+                     {.name = name + "Chip",
+                      .sprite = "images/card.svg",
+                      .position = {x, 712, 0},
+                      .size = {330, 110},
+                      .tint = kChipTint})
+                   .gameObject();
+  image(e, &back, {.name = name + "Icon", .sprite = icon, .position = {-118, 2, 0}, .size = {72, 72}});
   label(e, &back,
-        {name + "Caption", caption, {-10, 2, 0}, {130, 80}, 36, palette::ink, false, engine::HAlign::Left});
-  return label(e, &back, {name, "0", {105, 2, 0}, {100, 90}, 54, palette::ink, true, engine::HAlign::Right});
+        {.name = name + "Caption",
+         .text = caption,
+         .position = {-10, 2, 0},
+         .size = {130, 80},
+         .fontSize = 36,
+         .color = palette::ink,
+         .bold = false,
+         .halign = engine::HAlign::Left});
+  return label(e, &back,
+               {.name = name,
+                .text = "0",
+                .position = {105, 2, 0},
+                .size = {100, 90},
+                .fontSize = 54,
+                .color = palette::ink,
+                .bold = true,
+                .halign = engine::HAlign::Right});
 }
 
 }  // namespace
@@ -60,14 +81,13 @@ void buildBoardScene(engine::Engine& e) {
 
   // Top bar: pause, the seconds left, exit.
   auto& pauseButton = button(e, &ui,
-                             {"OnPauseButton",
-                              "images/button_round.svg",
-                              "",
-                              {-440, 850, 0},
-                              {140, 140},
-                              40,
-                              engine::colors::white,
-                              "images/icon_pause.svg"});
+                             {.name = "OnPauseButton",
+                              .sprite = "images/button_round.svg",
+                              .text = "",
+                              .position = {-440, 850, 0},
+                              .size = {140, 140},
+                              .fontSize = 40,
+                              .icon = "images/icon_pause.svg"});
   // The board's music plays on the pause button's own source, so the pause silences it.
   auto& pauseSource = pauseButton.gameObject().addComponent<engine::AudioSource>();
   pauseSource.clip = "sounds/music_loop.wav";
@@ -79,10 +99,23 @@ void buildBoardScene(engine::Engine& e) {
   shell::cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {440, 850, 0}, exit,
                       "ActivePanelExit");
 
-  auto& clock = image(e, &ui, {"Clock", "images/card.svg", {0, 850, 0}, {400, 130}, kChipTint}).gameObject();
-  image(e, &clock, {"ClockIcon", "images/clock.svg", {-130, 2, 0}, {96, 96}});
-  countdown.countdownText =
-      &label(e, &clock, {"countdownText", "0", {45, 2, 0}, {260, 110}, 72, palette::ink, true});
+  auto& clock = image(e, &ui,
+                      {.name = "Clock",
+                       .sprite = "images/card.svg",
+                       .position = {0, 850, 0},
+                       .size = {400, 130},
+                       .tint = kChipTint})
+                    .gameObject();
+  image(e, &clock,
+        {.name = "ClockIcon", .sprite = "images/clock.svg", .position = {-130, 2, 0}, .size = {96, 96}});
+  countdown.countdownText = &label(e, &clock,
+                                   {.name = "countdownText",
+                                    .text = "0",
+                                    .position = {45, 2, 0},
+                                    .size = {260, 110},
+                                    .fontSize = 72,
+                                    .color = palette::ink,
+                                    .bold = true});
   auto& warning = clock.addComponent<CountdownWarning>();
   warning.countdownText = countdown.countdownText.get();
   warning.calm = palette::ink;
@@ -100,8 +133,14 @@ void buildBoardScene(engine::Engine& e) {
   auto& grid = panel.addComponent<BoardGrid>();
   grid.grid = kBoardGrid;
   grid.cells = kButtons;
-  auto& prefab = button(
-      e, &ui, {"prefabButton", "images/card.svg", " ", kBoardCentre, kBoardGrid.cell, 44, palette::ink});
+  auto& prefab = button(e, &ui,
+                        {.name = "prefabButton",
+                         .sprite = "images/card.svg",
+                         .text = " ",
+                         .position = kBoardCentre,
+                         .size = kBoardGrid.cell,
+                         .fontSize = 44,
+                         .textColor = palette::ink});
   // The label keeps clear of the card's coloured top strip.
   prefab.gameObject().child("Text")->transform().setLocalPosition({0, -14, 0});
   prefab.gameObject().child("Text")->transform().setSize({kBoardGrid.cell.x - 34, kBoardGrid.cell.y - 50});
@@ -110,24 +149,21 @@ void buildBoardScene(engine::Engine& e) {
   board.prefabButton = &prefab.gameObject();
   board.panel = &panel;
 
-  label(e, &ui, {"Hint", "Chạm một từ, rồi chạm nghĩa của nó", {40, -815, 0}, {800, 80}, 38, palette::ink});
+  label(e, &ui,
+        {.name = "Hint",
+         .text = "Chạm một từ, rồi chạm nghĩa của nó",
+         .position = {40, -815, 0},
+         .size = {800, 80},
+         .fontSize = 38,
+         .color = palette::ink});
   // Hearts rise beside the hint, below the board's last row, where they hide no button.
   board.vitri = &e.createObject("vitri", &ui);
   board.vitri->transform().setLocalPosition({-455, -815, 0});
   board.aniheart = e.loadResource(kHeartTemplate);
 
-  auto& pausePanel = modal(e, ui, {"pausePanel", "Tạm dừng", {820, 520}, 0});
-  boundButton(e, &cardOf(pausePanel),
-              {"OnPauseButton",
-               "images/button_green.svg",
-               "Chơi tiếp",
-               {0, -80, 0},
-               {520, 160},
-               56,
-               engine::colors::white,
-               "images/icon_play.svg"},
-              pause, &PauseButton::OnPauseButton);
-  pause.pausePanel = &pausePanel;
+  auto paused = pausePanel(e, ui, {});
+  paused.resume->bind(pause, &PauseButton::OnPauseButton);
+  pause.pausePanel = paused.panel;
 
   shell::buildExitPanel(e, ui, exit, "Rời bàn chơi?",
                         {{"Cancel", "Chơi tiếp", "images/button_green.svg"},

@@ -1,6 +1,10 @@
 // The results scene KQ: the win or lose picture, the play's earnings beside the new totals, and
 // the way on (play again, another game, home).
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "games/wordboard/diem.h"
 #include "games/wordboard/kq.h"
 #include "games/wordboard/scenes.h"
@@ -16,27 +20,36 @@ namespace {
 
 constexpr Color kRowTint{0.94f, 0.91f, 1.0f, 1};
 
-// A looping state that swells and settles, or rocks from side to side.
-engine::AnimState pulse(const char* name, float peak, float seconds) {
+// The outcome's animation plays for a few seconds and then rests: a still screen is not drawn
+// again, so the results screen costs next to nothing while the player reads it.
+constexpr float kCelebrationSeconds = 4;
+
+// A state that repeats `cycle` (its keys from 0 to `seconds`) for about kCelebrationSeconds and
+// then holds its last key, the rest pose.
+engine::AnimState repeated(const char* name, engine::AnimTrack::Property property, float seconds,
+                           const std::vector<engine::AnimKey>& cycle) {
   engine::AnimState s;
   s.name = name;
-  s.loop = true;
-  s.tracks.push_back({engine::AnimTrack::Property::Scale,
-                      "",
-                      {{0, {1, 1, 1}}, {seconds / 2, {peak, peak, 1}}, {seconds, {1, 1, 1}}}});
+  engine::AnimTrack track{property, "", {}};
+  const int cycles = std::max(1, static_cast<int>(std::ceil(kCelebrationSeconds / seconds)));
+  for (int c = 0; c < cycles; ++c)
+    for (const engine::AnimKey& k : cycle)
+      if (c == 0 || k.time > 0) track.keys.push_back({c * seconds + k.time, k.value});
+  s.tracks.push_back(std::move(track));
   return s;
 }
+
+// A state that swells and settles, or rocks from side to side.
+engine::AnimState pulse(const char* name, float peak, float seconds) {
+  return repeated(name, engine::AnimTrack::Property::Scale, seconds,
+                  {{0, {1, 1, 1}}, {seconds / 2, {peak, peak, 1}}, {seconds, {1, 1, 1}}});
+}
 engine::AnimState rock(const char* name, float degrees, float seconds) {
-  engine::AnimState s;
-  s.name = name;
-  s.loop = true;
-  s.tracks.push_back({engine::AnimTrack::Property::Rotation,
-                      "",
-                      {{0, {0, 0, 0}},
-                       {seconds / 4, {0, 0, degrees}},
-                       {seconds * 3 / 4, {0, 0, -degrees}},
-                       {seconds, {0, 0, 0}}}});
-  return s;
+  return repeated(name, engine::AnimTrack::Property::Rotation, seconds,
+                  {{0, {0, 0, 0}},
+                   {seconds / 4, {0, 0, degrees}},
+                   {seconds * 3 / 4, {0, 0, -degrees}},
+                   {seconds, {0, 0, 0}}});
 }
 
 // The picture and caption of an outcome, and its animation with its sound; both hidden.
@@ -46,12 +59,21 @@ struct Outcome {
 };
 Outcome outcome(Engine& e, GameObject& ui, const char* name, const char* sprite, const char* caption,
                 const char* animName, engine::AnimState state, const char* sound, const char* sparkle) {
-  auto& picture = image(e, &ui, {name, sprite, {0, 500, 0}, {340, 340}}).gameObject();
-  fitLabel(label(e, &picture, {"Caption", caption, {0, -235, 0}, {1000, 100}, 58, palette::ink, true}), 58,
-           36);
+  auto& picture = image(e, &ui, {.name = name, .sprite = sprite, .position = {0, 500, 0}, .size = {340, 340}})
+                      .gameObject();
+  fitLabel(label(e, &picture,
+                 {.name = "Caption",
+                  .text = caption,
+                  .position = {0, -235, 0},
+                  .size = {1000, 100},
+                  .fontSize = 58,
+                  .color = palette::ink,
+                  .bold = true}),
+           58, 36);
   auto& anim = e.createObject(animName, &ui);
   anim.transform().setLocalPosition({0, 500, 0});
-  for (float x : {-330.0f, 330.0f}) image(e, &anim, {"Sparkle", sparkle, {x, 40, 0}, {150, 150}});
+  for (float x : {-330.0f, 330.0f})
+    image(e, &anim, {.name = "Sparkle", .sprite = sparkle, .position = {x, 40, 0}, .size = {150, 150}});
   auto& animator = anim.addComponent<engine::Animator>();
   animator.defaultState = state.name;
   animator.addState(std::move(state));
@@ -72,7 +94,14 @@ void buildResultsScene(engine::Engine& e) {
 
   auto& ui = canvas(e);
   background(e, ui, "images/bg_results.svg");
-  label(e, &ui, {"Title", "Kết quả", {0, 820, 0}, {640, 130}, 92, palette::ink, true});
+  label(e, &ui,
+        {.name = "Title",
+         .text = "Kết quả",
+         .position = {0, 820, 0},
+         .size = {640, 130},
+         .fontSize = 92,
+         .color = palette::ink,
+         .bold = true});
   shell::addShareButton(e, ui, {440, 820, 0});
 
   const auto won = outcome(e, ui, "win", "images/trophy.svg", "Tuyệt vời! Đủ 10 cặp rồi!", "aniwin",
@@ -84,7 +113,10 @@ void buildResultsScene(engine::Engine& e) {
   kq.lose = lost.picture;
   kq.anilose = lost.animation;
 
-  auto& card = image(e, &ui, {"Earnings", "images/panel.svg", {0, -170, 0}, {960, 660}}).gameObject();
+  auto& card =
+      image(e, &ui,
+            {.name = "Earnings", .sprite = "images/panel.svg", .position = {0, -170, 0}, .size = {960, 660}})
+          .gameObject();
   struct Row {
     const char* caption;
     const char* icon;
@@ -99,52 +131,80 @@ void buildResultsScene(engine::Engine& e) {
       {"Tổng xu", "images/coin.svg", &earnings.tongtien, "tongtien"},
       {"Cấp độ", "images/star.svg", &earnings.cap, "cap"},
   };
-  const RowsDef layout{290, -290, 96, 56, 0};
+  const RowsDef layout{.top = 290, .bottom = -290, .rowHeight = 96, .minRowHeight = 56, .x = 0};
   const int count = static_cast<int>(std::size(rows));
   for (int i = 0; i < count; ++i) {
     const Vec3 at = rowAt(layout, i, count);
     const float h = rowHeightFor(layout, count) - 12;
-    auto& back =
-        image(e, &card, {std::string(rows[i].name) + "Row", "", at, {860, h}, kRowTint}).gameObject();
-    image(e, &back, {"Icon", rows[i].icon, {-380, 0, 0}, {h - 14, h - 14}});
+    auto& back = image(e, &card,
+                       {.name = std::string(rows[i].name) + "Row",
+                        .sprite = "",
+                        .position = at,
+                        .size = {860, h},
+                        .tint = kRowTint})
+                     .gameObject();
+    image(e, &back,
+          {.name = "Icon", .sprite = rows[i].icon, .position = {-380, 0, 0}, .size = {h - 14, h - 14}});
     label(e, &back,
-          {"Caption", rows[i].caption, {-60, 0, 0}, {560, h}, 44, palette::ink, false, engine::HAlign::Left});
-    *rows[i].field = &label(
-        e, &back, {rows[i].name, "0", {300, 0, 0}, {220, h}, 52, palette::ink, true, engine::HAlign::Right});
+          {.name = "Caption",
+           .text = rows[i].caption,
+           .position = {-60, 0, 0},
+           .size = {560, h},
+           .fontSize = 44,
+           .color = palette::ink,
+           .bold = false,
+           .halign = engine::HAlign::Left});
+    *rows[i].field = &label(e, &back,
+                            {.name = rows[i].name,
+                             .text = "0",
+                             .position = {300, 0, 0},
+                             .size = {220, h},
+                             .fontSize = 52,
+                             .color = palette::ink,
+                             .bold = true,
+                             .halign = engine::HAlign::Right});
   }
+
+  // Between the outcome's caption and the card: how many of the credited pairs were found on
+  // earlier boards.
+  earnings.luottruoc = &label(e, &ui,
+                              {.name = "luottruoc",
+                               .text = "",
+                               .position = {0, 196, 0},
+                               .size = {900, 56},
+                               .fontSize = 36,
+                               .color = palette::ink});
+  earnings.luottruoc->gameObject().setActive(false);
 
   // Started after KQ, so that the outcome's sound, shown by KQ, gets the player's volume too.
   shell::addAudioManager(e, "AudioManager", "");
 
   boundButton(e, &ui,
-              {"ChoiLai",
-               "images/button_green.svg",
-               "Chơi lại",
-               {0, -620, 0},
-               {640, 160},
-               60,
-               engine::colors::white,
-               "images/icon_replay.svg"},
+              {.name = "ChoiLai",
+               .sprite = "images/button_green.svg",
+               .text = "Chơi lại",
+               .position = {0, -620, 0},
+               .size = {640, 160},
+               .fontSize = 60,
+               .icon = "images/icon_replay.svg"},
               kq, &KQ::ChoiLai);
   boundButton(e, &ui,
-              {"ThoatGame",
-               "images/button_blue.svg",
-               "Trò khác",
-               {-255, -810, 0},
-               {470, 150},
-               50,
-               engine::colors::white,
-               "images/icon_menu.svg"},
+              {.name = "ThoatGame",
+               .sprite = "images/button_blue.svg",
+               .text = "Trò khác",
+               .position = {-255, -810, 0},
+               .size = {470, 150},
+               .fontSize = 50,
+               .icon = "images/icon_menu.svg"},
               kq, &KQ::ThoatGame);
   boundButton(e, &ui,
-              {"Home",
-               "images/button_orange.svg",
-               "Trang chủ",
-               {255, -810, 0},
-               {470, 150},
-               50,
-               engine::colors::white,
-               "images/icon_home.svg"},
+              {.name = "Home",
+               .sprite = "images/button_orange.svg",
+               .text = "Trang chủ",
+               .position = {255, -810, 0},
+               .size = {470, 150},
+               .fontSize = 50,
+               .icon = "images/icon_home.svg"},
               kq, &KQ::Home);
 }
 

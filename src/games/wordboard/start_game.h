@@ -1,5 +1,7 @@
 #pragma once
-// The word board's start screen: opens the board through the loading panel.
+// The word board's start screen: opens the board through the loading panel. A word database that
+// cannot give the board its ten built-in rows would make a board that cannot be won: the screen
+// then says so and does not start, so that no chosen item is used up.
 
 #include <string>
 
@@ -8,12 +10,17 @@
 class StartGame : public engine::Behaviour<StartGame> {
  public:
   engine::Ref<engine::GameObject> ProgressBar;  // the loading panel
+  // Shown instead of starting when fewer than ten built-in rows can be read.
+  engine::Ref<engine::GameObject> thongbaotu;
 
   StartGame() {
     expose("StartGameKNTT", &StartGame::StartGameKNTT);
     expose("loadNextLevel", &StartGame::loadNextLevel);
   }
+  void start() override;
   void StartGameKNTT();
   void loadNextLevel(const std::string& scene);
-  void fields(engine::FieldVisitor& f) override { f("ProgressBar", ProgressBar); }
+  // Whether the built-in table gives a whole board (one row per pair).
+  static bool enoughWords();
+  void fields(engine::FieldVisitor& f) override { f("ProgressBar", ProgressBar)("thongbaotu", thongbaotu); }
 };

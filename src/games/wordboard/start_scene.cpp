@@ -21,42 +21,72 @@ void buildStartScene(engine::Engine& e) {
   auto& ui = canvas(e);
   background(e, ui, "images/bg_board.svg");
   addProgressBadges(e, ui);
-  label(e, &ui, {"Title", "Tìm cặp từ", {0, 720, 0}, {1000, 130}, 96, palette::ink, true});
+  label(e, &ui,
+        {.name = "Title",
+         .text = "Tìm cặp từ",
+         .position = {0, 720, 0},
+         .size = {1000, 130},
+         .fontSize = 96,
+         .color = palette::ink,
+         .bold = true});
 
-  auto& rules = image(e, &ui, {"Rules", "images/panel.svg", {0, 440, 0}, {980, 330}}).gameObject();
-  image(e, &rules, {"RulesIcon", "images/heart.svg", {-370, 0, 0}, {150, 150}});
+  auto& rules =
+      image(e, &ui,
+            {.name = "Rules", .sprite = "images/panel.svg", .position = {0, 440, 0}, .size = {980, 330}})
+          .gameObject();
+  image(e, &rules,
+        {.name = "RulesIcon", .sprite = "images/heart.svg", .position = {-370, 0, 0}, .size = {150, 150}});
   label(e, &rules,
-        {"RulesText",
-         "Chạm một từ tiếng Anh rồi chạm nghĩa của nó. Tìm đủ 10 cặp trước khi hết giờ!",
-         {80, 0, 0},
-         {720, 260},
-         46,
-         palette::ink,
-         false,
-         engine::HAlign::Left});
+        {.name = "RulesText",
+         .text = "Chạm một từ tiếng Anh rồi chạm nghĩa của nó. Tìm đủ 10 cặp trước khi hết giờ!",
+         .position = {80, 0, 0},
+         .size = {720, 260},
+         .fontSize = 46,
+         .color = palette::ink,
+         .bold = false,
+         .halign = engine::HAlign::Left});
 
   buildItemChoicePanel(e, ui, {0, -110, 0});
 
   boundButton(e, &ui,
-              {"StartGameKNTT",
-               "images/button_green.svg",
-               "Bắt đầu",
-               {0, -590, 0},
-               {620, 170},
-               62,
-               engine::colors::white,
-               "images/icon_play.svg"},
+              {.name = "StartGameKNTT",
+               .sprite = "images/button_green.svg",
+               .text = "Bắt đầu",
+               .position = {0, -590, 0},
+               .size = {620, 170},
+               .fontSize = 62,
+               .icon = "images/icon_play.svg"},
               start, &StartGame::StartGameKNTT);
   boundButton(e, &ui,
-              {"ButtonMenu",
-               "images/button_orange.svg",
-               "Chọn trò khác",
-               {0, -790, 0},
-               {620, 150},
-               50,
-               engine::colors::white,
-               "images/icon_back.svg"},
+              {.name = "ButtonMenu",
+               .sprite = "images/button_orange.svg",
+               .text = "Chọn trò khác",
+               .position = {0, -790, 0},
+               .size = {620, 150},
+               .fontSize = 50,
+               .icon = "images/icon_back.svg"},
               back, &MenuLink::ButtonMenu);
+
+  // Shown instead of starting when the built-in words cannot fill a board.
+  auto& notice =
+      modal(e, ui, {.name = "thongbaotu", .title = "Chưa đủ từ", .cardSize = {900, 640}, .cardY = 60});
+  auto& card = cardOf(notice);
+  label(e, &card,
+        {.name = "Text",
+         .text = "Trò chơi cần 10 từ có sẵn nhưng chưa đọc được đủ. Hãy dùng “Kiểm tra máy” ở menu rồi thử "
+                 "lại nhé!",
+         .position = {0, 20, 0},
+         .size = {780, 260},
+         .fontSize = 46});
+  boundButton(e, &card,
+              {.name = "ButtonMenu",
+               .sprite = "images/button_blue.svg",
+               .text = "Về menu",
+               .position = {0, -215, 0},
+               .size = {440, 150},
+               .fontSize = 54},
+              back, &MenuLink::ButtonMenu);
+  start.thongbaotu = &notice;
 
   start.ProgressBar = &buildLoadingPanel(e, ui);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/animator.h"
 #include "engine/audio_source.h"
+#include "engine/log.h"
 #include "kit/kit.h"
 #include "progress/record_files.h"
 #include "progress/screens/level_compare.h"
@@ -9,12 +10,25 @@
 
 using namespace kit;
 
+namespace {
+// The value of a record line as shown, or a dash when the record cannot be read: a damaged file
+// must not pass for a new player's 0.
+std::string shown(ThongTinDau which) {
+  try {
+    return std::to_string(ThongTin::layra(which));
+  } catch (const std::exception& e) {
+    engine::log(std::string("Badges: ") + e.what());
+    return "–";
+  }
+}
+}  // namespace
+
 void SetTien::hienTien() {
-  if (textien) textien->text = std::to_string(ThongTin::layra(ThongTinDau::TongTien));
+  if (textien) textien->text = shown(ThongTinDau::TongTien);
 }
 
 void SetCapDo::start() {
-  if (textcap) textcap->text = "Cấp " + std::to_string(ThongTin::layra(ThongTinDau::CapDo));
+  if (textcap) textcap->text = "Cấp " + shown(ThongTinDau::CapDo);
 }
 
 namespace {

@@ -79,7 +79,7 @@ GoodParts goodCard(Engine& e, GameObject& parent, const Good& g, Vec3 at, muaDo2
                        .position = {28, 4, 0},
                        .size = {150, 80},
                        .fontSize = 40,
-                       .color = engine::colors::white,
+                       .color = palette::buttonText("images/button_green.svg"),
                        .bold = true});
   return {&buy, &owned, &price};
 }

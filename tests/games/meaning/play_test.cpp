@@ -26,7 +26,9 @@ class Round : public quiz::QuizTest {
   }
 };
 
-const std::string kThreeListens = "Bạn có 3 lượt đọc cho từ này\r\nclick vào loa nhé";
+// The speaker texts are decomposed: each accent is a combining mark after its letter.
+const std::string kThreeListens =
+    "Ba\u0323n co\u0301 3 lươ\u0323t đo\u0323c cho tư\u0300 na\u0300y\r\nclick va\u0300o loa nhe\u0301";
 
 }  // namespace
 
@@ -46,8 +48,10 @@ TEST_F(Round, TheSpeakerSpeaksTheWordThreeTimesAQuestion) {
   Play_G& p = play(5, 10);
   const std::string word = Play_G::lw[0].LEARNWORD_NAME;
   EXPECT_EQ(speakerText(), kThreeListens);
-  const char* after[] = {"Còn 2 lượt đọc", "Còn 1 lượt đọc", "Tạm die rùi nhé!", "Tạm die rùi nhé!"};
-  for (const char* text : after) {
+  const std::string gone = "Ta\u0323m die ru\u0300i nhe\u0301!";
+  const std::string after[] = {"Co\u0300n 2 lươ\u0323t đo\u0323c", "Co\u0300n 1 lươ\u0323t đo\u0323c", gone,
+                               gone};
+  for (const std::string& text : after) {
     h.click("btnchinh");
     EXPECT_EQ(speakerText(), text);
   }

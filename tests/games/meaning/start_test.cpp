@@ -1,5 +1,6 @@
 // The setup screen: the stake check, the refusal panels, the check for words and the Enter key.
 
+#include "progress/coin_texts.h"
 #include "quiz_fixture.h"
 
 namespace {
@@ -18,7 +19,7 @@ class StartScreen : public quiz::QuizTest {
   // Which panel shows, or "load" when the play is loading, or "" for nothing.
   std::string outcome() {
     if (h.visible("ProgressBar")) return "load";
-    for (const char* p : {"modalPanel", "modalPanel_tongtien", "modalPanel_thieutu"})
+    for (const char* p : {"modalPanel", "modalPanel_tongtien", "modalPanel_thieutu", "modalPanel_hoso"})
       if (h.visible(p)) return p;
     return "";
   }
@@ -41,6 +42,7 @@ TEST_F(StartScreen, StakeIsCheckedAgainstTheCoinsOwned) {
       {"", 25, "socau_5cau", "modalPanel", 0},
       {"0", 25, "socau_10cau", "", 0},
       {"abc", 25, "socau_5cau", "", 0},
+      {"\xEF\xBC\x91\xEF\xBC\x90", 25, "socau_5cau", "load", 10},           // full-width digits "１０"
       {"99999999999", 25, "socau_5cau", "modalPanel_tongtien", 999999999},  // the input keeps 9 digits
       {" 7 ", 25, "socau_5cau", "load", 7},
   };
@@ -53,6 +55,63 @@ TEST_F(StartScreen, StakeIsCheckedAgainstTheCoinsOwned) {
     EXPECT_EQ(Start_G::sotien, c.sotien);
     h.step(3);
   }
+}
+
+TEST_F(StartScreen, AStakeThatStartsNothingSaysWhyBesideTheInput) {
+  const std::string earn = std::string(" ") + progress::kHowToEarnCoins;
+  const struct {
+    const char* stake;
+    int owned;
+    std::string why;
+  } cases[] = {
+      {"0", 25, Start_G::kStakeZero},
+      {"0", 0, Start_G::kStakeZero + earn},  // a player with no coins is told how to earn some
+      {"abc", 25, Start_G::kStakeNotANumber},
+      {"10.5", 25, Start_G::kStakeNotANumber},
+      {"1e3", 25, Start_G::kStakeNotANumber},
+      {"1e3", 0, Start_G::kStakeNotANumber + earn},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("stake \"") + c.stake + "\" owning " + std::to_string(c.owned));
+    open(c.owned);
+    EXPECT_FALSE(h.visible("lydo"));
+    h.type("gameObject", c.stake);
+    h.click("socau_5cau");
+    h.step();
+    EXPECT_EQ(outcome(), "");  // no play, no panel
+    ASSERT_TRUE(h.visible("lydo"));
+    EXPECT_EQ(h.label("lydo"), c.why);
+    h.type("gameObject", "5");  // the line speaks of the text it was said for
+    h.step();
+    EXPECT_FALSE(h.visible("lydo"));
+  }
+}
+
+TEST_F(StartScreen, TypedFullWidthDigitsAreDigits) {
+  open(25);
+  h.engine().queueText(
+      "\xEF\xBC\x91\xEF\xBC\x92"
+      "a");  // "１２a"
+  h.step();
+  EXPECT_EQ(h.findAny("gameObject")->getComponentInChildren<engine::InputField>()->text(), "12");
+}
+
+TEST_F(StartScreen, ADamagedRecordSaysSoAndLeadsToTheCheck) {
+  for (const char* damaged : {"2\n30\n", "2\n30\nmuoi\n"}) {
+    SCOPED_TRACE(damaged);
+    ASSERT_TRUE(h.load("start_spdd"));
+    h.writeAppFile("thongtin/thongtin.txt", damaged);
+    h.step();
+    h.type("gameObject", "10");
+    h.click("socau_5cau");
+    EXPECT_TRUE(h.visible("modalPanel_hoso"));
+    EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), damaged);  // nothing repaired unasked
+    h.click("XacNhanBnt_hoso");
+    EXPECT_EQ(outcome(), "");
+  }
+  h.click("socau_10cau");
+  h.click("moKiemTraMay");
+  EXPECT_TRUE(h.stepUntilScene("KTSB", 10));
 }
 
 TEST_F(StartScreen, AnAcceptedStakeLoadsThePlayWithTheChosenCount) {

@@ -6,7 +6,8 @@
 #include <set>
 
 #include "games/pigquiz/answer_draw.h"
-#include "games/pigquiz/text_fit.h"
+#include "games/pigquiz/field.h"
+#include "kit/text_fit.h"
 
 namespace {
 
@@ -97,15 +98,21 @@ TEST(AnswerDraw, SmallSamplesAreNeverReadOutOfRange) {
   }
 }
 
-TEST(TextFit, LongWordsAndLinesGetSmallerFonts) {
-  EXPECT_FLOAT_EQ(pigquiz::fittedFontSize("cat", 300, 130, 54), 54);
-  const float longWord = pigquiz::fittedFontSize("congratulations", 300, 130, 54);
-  EXPECT_LT(longWord, 54);
-  EXPECT_LE(longWord * 0.66f * 15, 300.0f + 1e-3f);
-  EXPECT_LT(pigquiz::fittedFontSize("a\nb\nc", 300, 130, 54), 54);
-  // Letters with accents count once, whatever their bytes.
-  EXPECT_FLOAT_EQ(pigquiz::fittedFontSize("café", 100, 100, 90),
-                  pigquiz::fittedFontSize("cafe", 100, 100, 90));
+TEST(TextFit, ASignsWordFitsInWorldUnits) {
+  // The pig's sign is about a world unit wide: the fit works in steps of that size, not in
+  // whole font units.
+  const engine::Vec2 sign = pigquiz::slots::kSignSize;
+  const float largest = pigquiz::slots::kSignFontLargest;
+  std::string cat = "cat";
+  EXPECT_FLOAT_EQ(kit::fitOrShorten(cat, sign, largest, largest / 3, 0).fontSize, largest);
+  std::string longWord = "congratulations";
+  const auto fit = kit::fitOrShorten(longWord, sign, largest, largest / 3, 0);
+  EXPECT_TRUE(fit.fits);
+  EXPECT_LT(fit.fontSize, largest);
+  EXPECT_LE(kit::textWidthEm(longWord) * fit.fontSize, sign.x);
+  std::string lines = pigquiz::slotText("ice cream cone");
+  EXPECT_LT(kit::fitOrShorten(lines, sign, largest, largest / 10, 0).fontSize, largest);
+  EXPECT_EQ(lines, "ice\ncream\ncone");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "kit/kit.h"
+#include "kit/results.h"
 #include "pig_fixture.h"
 
 namespace {
@@ -40,8 +41,8 @@ class ResultsTest : public PigQuizTest {
   }
 };
 
-const engine::Color kGreen = engine::Color::rgba8(0x2e, 0x9e, 0x3a);
-const engine::Color kRed = engine::Color::rgba8(0xd6, 0x3a, 0x32);
+const engine::Color kGreen = kit::palette::right;
+const engine::Color kRed = kit::palette::wrong;
 
 TEST_F(ResultsTest, AllRightGivesGreenRowsAndTheWinPictures) {
   h.writeAppFile("thongtin/thongtin.txt", "1\n0\n0\n");
@@ -131,7 +132,7 @@ TEST_F(ResultsTest, APlayThatCannotBeCreditedSaysSoAndChangesNoRecordFile) {
     finish({true, true, true, true, true});
     ::chmod(coinFile.c_str(), 0644);
     EXPECT_TRUE(h.visible("thongbaoloi"));
-    EXPECT_EQ(h.label("thongbaoloi/Text"), pigquiz::kNotCredited);
+    EXPECT_EQ(h.label("thongbaoloi/Text"), kit::kNotCredited);
     EXPECT_FALSE(h.visible("tongket"));
     EXPECT_EQ(h.label("diem"), c.diem);
     EXPECT_EQ(h.label("tien"), c.tien);
@@ -237,7 +238,7 @@ TEST_F(ResultsTest, TheScoreLabelOfARecordThatCannotBeWrittenSaysSo) {
   ui.addComponent<Win_GCH>().diem = &winLabel;
   h.step();
   ::chmod(coinFile.c_str(), 0644);
-  EXPECT_EQ(winLabel.text, pigquiz::kNotCredited);
+  EXPECT_EQ(winLabel.text, kit::kNotCredited);
   EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), "7\n0\n3\n");
 }
 

@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "board_fixture.h"
+#include "device/sqlite_mapper.h"
 #include "games/wordboard/time2.h"
+#include "words/conn.h"
 
 using namespace wbtest;
 
@@ -105,6 +107,29 @@ TEST(Results, NoPairFoundStillShowsTheTotalsAndTheLose) {
   EXPECT_TRUE(h.logged("0 diem 0 tien 0"));
 }
 
+TEST(Results, TheOutcomeAnimationRestsAfterAFewSecondsSoTheScreenStaysStill) {
+  for (const int pairs : {wordboard::kPairs, 0}) {
+    SCOPED_TRACE(pairs);
+    SceneHarness h;
+    addData::count = pairs;
+    addData::diemkn = pairs;
+    h.backend().keepDrawLists(true);
+    ASSERT_TRUE(h.load(std::string(scenes::KQ)));
+    h.step();
+    const engine::DrawList first = h.backend().lastDrawList();
+    h.stepSeconds(0.3);
+    EXPECT_NE(h.backend().lastDrawList(), first) << "the outcome animates at first";
+    h.stepSeconds(5);
+    const engine::DrawList rested = h.backend().lastDrawList();
+    h.stepSeconds(2);
+    EXPECT_EQ(h.backend().lastDrawList(), rested) << "nothing moves once the animation rests";
+    const engine::GameObject* anim = h.find(pairs ? "aniwin" : "anilose");
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(anim->transform().localScale(), (engine::Vec3{1, 1, 1}));
+    EXPECT_EQ(anim->transform().localEulerAngles(), (engine::Vec3{0, 0, 0}));
+  }
+}
+
 TEST(Results, EachControlOpensItsSceneAtOnce) {
   struct Case {
     const char* control;
@@ -150,6 +175,48 @@ TEST(StartScreen, TheStartControlOpensTheBoardThroughTheLoadingPanel) {
   EXPECT_TRUE(h.stepUntilScene(std::string(scenes::PlayKNTT)));
   h.step();
   EXPECT_EQ(boardButtons(h).size(), 20u);
+}
+
+TEST(StartScreen, RefusesWhenTheBuiltInWordsCannotFillABoardAndUsesUpNothing) {
+  struct Case {
+    const char* what;
+    const char* change;  // run on the provisioned word database
+    bool starts;
+  };
+  const Case cases[] = {
+      {"ten rows",
+       "delete from default_learnword where rowid not in (select rowid from default_learnword limit 10)",
+       true},
+      {"nine rows",
+       "delete from default_learnword where rowid not in (select rowid from default_learnword limit 9)",
+       false},
+      {"an empty table", "delete from default_learnword", false},
+      {"no table", "drop table default_learnword", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SceneHarness h;
+    device::SqliteConnection* db = Conn::getConnection("tudien");
+    ASSERT_NE(db, nullptr);
+    db->execute(c.change);
+    h.writeAppFile("thongtin/setvatpham.txt", "2\n10\n");
+    ASSERT_TRUE(h.load(std::string(scenes::KNTT)));
+    h.step();
+    EXPECT_EQ(h.visible("thongbaotu"), !c.starts) << "the notice shows as the screen opens";
+    h.click("StartGameKNTT");
+    EXPECT_EQ(h.visible("ProgressBar"), c.starts);
+    h.stepSeconds(3);
+    if (c.starts) {
+      EXPECT_EQ(h.currentScene(), scenes::PlayKNTT);
+      continue;
+    }
+    EXPECT_EQ(h.currentScene(), scenes::KNTT);
+    EXPECT_TRUE(h.visible("thongbaotu"));
+    EXPECT_EQ(h.readAppFile("thongtin/setvatpham.txt"), "2\n10\n") << "the chosen items stay";
+    h.click("thongbaotu/Card/ButtonMenu");
+    h.step();
+    EXPECT_EQ(h.currentScene(), scenes::Menu);
+  }
 }
 
 TEST(Countdown, TheLastTenSecondsShowInRed) {

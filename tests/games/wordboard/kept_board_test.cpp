@@ -43,7 +43,7 @@ TEST(KeptBoard, ABoardLeftThroughTheExitPanelGoesToo) {
   EXPECT_TRUE(boards(h).empty());
 }
 
-TEST(UncreditedPairs, PairsOfABoardLeftBeforeItsResultsAreNotCreditedByTheNext) {
+TEST(UncreditedPairs, PairsOfABoardLeftBeforeItsResultsAreCreditedByTheNextResultsWhichSaySo) {
   SceneHarness h;
   openBoard(h);
   for (int i = 0; i < 3; ++i) clickPair(h, i, Order::WordFirst);
@@ -54,11 +54,28 @@ TEST(UncreditedPairs, PairsOfABoardLeftBeforeItsResultsAreNotCreditedByTheNext) 
   h.step();
   ASSERT_EQ(h.currentScene(), scenes::Menu);
 
+  // A new board starts its own count and keeps the pairs not credited yet.
   openBoard(h);
-  EXPECT_EQ(addData::diemkn, 0);
+  EXPECT_EQ(addData::count, 0);
+  EXPECT_EQ(addData::diemkn, 3);
   for (int i = 0; i < wordboard::kPairs; ++i) clickPair(h, i, Order::MeaningFirst);
   ASSERT_EQ(h.currentScene(), scenes::KQ);
   h.step();
-  EXPECT_EQ(h.label("diemchoi"), "10");
-  EXPECT_EQ(h.label("tongdiem"), "10");
+  EXPECT_TRUE(h.visible("win")) << "the win is this board's ten pairs";
+  EXPECT_EQ(h.label("diemchoi"), "13");
+  EXPECT_EQ(h.label("tongdiem"), "13");
+  EXPECT_TRUE(h.logged("13 diem 13 tien 13"));
+  ASSERT_TRUE(h.visible("luottruoc"));
+  EXPECT_EQ(h.label("luottruoc"), "gồm 3 cặp từ lượt trước");
+  EXPECT_EQ(addData::diemkn, 0);
+
+  // The next play's results credit only its own pairs and say nothing of earlier ones.
+  h.click("ChoiLai");
+  h.step();
+  openBoard(h);
+  for (int i = 0; i < 2; ++i) clickPair(h, i, Order::WordFirst);
+  ASSERT_TRUE(h.load(std::string(scenes::KQ)));
+  h.step();
+  EXPECT_EQ(h.label("diemchoi"), "2");
+  EXPECT_FALSE(h.visible("luottruoc"));
 }

@@ -1,5 +1,6 @@
-// Every word and shown meaning of the built-in table, fitted to a board button and drawn by the
-// real font at the size of a small and of a large phone window, stays inside its label's box.
+// Every word and shown meaning of the built-in table, and own words at their length limits, fitted to a board
+// button and drawn by the real font at the size of a small and of a large phone window, stays inside its
+// label's box.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -15,6 +16,7 @@
 #include "scene_harness.h"
 #include "shell/scene_names.h"
 #include "word_table.h"
+#include "words/user_text.h"
 
 namespace {
 
@@ -54,8 +56,16 @@ TEST(LabelFit, EveryBuiltInWordAndMeaningStaysInsideItsButton) {
   for (float windowScale : {1.0f, 2.0f}) {
     const float pixels = kPixelsPerUnit * windowScale;
     const int wrap = static_cast<int>(std::ceil(box.x * pixels));
-    for (const auto& row : table.rows) {
-      for (const std::string* text : {&row.word, &row.note}) {
+    // The built-in words, and own words as long as the shared words code lets them be (of wide
+    // letters, in words of ordinary length).
+    std::vector<const std::string*> texts;
+    for (const auto& row : table.rows) texts.insert(texts.end(), {&row.word, &row.note});
+    static const std::string longestWord = "mmmm mmmm mmmm mmmm mmmm mmmm mm";
+    static const std::string longestMeaning = "người đường người đường người đường người đường";
+    static_assert(words::kMaxWordLength == 32 && words::kMaxMeaningLength == 48, "lengthen the texts above");
+    texts.insert(texts.end(), {&longestWord, &longestMeaning});
+    {
+      for (const std::string* text : texts) {
         const kit::TextFit fit = kit::fitText(*text, box, addData::kLabelMaxSize, addData::kLabelMinSize);
         ASSERT_TRUE(fit.fits) << *text << " does not fit a board button even at the smallest size";
         TTF_Font* f = font.at(static_cast<int>(std::lround(fit.fontSize * pixels)));

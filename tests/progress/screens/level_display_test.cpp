@@ -124,13 +124,28 @@ TEST(ProgressBadges, ShowCoinsAsTheyAreAndTheLevel) {
   }
 }
 
-TEST(ProgressBadges, BrokenCoinsLineIsLoggedAndTheScreenGoesOn) {
-  SceneHarness h;
-  h.writeAppFile("thongtin/thongtin.txt", "3\n0\n");
-  ASSERT_TRUE(h.load("Menu"));
-  h.step();
-  EXPECT_TRUE(h.logged("Error in SetTien.start"));
-  EXPECT_EQ(h.label("textcap"), "Cấp 3");
+TEST(ProgressBadges, AnUnreadableRecordShowsADashNotANewPlayersZero) {
+  const struct {
+    const char* record;
+    const char* levelText;
+    const char* coinText;
+  } cases[] = {
+      {"3\n0\n", "Cấp 3", "–"},       // the coins line is missing
+      {"x\n0\n12\n", "Cấp –", "12"},  // the level line is damaged
+  };
+  for (const auto& c : cases) {
+    for (const char* scene : {"Info", "Menu"}) {
+      SCOPED_TRACE(std::string(scene) + " " + c.record);
+      SceneHarness h;
+      h.writeAppFile("thongtin/thongtin.txt", c.record);
+      ASSERT_TRUE(h.load(scene));
+      h.step();
+      EXPECT_TRUE(h.logged("Badges: "));
+      EXPECT_EQ(h.label("textcap"), c.levelText);
+      EXPECT_EQ(h.label("textien"), c.coinText);
+      EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), c.record);  // nothing repaired unasked
+    }
+  }
 }
 
 TEST(TinhDiemObject, LogsTheLevelStepWhenStartingAndEveryFrame) {
