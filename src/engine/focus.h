@@ -2,8 +2,8 @@
 // Keyboard focus over the controls on screen: Tab and Shift+Tab (and Page Down and Page Up) step
 // through the controls that a press could reach (buttons, text inputs, sliders, anything that
 // takes the pointer), in reading order; the arrow keys move to the nearest control in their
-// direction; Enter or Space presses the focused control. Escape is left alone. A scene whose game uses some of these keys says so with a
-// GameKeys component, and the focus then keeps off them.
+// direction; Enter or Space presses the focused control. Escape is left alone. A scene whose game uses some
+// of these keys says so with a GameKeys component, and the focus then keeps off them.
 
 #include <memory>
 #include <set>
