@@ -5,11 +5,13 @@
 
 #include <ctime>
 #include <filesystem>
+#include <sstream>
 
 #include "bench_game.h"
 #include "device/sqlite_mapper.h"
 #include "learning/learning_record.h"
 #include "learning/learning_stats.h"
+#include "learning/stats_cli.h"
 #include "storage/path_app.h"
 
 namespace fs = std::filesystem;
@@ -74,5 +76,50 @@ void BM_StatisticsScreenFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StatisticsScreenFirstFrame)->Unit(benchmark::kMillisecond);
+
+// The figures that a long record must still give at once: 1,000,000 answers, filled once and
+// shared by the benchmarks below.
+const fs::path& millionAnswers() {
+  static const fs::path data = [] {
+    const auto folder = freshDataFolder("fernwick-bench-learning-million");
+    learning::LearningRecord record(PathApp::getPathFolder() + learning::LearningRecord::kFileName);
+    fill(record, 1000000);
+    return folder;
+  }();
+  return data;
+}
+
+void useMillionAnswers() {
+  const auto& data = millionAnswers();
+  bench::useDataFolder(data.filename().c_str(), false);
+  learning::LearningRecord::reset();
+}
+
+// `fernwick stats --json` over 1,000,000 answers: the record opened, read and written out.
+void BM_StatsJsonOf1MAnswers(benchmark::State& state) {
+  useMillionAnswers();
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    benchmark::DoNotOptimize(learning::runStatsCommand({"--json"}, out, err));
+  }
+}
+BENCHMARK(BM_StatsJsonOf1MAnswers)->Unit(benchmark::kMillisecond);
+
+// ThongKe's first frame over 1,000,000 answers, and Info's in the same game, to compare.
+void firstFrame(benchmark::State& state, const char* scene) {
+  useMillionAnswers();
+  bench::SoftwareGame game;
+  game.engine.loadSceneNow(scene);
+  for (int i = 0; i < 3; ++i) game.engine.step();  // pictures rasterized and cached
+  for (auto _ : state) {
+    learning::LearningRecord::reset();
+    game.engine.loadSceneNow(scene);
+    game.frame();
+  }
+}
+void BM_StatisticsScreenFirstFrameOf1MAnswers(benchmark::State& state) { firstFrame(state, "ThongKe"); }
+void BM_InfoFirstFrame(benchmark::State& state) { firstFrame(state, "Info"); }
+BENCHMARK(BM_StatisticsScreenFirstFrameOf1MAnswers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InfoFirstFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

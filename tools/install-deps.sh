@@ -10,7 +10,7 @@ packages=(
   libsqlitecpp-dev libsqlite3-dev
   libzip-dev zipcmp zipmerge ziptool
   libutf8proc-dev
-  libespeak-ng-dev espeak-ng-data
+  flite1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev nlohmann-json3-dev
   fonts-dejavu-core xvfb xauth

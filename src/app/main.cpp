@@ -2,17 +2,24 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 #include "app/catalog.h"
+#include "app/frame_loop.h"
 #include "app/input_script.h"
 #include "app/options.h"
+#include "app/speak_command.h"
 #include "app/startup.h"
 #include "app/window.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web_host.h"
+#endif
 #include "device/desktop_host.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
@@ -47,7 +54,11 @@ std::string knownScenes(const engine::SceneRegistry& scenes) {
 void installHost(const app::Options& o) {
   device::DesktopHostOptions h;
   h.dataDir = o.dataDir;
+#ifdef __EMSCRIPTEN__
+  device::setHost(app::makeWebHost(h));
+#else
   device::setHost(std::make_unique<device::DesktopHost>(h));
+#endif
   PathApp::reset();
 }
 
@@ -70,34 +81,48 @@ bool readInputScript(const std::string& path, std::string& text) {
   return true;
 }
 
-int runGame(const app::Options& o, const engine::SceneRegistry& scenes, const std::string& scriptText) {
+// What a game's frames use. It outlives runGame() in the browser, whose frame loop runs after
+// main() has returned (frame_loop.h).
+struct GameRun {
+  app::Options options;
+  engine::SceneRegistry scenes;
+  app::InputScript script;
+  std::unique_ptr<engine::Backend> backend;
+  std::unique_ptr<engine::Engine> engine;
+  long frame = 0;
+
+  // One frame of the game and its input script; false once the game has ended.
+  bool step() {
+    ++frame;
+    script.beforeFrame(*engine, frame);
+    const bool running = engine->step();
+    script.afterFrame(*engine, frame);
+    return running && !script.quitRequested() && !(options.frames > 0 && frame >= options.frames);
+  }
+};
+
+int runGame(const app::Options& o, engine::SceneRegistry scenes, const std::string& scriptText) {
   const std::string first = o.scene.empty() ? std::string(app::kFirstScene) : o.scene;
   std::vector<app::ScriptAction> actions;
   if (!o.input.empty()) actions = app::parseInputScript(scriptText, o.input);
-  app::InputScript script(std::move(actions));
+  auto run = std::make_shared<GameRun>(GameRun{o, std::move(scenes), app::InputScript(std::move(actions))});
 
   const double frameSeconds = o.fixedFps > 0 ? 1.0 / o.fixedFps : 0.0;
-  std::unique_ptr<engine::Backend> backend;
   if (o.headless) {
-    backend = std::make_unique<engine::HeadlessBackend>(frameSeconds > 0 ? frameSeconds : 1.0 / 60.0);
+    run->backend = std::make_unique<engine::HeadlessBackend>(frameSeconds > 0 ? frameSeconds : 1.0 / 60.0);
   } else {
-    backend = app::makeWindowBackend(device::host().packagePath() + "/assets", frameSeconds, o.windowWidth,
-                                     o.windowHeight);
-    if (!backend) return 1;
+    run->backend = app::makeWindowBackend(device::host().packagePath() + "/assets", frameSeconds,
+                                          o.windowWidth, o.windowHeight);
+    if (!run->backend) return 1;
   }
 
-  engine::Engine e(*backend, scenes, o.seed.value_or(static_cast<std::uint32_t>(std::random_device{}())));
+  run->engine = std::make_unique<engine::Engine>(
+      *run->backend, run->scenes, o.seed.value_or(static_cast<std::uint32_t>(std::random_device{}())));
+  engine::Engine& e = *run->engine;
   app::registerTemplates(e);
   e.loadSceneNow(first);
 
-  auto frames = [&] {
-    for (long frame = 1;; ++frame) {
-      script.beforeFrame(e, frame);
-      const bool running = e.step();
-      script.afterFrame(e, frame);
-      if (!running || script.quitRequested() || (o.frames > 0 && frame >= o.frames)) break;
-    }
-  };
+  auto frames = [&] { app::runFrames([run] { return run->step(); }); };
   if (o.headless)
     frames();
   else if (!app::runInWindow(frames))
@@ -131,7 +156,7 @@ int main(int argc, char** argv) {
   // Command-line mistakes are told before the data folder is touched.
   engine::SceneRegistry scenes;
   std::string scriptText;
-  const bool command = options->wordsCommand || options->statsCommand;
+  const bool command = options->wordsCommand || options->statsCommand || options->speakCommand;
   if (!command) {
     app::registerScenes(scenes);
     const std::string first = options->scene.empty() ? std::string(app::kFirstScene) : options->scene;
@@ -164,7 +189,8 @@ int main(int argc, char** argv) {
     }
     if (options->wordsCommand) return runWordsCommand(options->words, wordsInput, std::cout, std::cerr);
     if (options->statsCommand) return learning::runStatsCommand(options->stats, std::cout, std::cerr);
-    return runGame(*options, scenes, scriptText);
+    if (options->speakCommand) return app::runSpeakCommand(options->speak, std::cerr);
+    return runGame(*options, std::move(scenes), scriptText);
   } catch (const std::exception& ex) {
     std::cerr << "fernwick: " << ex.what() << "\n";
     return 1;

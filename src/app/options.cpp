@@ -19,6 +19,7 @@ const char* usageText() {
   return "Usage: fernwick [options]\n"
          "       fernwick [--data-dir DIR] words add WORD MEANING | import FILE.csv | list | remove ID\n"
          "       fernwick [--data-dir DIR] stats [--json]\n"
+         "       fernwick [--data-dir DIR] speak [--rate R] [--wav FILE] TEXT\n"
          "Options:\n"
          "  --scene NAME        open this scene first (default: Info)\n"
          "  --data-dir DIR      folder for the player's data\n"
@@ -39,6 +40,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     if (a == "words") {
       o.wordsCommand = true;
       o.words.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      return o;
+    }
+    if (a == "speak") {
+      o.speakCommand = true;
+      o.speak.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
       return o;
     }
     if (a == "stats") {

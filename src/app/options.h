@@ -23,6 +23,8 @@ struct Options {
   bool wordsCommand = false;
   std::vector<std::string> stats;  // "stats ..." subcommand arguments
   bool statsCommand = false;
+  std::vector<std::string> speak;  // "speak ..." subcommand arguments
+  bool speakCommand = false;
 };
 
 // Parses the arguments after the program name. On bad input returns nothing and sets `error`.

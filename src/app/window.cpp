@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/sdl/sdl_backend.h"
+#include "speech/speech_runner.h"
 
 namespace app {
 
@@ -33,7 +34,18 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
   o.fixedFrameSeconds = frameSeconds;
   o.rasterCacheFolder = pictureCacheFolder();
   o.lastInProcess = true;
+  // Speech is made on a thread of its own, which brings the voice up with the other helpers.
+  // The browser build has no threads: it speaks on the frame's thread (the default runner).
+#ifndef __EMSCRIPTEN__
+  speech::setRunner(speech::makeThreadedRunner());
+#endif
+  o.startHelpers = speech::preload;
   if (frameSeconds > 0) o.targetFps = static_cast<int>(1.0 / frameSeconds + 0.5);
+#ifdef __EMSCRIPTEN__
+  // The page paces the frames; and its files are in memory, where a picture cache gains nothing.
+  o.targetFps = 0;
+  o.rasterCacheFolder.clear();
+#endif
   try {
     return std::make_unique<engine::SdlBackend>(o);
   } catch (const std::exception& ex) {

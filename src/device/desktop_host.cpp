@@ -147,7 +147,12 @@ void DesktopHost::runOpener(const std::string& argument) {
   std::string arg = argument;
   char* argv[] = {program.data(), arg.data(), nullptr};
   pid_t pid = 0;
+#ifdef __EMSCRIPTEN__
+  // A page runs no programs (its host opens URLs and files itself: src/app/web_host.cpp).
+  int rc = ENOSYS;
+#else
   int rc = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ);
+#endif
   if (rc != 0) {
     engine::log("Cannot run " + program + " for " + argument + ": " + std::strerror(rc));
     return;

@@ -1,9 +1,19 @@
 #include "device/shared_library.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 namespace device {
 
+#ifdef __EMSCRIPTEN__
+SharedLibrary::SharedLibrary(const std::string& file) { (void)file; }
+
+void* SharedLibrary::symbol(const char* name) {
+  if (error_.empty()) error_ = std::string(name) + ": not in the browser build";
+  return nullptr;
+}
+#else
 SharedLibrary::SharedLibrary(const std::string& file) {
   handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!handle_) {
@@ -22,5 +32,7 @@ void* SharedLibrary::symbol(const char* name) {
   }
   return fn;
 }
+
+#endif
 
 }  // namespace device

@@ -13,6 +13,15 @@
 
 namespace device {
 
+// The browser build has no shared libraries. What it links in, a table points at directly
+// (FW_LINKED_BIND); a SharedLibrary there opens nothing, and binding a function through it
+// fails, so a library that the build leaves out reads as missing.
+#ifdef __EMSCRIPTEN__
+#define FW_LINKED_BIND(library, table, name) ((void)(library), (table).name = &::name)
+#else
+#define FW_LINKED_BIND(library, table, name) (library).bind((table).name, #name)
+#endif
+
 class SharedLibrary {
  public:
   // Opens `file` (a shared object name as the dynamic loader takes it). Never closed: a library

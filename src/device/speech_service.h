@@ -1,8 +1,9 @@
 #pragma once
-// The device's text-to-speech service. On the desktop it is espeak-ng, synthesizing into memory;
-// the samples are handed to the platform's speech channel by the caller. Tests install a
-// recording or failing service in its place.
+// The device's text-to-speech service. On the desktop it is flite with one of its natural
+// American voices, synthesizing into memory; the samples are handed to the platform's speech
+// channel by the caller. Tests install a recording or failing service in its place.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -22,6 +23,13 @@ struct SpeechAudio {
   int sampleRate = 0;
 };
 
+// How one word is to be said in one utterance, overriding the service's own reading: American
+// phones in CMUdict's ARPAbet, vowels with their stress digit ("k l ow1 z").
+struct Pronunciation {
+  std::string word;
+  std::string phones;
+};
+
 class SpeechEngine {
  public:
   // Status codes of initialise(), as the platform's text-to-speech services report them.
@@ -31,46 +39,61 @@ class SpeechEngine {
   virtual ~SpeechEngine() = default;
 
   // Brings the service up if it is not yet; the service stays up for the process. Returns
-  // kSuccess or kError; a failure leaves the service not initialised and is logged.
+  // kSuccess or kError; why it failed is in failure(). Never logs: it may run off the main thread.
   virtual int initialise() = 0;
   virtual bool isInitialised() const = 0;
   // A language tag such as "en-us" or "en". Throws SpeechError when it cannot be used.
   virtual void setLanguage(const std::string& language) = 0;
   // 1.0 is the voice's normal pitch; higher is higher.
   virtual void setPitch(float pitch) = 0;
-  // 1.0 is the normal rate (about 175 words a minute); 0.5 is half of it.
+  // 1.0 is the voice's normal rate; lower is slower.
   virtual void setSpeechRate(float rate) = 0;
-  // Speaks `text` (UTF-8) into memory with the current settings. Throws SpeechError.
-  virtual SpeechAudio synthesize(const std::string& text) = 0;
+  // Speaks `text` (UTF-8) into memory with the current settings, each word of `lexicon` said as
+  // it gives. Throws SpeechError.
+  virtual SpeechAudio synthesize(const std::string& text, const std::vector<Pronunciation>& lexicon = {}) = 0;
   // Shuts the service down: requests fail until a later initialise() brings it up again.
   virtual void shutdown() = 0;
+  // Why the last initialise() failed ("" when it did not).
+  virtual std::string failure() const { return {}; }
 };
 
-// espeak-ng in its synchronous mode.
-class EspeakSpeech : public SpeechEngine {
+// flite with one voice. The library and the voice are opened by the first initialise(); flite
+// keeps one state per process, so every instance shares it and calls are serialised.
+class FliteSpeech : public SpeechEngine {
  public:
-  // dataPath: the espeak-ng-data folder to use; empty: the one espeak-ng was installed with.
-  explicit EspeakSpeech(std::string dataPath = {});
+  // The voice the game speaks with (chosen by measured intelligibility, see the README).
+  static constexpr const char* kDefaultVoice = "cmu_us_rms";
+
+  // voice: a flite voice such as "cmu_us_slt", opened from libflite_<voice>.so.1. Only one voice
+  // can be brought up per process.
+  explicit FliteSpeech(std::string voice = kDefaultVoice);
 
   int initialise() override;
   bool isInitialised() const override;
   void setLanguage(const std::string& language) override;
   void setPitch(float pitch) override;
   void setSpeechRate(float rate) override;
-  SpeechAudio synthesize(const std::string& text) override;
+  SpeechAudio synthesize(const std::string& text, const std::vector<Pronunciation>& lexicon = {}) override;
   void shutdown() override;
+  std::string failure() const override;
 
-  // espeak's values for the wrapper's settings.
-  static int pitchValue(float pitch);  // 0..100, 50 for 1.0
-  static int rateValue(float rate);    // words a minute, within espeak's 80..450
+  // The phones the voice says for `text` ("pau k l ow z pau"), with the same lexicon.
+  std::vector<std::string> phones(const std::string& text, const std::vector<Pronunciation>& lexicon = {});
+
+  // How long the voice holds each sound for a rate: 1 / rate^kRateExponent, so rate 1.0 is the
+  // voice's own speed and every rate of the speed setting gives another length.
+  static float durationStretch(float rate);
+  static constexpr float kRateExponent = 0.585f;  // rate 0.5 holds each sound 1.5 times as long
 
  private:
-  std::string dataPath_;
+  std::string voice_;
+  float pitch_ = 1.0f;
+  float rate_ = 1.0f;
 };
 
-// The process-wide speech service; espeak-ng until another one is installed.
+// The process-wide speech service; flite until another one is installed.
 SpeechEngine& speechEngine();
-// Installs a service (tests); nullptr puts the default espeak-ng service back.
+// Installs a service (tests); nullptr puts the default flite service back.
 void setSpeechEngine(std::unique_ptr<SpeechEngine> engine);
 
 }  // namespace device

@@ -53,7 +53,7 @@ const ZipLibrary& libzip() {
     SharedLibrary library{FW_LIBZIP_LIBRARY};
     ZipLibrary table;
     Loaded() {
-#define FW_ZIP_BIND(name) library.bind(table.name, #name);
+#define FW_ZIP_BIND(name) FW_LINKED_BIND(library, table, name);
       FW_ZIP_FUNCTIONS(FW_ZIP_BIND)
 #undef FW_ZIP_BIND
     }

@@ -30,8 +30,10 @@ struct DrawItem {
   float w = 0, h = 0;    // size, logical pixels
   float angle = 0;       // degrees, clockwise on screen
   bool flipX = false, flipY = false;
-  Color color;         // tint (sprites, text) or fill (rects)
-  float fill = 1;      // share of the width drawn, from the left
+  Color color;     // tint (sprites, text) or fill (rects)
+  float fill = 1;  // share of the width drawn, from the left
+  // A sprite drawn as nine slices (see engine/nine_slice.h) when sliceBorder > 0.
+  float slicePictureW = 0, slicePictureH = 0, sliceBorder = 0;
   std::string sprite;  // asset path below assets/, e.g. "images/flower.svg"
   std::string text;
   float fontPx = 16;

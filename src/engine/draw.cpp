@@ -99,6 +99,11 @@ DrawList Engine::buildDrawList() const {
         item.color = {img->color.r * dim, img->color.g * dim, img->color.b * dim, img->color.a};
         item.fill = std::clamp(img->fillAmount, 0.0f, 1.0f);
         placeItem(item, p.world, size);
+        // The picture's frame in the units of the drawn item (logical pixels).
+        const float unit = item.w / size.x;
+        item.slicePictureW = img->slicePictureW * unit;
+        item.slicePictureH = img->slicePictureH * unit;
+        item.sliceBorder = img->sliceBorder * unit;
         list.push_back(std::move(item));
       } else if (auto* txt = dynamic_cast<Text*>(comp.get())) {
         if (txt->text.empty() || txt->color.a <= 0) continue;

@@ -35,6 +35,9 @@ class Image : public Behaviour<Image, Renderer> {
   std::string sprite;
   float fillAmount = 1;       // share of the width shown, from the left
   bool raycastTarget = true;  // takes presses (and so blocks what is under it)
+  // Drawn as nine slices when sliceBorder > 0: the picture's own size (its view box) and the width
+  // of its frame, in the picture's units. Corners then keep their shape on any rectangle.
+  float slicePictureW = 0, slicePictureH = 0, sliceBorder = 0;
 };
 
 // A screen label, laid out in its object's rectangle.

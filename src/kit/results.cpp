@@ -46,7 +46,7 @@ engine::Text& totalPill(Engine& e, GameObject& parent, const TotalDef& def) {
   if (def.icon.empty())
     return label(e, &pill,
                  {.name = def.name,
-                  .text = "0",
+                  .text = "",
                   .position = {0, valueY, 0},
                   .size = {def.size.x - 20, valueHeight},
                   .fontSize = 48,
@@ -60,7 +60,7 @@ engine::Text& totalPill(Engine& e, GameObject& parent, const TotalDef& def) {
   const float left = -half + 30 + iconSize, right = half - 16;
   return label(e, &pill,
                {.name = def.name,
-                .text = "0",
+                .text = "",
                 .position = {(left + right) / 2, valueY, 0},
                 .size = {right - left, valueHeight},
                 .fontSize = 48,
@@ -85,7 +85,7 @@ GameObject& notCreditedNotice(Engine& e, GameObject& parent, Vec3 position, Vec2
   return band;
 }
 
-GameObject& boardRowTemplate(Engine& e, GameObject& parent, const BoardDef& def) {
+void boardHeadings(Engine& e, GameObject& parent, const BoardDef& def) {
   for (std::size_t i = 0; i < def.columns.size(); ++i) {
     const BoardColumn& c = def.columns[i];
     label(e, &parent,
@@ -98,6 +98,9 @@ GameObject& boardRowTemplate(Engine& e, GameObject& parent, const BoardDef& def)
            .bold = true,
            .halign = c.align});
   }
+}
+
+GameObject& boardRowTemplate(Engine& e, GameObject& parent, const BoardDef& def) {
   auto& row =
       image(e, &parent, {.name = "row", .size = {def.rowWidth, def.rowHeight}, .tint = palette::rowTint})
           .gameObject();
@@ -125,14 +128,16 @@ GameObject& addBoardRow(Engine& e, GameObject& rowTemplate, GameObject& parent, 
   r.transform().setLocalScale({1, 1, 0});
   r.transform().setLocalPosition(rowAt(rows, index, count));
   const float height = rowHeightFor(rows, count);
-  // A band a little lower than the row, so that the rows stand apart.
-  r.transform().setSize({r.transform().size().x, height - 6});
+  r.transform().setSize({r.transform().size().x, height});
+  // Every other row on the band, so that a long board reads across.
+  if (index % 2 == 1)
+    if (auto* band = r.getComponent<engine::Image>()) band->color.a = 0;
   for (const auto& [name, text] : cells) {
     engine::Text* cell = cellOf(r, name);
     if (!cell) continue;
     cell->text = text;
     auto& t = cell->transform();
-    t.setSize({t.size().x, height - 6});
+    t.setSize({t.size().x, height});
     fitLabelOrShorten(*cell, cell->fontSize, kMinCellFont);
   }
   return r;

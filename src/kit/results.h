@@ -33,7 +33,7 @@ inline constexpr Vec2 kResultsButtonSize{320, 140};
 ResultsButtons resultsButtons(Engine& e, GameObject& canvas, const ResultsButtonsDef& def = {});
 
 // A total on a pill: its caption above, its picture and value below. Returns the value label,
-// named `name`, showing "0".
+// named `name`, empty until the screen fills it.
 struct TotalDef {
   std::string name{};
   std::string caption{};
@@ -63,8 +63,10 @@ struct BoardDef {
   float rowHeight = 72;  // the template's height; the rows get rowHeightFor(rows, count)
   float fontSize = 36;   // the cells' largest font
 };
-// Lays the headings ("Header0", "Header1", ...) out on `parent` and adds the hidden row template
-// "row" (a band of the palette's row tint with one label per column). Returns the template.
+// Lays the headings ("Header0", "Header1", ...) out on `parent`.
+void boardHeadings(Engine& e, GameObject& parent, const BoardDef& def);
+// Adds the hidden row template "row" to `parent` (a band of the palette's row tint with one label
+// per column). Returns the template.
 GameObject& boardRowTemplate(Engine& e, GameObject& parent, const BoardDef& def);
 
 // The smallest text of a board's cell: still readable on a phone-shaped window.

@@ -8,6 +8,12 @@
 #include "learning/learning_record.h"
 #include "speech/text_to_speed_orun.h"
 
+namespace {
+void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
+  if (auto* t = label.get()) t->text = text;
+}
+}  // namespace
+
 BangThongKe::BangThongKe() { expose("doc", &BangThongKe::doc); }
 BangThongKe::~BangThongKe() = default;
 
@@ -18,6 +24,22 @@ void BangThongKe::fields(engine::FieldVisitor& f) {
 }
 
 void BangThongKe::start() {
+  // The frame first: the cards stand with "…" until the figures are read.
+  if (auto* o = noidung.get()) o->setActive(true);
+  if (auto* o = trong.get()) o->setActive(false);
+  for (const auto* field : {&tongcau, &tuluyen, &tuthuoc}) setText(*field, "…");
+  for (auto& row : tusai)
+    if (auto* o = row.get()) o->setActive(false);
+}
+
+void BangThongKe::update() {
+  if (framesBeforeLoad_ < 0) return;
+  if (framesBeforeLoad_-- > 0) return;
+  load();
+}
+
+void BangThongKe::load() {
+  framesBeforeLoad_ = -1;
   const std::time_t now = std::time(nullptr);
   stats_ = learning::emptyStats(now);
   try {
@@ -30,9 +52,6 @@ void BangThongKe::start() {
 }
 
 namespace {
-void setText(const engine::Ref<engine::Text>& label, const std::string& text) {
-  if (auto* t = label.get()) t->text = text;
-}
 void fit(engine::Text& label, const std::string& text, float maxSize, float minSize) {
   label.text = text;
   kit::fitLabel(label, maxSize, minSize);
@@ -100,7 +119,8 @@ void BangThongKe::doc(int index) {
   if (index < 0 || index >= static_cast<int>(stats_.mostMissed.size())) return;
   try {
     if (!tts_) tts_ = std::make_unique<TextToSpeed_Orun>(engine());
-    tts_->speak(stats_.mostMissed[static_cast<std::size_t>(index)].word);
+    const auto& missed = stats_.mostMissed[static_cast<std::size_t>(index)];
+    tts_->speak(missed.word, missed.meaning);
   } catch (const std::exception& e) {
     engine::log(std::string("Statistics: the word cannot be spoken: ") + e.what());
   }

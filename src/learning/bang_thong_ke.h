@@ -1,6 +1,7 @@
 #pragma once
-// The statistics screen's script: reads the learning record when the screen starts and fills the
-// slots the scene holds: three totals, a bar per day (right and wrong stacked), a bar per game and
+// The statistics screen's script: reads the learning record once the screen's first frame is
+// drawn (that frame shows the cards with "…" in place of the figures) and fills the slots the
+// scene holds: three totals, a bar per day (right and wrong stacked), a bar per game and
 // the most-missed words, each with a speaker. An empty record shows the empty state instead.
 
 #include <memory>
@@ -33,6 +34,7 @@ class BangThongKe : public engine::Behaviour<BangThongKe> {
   ~BangThongKe() override;
 
   void start() override;
+  void update() override;
   // Says the missed word of row `index`.
   void doc(int index);
   // The figures shown (for tests).
@@ -41,7 +43,9 @@ class BangThongKe : public engine::Behaviour<BangThongKe> {
   void fields(engine::FieldVisitor& f) override;
 
  private:
+  void load();
   void show();
   learning::LearningStats stats_;
+  int framesBeforeLoad_ = 1;               // updates left before the query; -1 once it ran
   std::unique_ptr<TextToSpeed_Orun> tts_;  // made on the first press of a speaker
 };

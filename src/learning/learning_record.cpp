@@ -7,6 +7,7 @@
 
 #include "device/sqlite_mapper.h"
 #include "engine/log.h"
+#include "learning/word_memory.h"
 #include "storage/path_app.h"
 
 namespace learning {
@@ -72,6 +73,53 @@ const std::vector<std::vector<const char*>> kMigrations = {
         "  ON CONFLICT (game) DO UPDATE SET answers = answers + 1, right = right + NEW.correct; "
         "END",
     },
+    // 3: the review scheduler's memory state per word (WordMemory::schema), replayed from the
+    // answers in code.
+    {},
+    // 4: the answers per local day and the record's totals, kept by a trigger, so that the day
+    // chart and the totals read a few rows however long the record.
+    {
+        "CREATE TABLE day_stats (day TEXT PRIMARY KEY, right INTEGER NOT NULL, wrong INTEGER NOT NULL)",
+        "CREATE TABLE totals (id INTEGER PRIMARY KEY CHECK (id = 1), answers INTEGER NOT NULL, words INTEGER "
+        "NOT NULL)",
+        "INSERT INTO day_stats (day, right, wrong) SELECT date(at, 'unixepoch', 'localtime'), sum(correct), "
+        "sum(1 - correct) FROM answers GROUP BY 1",
+        "INSERT INTO totals (id, answers, words) VALUES (1, (SELECT count(*) FROM answers), "
+        "(SELECT count(*) FROM word_stats))",
+        // Before the insert, so that a word is new while word_stats does not hold it yet.
+        "CREATE TRIGGER answers_days BEFORE INSERT ON answers BEGIN "
+        "  UPDATE totals SET answers = answers + 1, "
+        "    words = words + NOT EXISTS (SELECT 1 FROM word_stats WHERE word = NEW.word); "
+        "  INSERT INTO day_stats (day, right, wrong) "
+        "  VALUES (date(NEW.at, 'unixepoch', 'localtime'), NEW.correct, 1 - NEW.correct) "
+        "  ON CONFLICT (day) DO UPDATE SET right = right + NEW.correct, wrong = wrong + 1 - NEW.correct; "
+        "END",
+    },
+};
+
+// Rolled back when left without release().
+class Savepoint {
+ public:
+  explicit Savepoint(device::SqliteConnection& db) : db_(db) { db_.execute("SAVEPOINT answer"); }
+  ~Savepoint() {
+    if (released_) return;
+    try {
+      db_.execute("ROLLBACK TO answer");
+      db_.execute("RELEASE answer");
+    } catch (const std::exception&) {
+      // Nothing to undo if SQLite already rolled back on its own.
+    }
+  }
+  Savepoint(const Savepoint&) = delete;
+  Savepoint& operator=(const Savepoint&) = delete;
+  void release() {
+    db_.execute("RELEASE answer");
+    released_ = true;
+  }
+
+ private:
+  device::SqliteConnection& db_;
+  bool released_ = false;
 };
 
 std::int64_t nowSeconds() {
@@ -158,6 +206,11 @@ bool LearningRecord::migrate(int version) {
   }
   for (int v = version; v < kSchemaVersion; ++v) {
     device::SqliteTransaction step(*db_);
+    if (v == 2) {
+      WordMemory memory(*db_);
+      for (const char* statement : WordMemory::schema()) db_->execute(statement);
+      memory.rebuildFromAnswers();
+    }
     for (const char* statement : kMigrations.at(v)) db_->execute(statement);
     db_->execute("PRAGMA user_version = " + std::to_string(v + 1));
     step.commit();
@@ -187,8 +240,14 @@ void LearningRecord::setAside(const std::string& why) {
 bool LearningRecord::record(const Answer& a) {
   if (!db_) return false;
   try {
+    const std::int64_t at = a.at != 0 ? a.at : nowSeconds();
+    // The answer and the word's memory state together; a savepoint, since a caller may hold a
+    // transaction around many answers.
+    Savepoint both(*db_);
     db_->execute("INSERT INTO answers (at, game, word, meaning, correct, letters) VALUES (?, ?, ?, ?, ?, ?)",
-                 a.at != 0 ? a.at : nowSeconds(), a.game, a.word, a.meaning, a.right, a.letters);
+                 at, a.game, a.word, a.meaning, a.right, a.letters);
+    WordMemory(*db_).apply(a.word, a.meaning, a.right, at);
+    both.release();
     return true;
   } catch (const std::exception& e) {
     engine::log(std::string("Learning record: an answer was not stored: ") + e.what());

@@ -37,7 +37,7 @@ class LearningRecord {
   // The file name inside the app data folder.
   static constexpr const char* kFileName = "hoctap.db";
   // The schema this program writes; older files are migrated step by step.
-  static constexpr int kSchemaVersion = 2;
+  static constexpr int kSchemaVersion = 4;
 
   // Opens (or starts) the database at `path`, setting a damaged or foreign one aside. Never throws:
   // without a usable file the record is off and every call does nothing.

@@ -8,6 +8,7 @@
 
 #include "device/sqlite_mapper.h"
 #include "learning/learning_record.h"
+#include "learning/word_memory.h"
 
 namespace learning {
 
@@ -34,10 +35,9 @@ struct GameRow {
 };
 
 struct Totals {
-  std::int64_t answers = 0, words = 0, known = 0;
+  std::int64_t answers = 0, words = 0;
   static constexpr auto columns() {
-    return std::tuple{device::column("answers", &Totals::answers), device::column("words", &Totals::words),
-                      device::column("known", &Totals::known)};
+    return std::tuple{device::column("answers", &Totals::answers), device::column("words", &Totals::words)};
   }
 };
 
@@ -80,19 +80,15 @@ LearningStats emptyStats(std::int64_t now) {
 
 LearningStats readStats(device::SqliteConnection& db, std::int64_t now) {
   LearningStats s = emptyStats(now);
-  const std::time_t since = midnightBefore(static_cast<std::time_t>(now), LearningStats::kDays - 1);
-
-  // Whole local days counted from `since`: integer arithmetic instead of a date per answer.
-  for (const auto& row : db.query<DayRow>(
-           "SELECT CAST((at - ?) / 86400 AS TEXT) AS day, sum(correct) AS right, sum(1 - correct) AS wrong "
-           "FROM answers WHERE at >= ? GROUP BY (at - ?) / 86400",
-           static_cast<std::int64_t>(since), static_cast<std::int64_t>(since),
-           static_cast<std::int64_t>(since))) {
-    const int index = std::atoi(row.day.c_str());
-    if (index < 0 || index >= LearningStats::kDays) continue;
-    s.days[static_cast<std::size_t>(index)].right = static_cast<int>(row.right);
-    s.days[static_cast<std::size_t>(index)].wrong = static_cast<int>(row.wrong);
-  }
+  // The kept aggregates: one row per day, one per game, one of totals.
+  for (const auto& row : db.query<DayRow>("SELECT day, right, wrong FROM day_stats "
+                                          "WHERE day >= ? ORDER BY day",
+                                          s.days.front().day))
+    for (auto& d : s.days)
+      if (d.day == row.day) {
+        d.right = static_cast<int>(row.right);
+        d.wrong = static_cast<int>(row.wrong);
+      }
 
   for (const auto& row : db.query<GameRow>("SELECT game, answers, right FROM game_stats"))
     for (auto& g : s.games)
@@ -101,15 +97,16 @@ LearningStats readStats(device::SqliteConnection& db, std::int64_t now) {
         g.right = static_cast<int>(row.right);
       }
 
-  const auto totals = db.query<Totals>(
-      "SELECT coalesce(sum(answers), 0) AS answers, count(*) AS words, "
-      "coalesce(sum(streak >= ?), 0) AS known FROM word_stats",
-      LearningStats::kKnownStreak);
+  const auto totals = db.query<Totals>("SELECT answers, words FROM totals");
   if (!totals.empty()) {
     s.answers = static_cast<int>(totals.front().answers);
     s.distinctWords = static_cast<int>(totals.front().words);
-    s.knownWords = static_cast<int>(totals.front().known);
   }
+
+  WordMemory memory(db);
+  s.knownWords = memory.knownCount();
+  s.dueWords = memory.dueCount(now);
+  for (auto& d : memory.dueList(now, LearningStats::kDueListed)) s.due.push_back({d.word, d.meaning});
 
   for (const auto& row : db.query<MissRow>(
            "SELECT word, meaning, misses FROM word_stats WHERE misses > 0 ORDER BY misses DESC, word LIMIT ?",
@@ -134,7 +131,8 @@ std::string statsText(const LearningStats& s) {
   }
   out << "Số câu đã trả lời: " << s.answers << "\n"
       << "Số từ đã luyện: " << s.distinctWords << "\n"
-      << "Số từ đã thuộc: " << s.knownWords << "\n\n"
+      << "Số từ đã thuộc: " << s.knownWords << "\n"
+      << "Số từ cần ôn: " << s.dueWords << "\n\n"
       << "14 ngày qua (đúng / sai):\n";
   for (const auto& d : s.days) out << "  " << d.day << "  " << d.right << " / " << d.wrong << "\n";
   out << "\nĐộ chính xác theo trò chơi:\n";
@@ -158,6 +156,7 @@ std::string statsJson(const LearningStats& s) {
   j["answers"] = s.answers;
   j["distinctWords"] = s.distinctWords;
   j["knownWords"] = s.knownWords;
+  j["dueWords"] = s.dueWords;
   j["days"] = nlohmann::ordered_json::array();
   for (const auto& d : s.days) j["days"].push_back({{"day", d.day}, {"right", d.right}, {"wrong", d.wrong}});
   j["games"] = nlohmann::ordered_json::array();
@@ -166,6 +165,8 @@ std::string statsJson(const LearningStats& s) {
   j["mostMissed"] = nlohmann::ordered_json::array();
   for (const auto& m : s.mostMissed)
     j["mostMissed"].push_back({{"word", m.word}, {"meaning", m.meaning}, {"misses", m.misses}});
+  j["due"] = nlohmann::ordered_json::array();
+  for (const auto& d : s.due) j["due"].push_back({{"word", d.word}, {"mean", d.meaning}});
   // Words are stored as they came; invalid UTF-8 must not make the report fail.
   return j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }

@@ -26,18 +26,24 @@ struct MissedWord {
   int misses = 0;
 };
 
+struct DueWord {
+  std::string word, meaning;
+};
+
 struct LearningStats {
   static constexpr int kDays = 14;
   static constexpr int kMostMissed = 10;
-  // "thuộc": the last kKnownStreak answers of the word were right.
-  static constexpr int kKnownStreak = 3;
+  // The due words listed, at most.
+  static constexpr int kDueListed = 20;
 
   std::vector<DayCount> days;       // the last kDays days, oldest first, empty days included
   std::vector<GameAccuracy> games;  // the four games, in menu order
   int answers = 0;
   int distinctWords = 0;
-  int knownWords = 0;
+  int knownWords = 0;                  // remembered: the scheduler's next review is a week away or more
+  int dueWords = 0;                    // due for review now
   std::vector<MissedWord> mostMissed;  // most misses first, at most kMostMissed
+  std::vector<DueWord> due;            // in the order a review play asks them, at most kDueListed
 
   bool empty() const { return answers == 0; }
 };

@@ -49,6 +49,9 @@ thread_local unsigned unflushedReplacements = 0;
 // exchange does not (0.03 ms). A file system without exchange takes the rename.
 // Returns 0 or the errno of the failed step.
 int replaceTarget(const std::string& temp, const std::string& target, bool exchange) {
+#ifndef RENAME_EXCHANGE
+  exchange = false;  // a C library without renameat2 (the browser build's)
+#else
   if (exchange) {
     if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
       // The temporary name now holds the old file; a kill before it goes leaves only a hidden
@@ -61,6 +64,7 @@ int replaceTarget(const std::string& temp, const std::string& target, bool excha
     }
     if (errno != EINVAL && errno != ENOSYS && errno != ENOENT) return errno;
   }
+#endif
   return ::rename(temp.c_str(), target.c_str()) == 0 ? 0 : errno;
 }
 

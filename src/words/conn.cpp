@@ -5,6 +5,7 @@
 
 #include "engine/error_text.h"
 #include "engine/log.h"
+#include "words/builtin_upgrade.h"
 #include "words/db_helper.h"
 
 namespace {
@@ -26,6 +27,8 @@ device::SqliteConnection* Conn::getConnection(const std::string& dbname) {
     const std::string path = helper.getPathDB();
     engine::log("Path of db = " + path);
     conn = std::make_unique<device::SqliteConnection>(path, device::OpenFlags::ReadWrite);
+    // Beyond copying a missing file: a copy made by an older version gets the newer built-in words.
+    words::upgradeBuiltInWords(*conn);
     if (randomSeed()) conn->seedRandom(*randomSeed());
   } catch (const std::exception& e) {
     engine::log(engine::errorMessage(e));

@@ -19,9 +19,9 @@ namespace {
 
 const fs::path kSrc = fs::path(FERNWICK_SOURCE_DIR) / "src";
 
-const std::set<std::string> kBelowGames = {"engine", "device",  "storage",   "speech",
-                                           "audio",  "effects", "kit",       "progress",
-                                           "shell",  "words",   "selfcheck", "learning"};
+const std::set<std::string> kBelowGames = {"engine",    "device",   "storage",  "speech", "audio",
+                                           "effects",   "kit",      "progress", "shell",  "words",
+                                           "selfcheck", "learning", "review"};
 
 // What each layer may include besides itself.
 const std::map<std::string, std::set<std::string>>& allowed() {
@@ -41,7 +41,8 @@ const std::map<std::string, std::set<std::string>>& allowed() {
         {"words", {"engine", "device", "storage", "kit", "shell"}},
         {"selfcheck",
          {"engine", "device", "storage", "speech", "audio", "kit", "progress", "shell", "words"}},
-        {"learning", {"engine", "device", "storage", "speech", "kit", "shell"}},
+        {"review", {}},  // the review scheduler: pure, below the learning record that stores its states
+        {"learning", {"engine", "device", "storage", "speech", "kit", "shell", "words", "review"}},
     };
     for (const char* game : {"games/meaning", "games/spelling", "games/pigquiz", "games/wordboard"})
       t[game] = kBelowGames;
@@ -71,7 +72,7 @@ std::string layerOf(const std::string& relative) {
 const std::vector<std::pair<std::regex, std::string>>& wrappedLibraries() {
   static const std::vector<std::pair<std::regex, std::string>> libs = {
       {std::regex(R"(^SDL)"), "engine/sdl"},
-      {std::regex(R"(^espeak-ng/)"), "device"},
+      {std::regex(R"(^flite/)"), "device"},
       {std::regex(R"(^zip\.h$)"), "device"},
       {std::regex(R"(^SQLiteCpp/)"), "device"},
   };
@@ -150,6 +151,8 @@ TEST(Layers, TheRulesRefuseUpwardSidewaysAndWrappedIncludes) {
       {"shell/x.cpp", "progress/record_files.h", true, false},
       {"kit/kit.cpp", "progress/tinhdiem.h", true, true},  // the kit has no game knowledge
       {"shell/x.cpp", "app/catalog.h", true, true},
+      {"review/memory.cpp", "engine/log.h", true, true},  // the scheduler stays pure
+      {"learning/x.cpp", "review/memory.h", true, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(!refusal(c.file, c.header, c.quoted).empty(), c.refused) << c.file << " -> " << c.header;

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <ctime>
+#include <map>
 
 #include "device/sqlite_mapper.h"
 #include "learning/learning_stats.h"
+#include "learning/word_memory.h"
 #include "storage/app_folder_fixture.h"
 
 namespace fs = std::filesystem;
@@ -70,31 +72,38 @@ TEST_F(LearningRecordTest, StatisticsCountDaysGamesKnownAndMissedWords) {
                                .right = right,
                                .at = noon(daysBack)}));
   };
-  add(learning::kMeaningQuiz, "apple", true, 20);  // outside the 14 days, still counted in totals
-  add(learning::kMeaningQuiz, "apple", true, 2);
-  add(learning::kPigQuiz, "apple", true, 1);
-  add(learning::kWordBoard, "apple", true, 0);  // last three right: known
+  // apple: right each time it came due, until its next review is more than a week away: known.
+  for (int back : {20, 19, 18, 16}) add(learning::kMeaningQuiz, "apple", true, back);  // 20: before the chart
+  add(learning::kPigQuiz, "apple", true, 12);
   add(learning::kSpelling, "bird", true, 0);
   add(learning::kSpelling, "bird", false, 0);
-  add(learning::kSpelling, "bird", true, 0);  // a miss among the last three: not known
+  add(learning::kSpelling, "bird", true, 0);  // just missed: due again soon, not known
   add(learning::kMeaningQuiz, "cat", false, 0);
   add(learning::kMeaningQuiz, "cat", false, 1);
 
   const auto s = learning::readStats(*record.connection(), noon());
-  EXPECT_EQ(s.answers, 9);
+  EXPECT_EQ(s.answers, 10);
   EXPECT_EQ(s.distinctWords, 3);
   EXPECT_EQ(s.knownWords, 1);
+  // cat was missed; apple's week and a half has passed, known or not; bird's last answer was right.
+  EXPECT_EQ(s.dueWords, 2);
+  ASSERT_EQ(s.due.size(), 2u);
+  EXPECT_EQ(s.due[0].word, "cat");  // the least settled first
+  EXPECT_EQ(s.due[0].meaning, "nghĩa cat");
+  EXPECT_EQ(s.due[1].word, "apple");
   ASSERT_EQ(s.days.size(), 14u);
   EXPECT_EQ(s.days.back().day, "2026-12-23");
   EXPECT_EQ(s.days.front().day, "2026-12-10");
-  EXPECT_EQ(s.days.back().right, 3);
+  EXPECT_EQ(s.days.back().right, 2);
   EXPECT_EQ(s.days.back().wrong, 2);
-  EXPECT_EQ(s.days[12].right, 1);  // yesterday: apple in the pig quiz
-  EXPECT_EQ(s.days[12].wrong, 1);  // and cat
+  EXPECT_EQ(s.days[12].right, 0);  // yesterday: cat
+  EXPECT_EQ(s.days[12].wrong, 1);
+  EXPECT_EQ(s.days[1].right, 1);  // twelve days ago: apple in the pig quiz
+  EXPECT_EQ(s.days[0].right, 0);  // the answers of days 16 to 20 are older than the chart
   ASSERT_EQ(s.games.size(), 4u);
   EXPECT_EQ(s.games[0].game, learning::kMeaningQuiz);
-  EXPECT_EQ(s.games[0].answers, 4);
-  EXPECT_EQ(s.games[0].right, 2);
+  EXPECT_EQ(s.games[0].answers, 6);
+  EXPECT_EQ(s.games[0].right, 4);
   ASSERT_EQ(s.mostMissed.size(), 2u);
   EXPECT_EQ(s.mostMissed[0].word, "cat");
   EXPECT_EQ(s.mostMissed[0].misses, 2);
@@ -181,11 +190,12 @@ TEST_F(LearningRecordTest, ARecordOfTheFirstSchemaIsMigratedWithItsAnswers) {
     db.execute("PRAGMA user_version = 1");
     const struct {
       const char* word;
-      int correct;
-    } rows[] = {{"owl", 0}, {"owl", 1}, {"owl", 1}, {"owl", 1}, {"bee", 1}, {"bee", 0}};
+      int correct, daysBack;
+    } rows[] = {{"owl", 0, 10}, {"owl", 1, 9}, {"owl", 1, 8}, {"owl", 1, 7},
+                {"owl", 1, 5},  {"owl", 1, 1}, {"bee", 1, 1}, {"bee", 0, 1}};
     for (const auto& r : rows)
-      db.execute("INSERT INTO answers (at, game, word, meaning, correct) VALUES (?, ?, ?, ?, ?)", noon(),
-                 learning::kSpelling, r.word, std::string("nghĩa ") + r.word, r.correct);
+      db.execute("INSERT INTO answers (at, game, word, meaning, correct) VALUES (?, ?, ?, ?, ?)",
+                 noon(r.daysBack), learning::kSpelling, r.word, std::string("nghĩa ") + r.word, r.correct);
   }
   LearningRecord record(dbPath().string());
   ASSERT_TRUE(record.usable());
@@ -193,11 +203,84 @@ TEST_F(LearningRecordTest, ARecordOfTheFirstSchemaIsMigratedWithItsAnswers) {
   record.record(
       {.game = learning::kSpelling, .word = "bee", .meaning = "con ong", .right = false, .at = noon()});
   const auto s = learning::readStats(*record.connection(), noon());
-  EXPECT_EQ(s.answers, 7);
-  EXPECT_EQ(s.knownWords, 1);  // owl: its last three were right
+  EXPECT_EQ(s.answers, 9);
+  EXPECT_EQ(s.distinctWords, 2);
+  EXPECT_EQ(s.knownWords, 1);  // owl, replayed from its answers: right each time it came due
+  EXPECT_EQ(s.dueWords, 0);    // bee was missed just now: it comes back in a few minutes
+  EXPECT_EQ(learning::readStats(*record.connection(), noon() + review::kRelearnDelay).dueWords, 1);
+  EXPECT_EQ(s.days[12].right, 2);  // the day chart, filled from the answers already there
+  EXPECT_EQ(s.days[12].wrong, 1);
   ASSERT_EQ(s.mostMissed.size(), 2u);
   EXPECT_EQ(s.mostMissed[0].word, "bee");
   EXPECT_EQ(s.mostMissed[0].misses, 2);
   EXPECT_EQ(s.mostMissed[0].meaning, "nghĩa bee");  // the meaning shown with a right answer
-  EXPECT_EQ(s.games[1].answers, 7);
+  EXPECT_EQ(s.games[1].answers, 9);
+}
+
+TEST_F(LearningRecordTest, EachStoredAnswerKeepsTheWordsMemoryStateAsTheSchedulerComputesIt) {
+  const struct {
+    const char* word;
+    bool right;
+    int daysBack;
+  } history[] = {{"owl", false, 5}, {"bee", true, 5},  {"owl", true, 4},
+                 {"owl", true, 3},  {"bee", false, 1}, {"owl", true, 2}};
+  std::map<std::string, review::MemoryState> expected;
+  {
+    LearningRecord record(dbPath().string());
+    for (const auto& h : history) {
+      ASSERT_TRUE(record.record(
+          {learning::kPigQuiz, h.word, std::string("nghĩa ") + h.word, h.right, "", noon(h.daysBack)}));
+      expected[h.word] = review::afterAnswer(expected[h.word], h.right, noon(h.daysBack));
+    }
+    learning::WordMemory memory(*record.connection());
+    for (const auto& [word, state] : expected) {
+      const auto stored = memory.stateOf(word);
+      ASSERT_TRUE(stored) << word;
+      EXPECT_DOUBLE_EQ(stored->halfLife, state.halfLife) << word;
+      EXPECT_EQ(stored->due, state.due) << word;
+      EXPECT_EQ(stored->answers, state.answers) << word;
+      EXPECT_EQ(stored->lapses, state.lapses) << word;
+    }
+    EXPECT_FALSE(memory.stateOf("cat"));
+    EXPECT_EQ(memory.dueCount(noon()), 2);  // bee was missed yesterday; owl's interval has run out
+    const auto due = memory.dueList(noon(), 10);
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(due[0].word, "bee");  // the shorter half-life first
+    EXPECT_EQ(due[0].meaning, "nghĩa bee");
+
+    // A record of the previous schema gets the same states, replayed from its answers.
+    for (const char* undo : {"DROP TABLE word_memory", "DROP TRIGGER answers_days", "DROP TABLE day_stats",
+                             "DROP TABLE totals", "PRAGMA user_version = 2"})
+      record.connection()->execute(undo);
+  }
+  LearningRecord reopened(dbPath().string());
+  learning::WordMemory memory(*reopened.connection());
+  for (const auto& [word, state] : expected) {
+    const auto stored = memory.stateOf(word);
+    ASSERT_TRUE(stored) << word;
+    EXPECT_DOUBLE_EQ(stored->halfLife, state.halfLife) << word;
+    EXPECT_EQ(stored->due, state.due) << word;
+  }
+}
+
+TEST_F(LearningRecordTest, AnswersStoredInsideACallersTransactionAreKeptOrDroppedWithIt) {
+  LearningRecord record(dbPath().string());
+  {
+    device::SqliteTransaction batch(*record.connection());
+    EXPECT_TRUE(
+        record.record({.game = learning::kPigQuiz, .word = "pig", .meaning = "con heo", .right = true}));
+    EXPECT_TRUE(
+        record.record({.game = learning::kPigQuiz, .word = "dog", .meaning = "con chó", .right = false}));
+    batch.commit();
+  }
+  {
+    device::SqliteTransaction dropped(*record.connection());
+    EXPECT_TRUE(
+        record.record({.game = learning::kPigQuiz, .word = "cat", .meaning = "con mèo", .right = true}));
+  }
+  const auto s = learning::readStats(*record.connection(), std::time(nullptr));
+  EXPECT_EQ(s.answers, 2);
+  learning::WordMemory memory(*record.connection());
+  EXPECT_TRUE(memory.stateOf("dog"));
+  EXPECT_FALSE(memory.stateOf("cat"));
 }

@@ -42,7 +42,10 @@ TEST_F(ThongKeScene, FiguresBarsAndMissedWordsComeFromTheRecord) {
   answer("river", "dòng sông", true, 1);
   answer("sun", "mặt trời", true);
   ASSERT_TRUE(h.load("ThongKe"));
-  h.step(2);
+  h.step(1);  // the first frame is drawn before the record is read
+  EXPECT_EQ(h.label("tongcau"), "…");
+  EXPECT_FALSE(h.visible("trong"));
+  h.step(1);
   EXPECT_FALSE(h.visible("trong"));
   EXPECT_EQ(h.label("tongcau"), "4");
   EXPECT_EQ(h.label("tuluyen"), "2");

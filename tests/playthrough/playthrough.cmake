@@ -39,7 +39,10 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${app}/thongtin ${shots} ${WORK_DIR}/words ${WORK_DIR}/cache)
 
 # The word database: ten built-in words (the word board shows all ten pairs) and ten of the player's.
-execute_process(COMMAND ${WORDDB} ${SOURCE_DIR}/words.tsv ${WORK_DIR}/words RESULT_VARIABLE made OUTPUT_QUIET)
+# It carries the package's own built-in version, so that the game keeps it rather than bringing in
+# the package's full list.
+execute_process(COMMAND ${WORDDB} ${SOURCE_DIR}/words.tsv ${WORK_DIR}/words ${SOURCE_DIR}/word_topics.tsv
+                        ${SOURCE_DIR}/../../data/words.version RESULT_VARIABLE made OUTPUT_QUIET)
 if(NOT made EQUAL 0)
   message(FATAL_ERROR "fernwick-worddb failed: ${made}")
 endif()

@@ -43,8 +43,10 @@ struct FakeSpeech : device::SpeechEngine {
     journal->calls.push_back("rate " + fixed(rate));
     requireUp();
   }
-  device::SpeechAudio synthesize(const std::string& text) override {
+  device::SpeechAudio synthesize(const std::string& text,
+                                 const std::vector<device::Pronunciation>& lexicon = {}) override {
     journal->calls.push_back("say " + text);
+    for (const auto& p : lexicon) journal->calls.push_back("as " + p.word + " " + p.phones);
     requireUp();
     journal->spoken.push_back(text);
     // One sample per byte of text: the recorded speech events tell the utterances apart.

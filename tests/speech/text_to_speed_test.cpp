@@ -66,6 +66,50 @@ TEST_F(SpeechWrapper, SecondUtteranceReplacesTheFirstOnTheSpeechChannel) {
   EXPECT_EQ(events[1].samples, std::string("watermelon").size());
 }
 
+TEST_F(SpeechWrapper, AWordIsSaidInTheSenseOfItsMeaning) {
+  FakeSpeech service;
+  TextToSpeed_Orun tts(*eng, service);
+  tts.speak("close", "đóng");
+  tts.speak("close", "gần");  // an own word with another sense: the voice's own reading
+  tts.speak("close");
+  const std::vector<std::string> expected = {"say close", "as close k l ow1 z", "say close", "say close"};
+  std::vector<std::string> said;
+  for (auto& c : service.journal->calls)
+    if (c.rfind("say ", 0) == 0 || c.rfind("as ", 0) == 0) said.push_back(c);
+  EXPECT_EQ(said, expected);
+}
+
+TEST_F(SpeechWrapper, ALongTextIsCutBeforeItIsMade) {
+  FakeSpeech service;
+  TextToSpeed_Orun tts(*eng, service);
+  tts.speak(std::string(100000, 'a'));
+  ASSERT_EQ(service.journal->spoken.size(), 1u);
+  EXPECT_EQ(service.journal->spoken[0].size(), TextToSpeed_Orun::kMaxSpokenCharacters);
+}
+
+TEST(SpokenPart, CutsAtTheLastSpaceWithinTheLimitAndNeverInsideACharacter) {
+  const std::size_t max = TextToSpeed_Orun::kMaxSpokenCharacters;
+  const std::string tenWords = "word word word word word word word word word word ";  // 50 characters
+  const std::string a = "\xC3\xA1";                                                   // á, two bytes
+  std::string accented;
+  for (std::size_t i = 0; i < max + 5; ++i) accented += a;
+  struct Case {
+    std::string text, expected;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"apple", "apple"},
+      {std::string(max, 'x'), std::string(max, 'x')},
+      {std::string(max + 1, 'x'), std::string(max, 'x')},
+      {tenWords + tenWords + "tail", (tenWords + tenWords).substr(0, 2 * tenWords.size() - 1)},
+      {accented, accented.substr(0, max * a.size())},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.size());
+    EXPECT_EQ(TextToSpeed_Orun::spokenPart(c.text), c.expected);
+  }
+}
+
 TEST_F(SpeechWrapper, StoredSpeedIsUsedForLaterUtterances) {
   FakeSpeech service;
   TextToSpeed_Orun tts(*eng, service);

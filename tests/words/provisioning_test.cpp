@@ -8,6 +8,7 @@
 
 #include "device/zip_test_archive.h"
 #include "engine/log.h"
+#include "words/builtin_upgrade.h"
 #include "words/conn.h"
 #include "words/data_service.h"
 #include "words/db_helper.h"
@@ -210,3 +211,78 @@ TEST_F(ProvisioningTest, DataServiceWithoutThePackageFileThrowsAndWritesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+struct Named {
+  std::string name;
+  static constexpr auto columns() { return std::tuple{device::column("name", &Named::name)}; }
+};
+
+std::vector<std::string> names(device::SqliteConnection& db, const std::string& sql) {
+  std::vector<std::string> out;
+  for (const auto& row : db.query<Named>(sql)) out.push_back(row.name);
+  return out;
+}
+
+// A player's copy from before the built-in words had a version: the old tables, no version.
+void makeUnversionedCopy(const fs::path& path) {
+  fs::create_directories(path.parent_path());
+  fwtest::makeWordDb(path, fwtest::userRows(2, "mine"), fwtest::builtInRows(3, "old"));
+  device::SqliteConnection db(path.string(), device::OpenFlags::ReadWrite);
+  db.execute("DROP TABLE default_learnword_version");
+}
+
+}  // namespace
+
+TEST_F(ProvisioningTest, ANewerPackageReplacesTheBuiltInWordsAndKeepsThePlayersOwn) {
+  makeUnversionedCopy(dbPath());
+  packageVersionedWords(fwtest::builtInRows(4, "new"), 5);
+
+  auto* db = Conn::getConnection("tudien");
+  ASSERT_NE(db, nullptr);
+  EXPECT_EQ(words::builtInVersion(*db), 5);
+  EXPECT_THAT(names(*db, "SELECT DEFAULT_LEARNWORD_NAME AS name FROM default_learnword ORDER BY 1"),
+              ElementsAre("new0", "new1", "new2", "new3"));
+  EXPECT_THAT(names(*db, "SELECT LEARNWORD_NAME AS name FROM learnword ORDER BY 1"),
+              ElementsAre("mine0", "mine1"));
+  EXPECT_THAT(
+      names(*db, "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'default_learnword'"),
+      ElementsAre("default_learnword_by_topic"));
+  EXPECT_FALSE(fs::exists(appFolder() / "tudien-moi"));
+  EXPECT_TRUE(engine::platformLog().contains("Built-in words: now version 5"));
+
+  // The next start finds the same version: nothing is replaced again.
+  restart();
+  db = Conn::getConnection("tudien");
+  ASSERT_NE(db, nullptr);
+  EXPECT_FALSE(engine::platformLog().contains("replacing default_learnword"));
+  EXPECT_EQ(words::builtInVersion(*db), 5);
+}
+
+TEST_F(ProvisioningTest, ABuiltInUpgradeThatFailsLeavesTheOldWordsWhole) {
+  const struct {
+    const char* what;
+    bool damaged;
+    const char* logged;
+  } cases[] = {
+      {"the archive's database is not the announced version", false, "does not hold version 6"},
+      {"the archive is damaged", true, "Built-in words: not replaced"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    restart();
+    makeUnversionedCopy(dbPath());
+    packageVersionedWords(fwtest::builtInRows(4, "new"), 5, 6);
+    if (c.damaged) fwtest::writeAll(packagedZip(), "not a zip archive");
+
+    auto* db = Conn::getConnection("tudien");
+    ASSERT_NE(db, nullptr);  // the game goes on with the words it has
+    EXPECT_TRUE(engine::platformLog().contains(c.logged));
+    EXPECT_EQ(words::builtInVersion(*db), 0);
+    EXPECT_THAT(names(*db, "SELECT DEFAULT_LEARNWORD_NAME AS name FROM default_learnword ORDER BY 1"),
+                ElementsAre("old0", "old1", "old2"));
+    EXPECT_EQ(names(*db, "SELECT name FROM pragma_database_list WHERE name = 'goi'").size(), 0u);
+    EXPECT_FALSE(fs::exists(appFolder() / "tudien-moi"));
+  }
+}

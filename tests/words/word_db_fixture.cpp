@@ -16,6 +16,10 @@ void makeWordDb(const fs::path& path, const std::vector<UserRow>& users,
   device::SqliteConnection db(path.string(), device::OpenFlags::ReadWrite | device::OpenFlags::Create);
   db.execute(std::string(worddb::kLearnWordSchema));
   db.execute(std::string(worddb::kDefaultLearnWordSchema));
+  // Made to order, and taken as it is: it claims a version of the built-in words newer than any
+  // package's, so that the start never replaces its rows.
+  db.execute(std::string(worddb::kBuiltInVersionSchema));
+  db.execute("INSERT INTO default_learnword_version (version) VALUES (?)", kMadeToOrderVersion);
   device::SqliteTransaction t(db);
   for (const auto& u : users)
     db.execute(
@@ -68,6 +72,19 @@ void WordDbTest::packageWords(const std::vector<UserRow>& users, const std::vect
   makeWordDb(db, users, builtIn);
   writeZip(packagedZip(), {{"tudien.db", readBytes(db)}});
   fs::remove(db);
+}
+
+void WordDbTest::packageVersionedWords(const std::vector<BuiltInRow>& builtIn, int version, int announced) {
+  const fs::path db = root_ / "made.db";
+  makeWordDb(db, {}, builtIn);
+  {
+    device::SqliteConnection conn(db.string(), device::OpenFlags::ReadWrite);
+    conn.execute("UPDATE default_learnword_version SET version = ?", version);
+    conn.execute("CREATE INDEX default_learnword_by_topic ON default_learnword (DEFAULT_LEARNWORD_TOPIC)");
+  }
+  writeZip(packagedZip(), {{"tudien.db", readBytes(db)}});
+  fs::remove(db);
+  std::ofstream(packageDir() / "assets" / "tudien.version") << (announced ? announced : version) << "\n";
 }
 
 std::vector<std::string>& WordDbTest::traceStatements() {

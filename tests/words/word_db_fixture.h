@@ -20,6 +20,9 @@ struct BuiltInRow {
   std::string name, trans, mean, note;
 };
 
+// The built-in words' version of the databases made below.
+inline constexpr int kMadeToOrderVersion = 1 << 30;
+
 // Creates a database file with the word tables and these rows.
 void makeWordDb(const std::filesystem::path& path, const std::vector<UserRow>& users,
                 const std::vector<BuiltInRow>& builtIn);
@@ -42,6 +45,9 @@ class WordDbTest : public AppFolderTest {
 
   // Builds assets/tudien.zip of the package holding tudien.db with these rows.
   void packageWords(const std::vector<UserRow>& users, const std::vector<BuiltInRow>& builtIn);
+  // The same, as a package whose built-in words are of `version` (in the archive's database and in
+  // assets/tudien.version, which says `announced` instead when that is not 0).
+  void packageVersionedWords(const std::vector<BuiltInRow>& builtIn, int version, int announced = 0);
 
   // The statements run on the shared connection from now on (opens it first).
   std::vector<std::string>& traceStatements();

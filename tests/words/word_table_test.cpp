@@ -227,6 +227,44 @@ TEST(WordTableChecker, DescribesErrorsLikeACompiler) {
             "data/words.tsv: cannot read the word table");
 }
 
+TEST(TopicTable, GivesEveryRowItsTopicAndLevelAndReportsWhatDoesNotFit) {
+  const std::string words =
+      "word\tmean\tnote\ttrans\n"
+      "cat\tcon mèo\tcon mèo\t/kæt/\n"
+      "dog\tcon chó\tcon chó\t/dɒɡ/\n";
+  {
+    WordTable table = worddb::parseWordTable(words);
+    const auto errors =
+        worddb::applyTopicTable(table, "word\ttopic\tlevel\ncat\tanimals\tA1\ndog\tanimals\tA2\n");
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(table.rows[0].topic, "animals");
+    EXPECT_EQ(table.rows[0].level, "A1");
+    EXPECT_EQ(table.rows[1].level, "A2");
+  }
+  const struct {
+    const char* topics;
+    int line;
+    const char* message;
+  } cases[] = {
+      {"word\ttopic\ncat\tanimals\tA1\ndog\tanimals\tA1\n", 1, "header"},
+      {"word\ttopic\tlevel\ncat\tanimals\tA1\ndog\tpets\tA1\n", 3, "unknown topic \"pets\""},
+      {"word\ttopic\tlevel\ncat\tanimals\tC2\ndog\tanimals\tA1\n", 2, "unknown level"},
+      {"word\ttopic\tlevel\ncat\tanimals\tA1\ndog\tanimals\n", 3, "3 tab-separated columns"},
+      {"word\ttopic\tlevel\ncat\tanimals\tA1\n", 0, "\"dog\" (line 3 of the word table) has no topic"},
+      {"word\ttopic\tlevel\ncat\tanimals\tA1\ndog\tanimals\tA1\ncat\tfood\tA1\n", 4,
+       "already given on line 2"},
+      {"word\ttopic\tlevel\ncat\tanimals\tA1\ndog\tanimals\tA1\nowl\tanimals\tA2\n", 4,
+       "not in the word table"},
+  };
+  for (const auto& c : cases) {
+    WordTable table = worddb::parseWordTable(words);
+    const auto errors = worddb::applyTopicTable(table, c.topics);
+    ASSERT_FALSE(errors.empty()) << c.topics;  // a refused line also leaves its word without a topic
+    EXPECT_EQ(errors[0].line, c.line) << c.topics;
+    EXPECT_NE(errors[0].message.find(c.message), std::string::npos) << errors[0].message;
+  }
+}
+
 TEST(Utf8Text, CountsCharactersAndRejectsMalformedText) {
   EXPECT_EQ(worddb::codePointCount("quả táo"), 7u);
   EXPECT_EQ(worddb::codePointCount("đẹp"), 3u);
@@ -297,7 +335,8 @@ const std::vector<Column> kLearnWordColumns = {
 const std::vector<Column> kDefaultLearnWordColumns = {
     {"DEFAULT_LEARNWORD_ID", "INTEGER", false, true}, {"DEFAULT_LEARNWORD_NAME", "TEXT", true, false},
     {"DEFAULT_LEARNWORD_TRANS", "TEXT", true, false}, {"DEFAULT_LEARNWORD_MEAN", "TEXT", true, false},
-    {"DEFAULT_LEARNWORD_NOTE", "TEXT", true, false},
+    {"DEFAULT_LEARNWORD_NOTE", "TEXT", true, false},  {"DEFAULT_LEARNWORD_TOPIC", "TEXT", true, false},
+    {"DEFAULT_LEARNWORD_LEVEL", "TEXT", true, false},
 };
 
 using PackagedArchive = TempDir;
@@ -308,7 +347,8 @@ TEST_F(PackagedArchive, HoldsTheWordDatabaseAtTopLevel) {
   ASSERT_TRUE(fs::exists(dir_ / "tudien.db"));
 
   SQLite::Database db((dir_ / "tudien.db").string(), SQLite::OPEN_READONLY);
-  EXPECT_EQ(userTables(db), (std::set<std::string>{"default_learnword", "learnword"}));
+  EXPECT_EQ(userTables(db),
+            (std::set<std::string>{"default_learnword", "default_learnword_version", "learnword"}));
   EXPECT_EQ(columnsOf(db, "learnword"), kLearnWordColumns);
   EXPECT_EQ(columnsOf(db, "default_learnword"), kDefaultLearnWordColumns);
   EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM learnword"), 0);
@@ -319,6 +359,16 @@ TEST_F(PackagedArchive, HoldsTheWordDatabaseAtTopLevel) {
   EXPECT_EQ(countRows(db, "SELECT COUNT(*) FROM default_learnword"), n);
   EXPECT_EQ(countRows(db, "SELECT MIN(DEFAULT_LEARNWORD_ID) FROM default_learnword"), 1);
   EXPECT_EQ(countRows(db, "SELECT MAX(DEFAULT_LEARNWORD_ID) FROM default_learnword"), n);
+  // Every built-in row has a topic and a level, and the version is the one the package announces.
+  EXPECT_EQ(countRows(db,
+                      "SELECT COUNT(*) FROM default_learnword WHERE DEFAULT_LEARNWORD_TOPIC = '' OR "
+                      "DEFAULT_LEARNWORD_LEVEL NOT IN ('A1', 'A2', 'B1+')"),
+            0);
+  std::ifstream announced(kPackagedArchive.parent_path() / "tudien.version");
+  int version = 0;
+  ASSERT_TRUE(announced >> version);
+  EXPECT_GT(version, 0);
+  EXPECT_EQ(countRows(db, "SELECT version FROM default_learnword_version"), version);
 
   // SQLite's length() counts characters: it must agree with the table's count of short meanings.
   int shortMeanings = 0;
@@ -340,9 +390,9 @@ TEST_F(PackagedArchive, HoldsTheWordDatabaseAtTopLevel) {
 using WordPackage = TempDir;
 
 std::vector<WordRow> sampleRows() {
-  return {{2, "apple", "quả táo", "quả táo đỏ", "/ˈæp.əl/"},
-          {3, "ice cream", "kem", "kem lạnh", "/ˌaɪs ˈkriːm/"},
-          {4, "o'clock", "giờ đúng", "giờ đúng", "/əˈklɒk/"}};
+  return {{2, "apple", "quả táo", "quả táo đỏ", "/ˈæp.əl/", "food", "A1"},
+          {3, "ice cream", "kem", "kem lạnh", "/ˌaɪs ˈkriːm/", "food", "A1"},
+          {4, "o'clock", "giờ đúng", "giờ đúng", "/əˈklɒk/", "time", "A1"}};
 }
 
 TEST_F(WordPackage, WritesRowsInOrderAndReplacesAnOlderDatabase) {

@@ -26,15 +26,21 @@ void removeQuietly(const std::filesystem::path& path) {
   std::filesystem::remove(path, ignored);
 }
 
-void fillDatabase(const std::vector<WordRow>& rows, const std::filesystem::path& path) {
+void fillDatabase(const std::vector<WordRow>& rows, const std::filesystem::path& path, int version) {
   SQLite::Database db(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   SQLite::Transaction transaction(db);
   db.exec(std::string(kLearnWordSchema));
   db.exec(std::string(kDefaultLearnWordSchema));
+  db.exec(std::string(kBuiltInVersionSchema));
+  db.exec("INSERT INTO default_learnword_version (version) VALUES (" + std::to_string(version) + ")");
+  // The topic sources and the review's new words read by topic and by level.
+  db.exec("CREATE INDEX default_learnword_by_topic ON default_learnword (DEFAULT_LEARNWORD_TOPIC)");
+  db.exec("CREATE INDEX default_learnword_by_level ON default_learnword (DEFAULT_LEARNWORD_LEVEL)");
   SQLite::Statement insert(db,
                            "INSERT INTO default_learnword (DEFAULT_LEARNWORD_ID, "
                            "DEFAULT_LEARNWORD_NAME, DEFAULT_LEARNWORD_TRANS, "
-                           "DEFAULT_LEARNWORD_MEAN, DEFAULT_LEARNWORD_NOTE) VALUES (?, ?, ?, ?, ?)");
+                           "DEFAULT_LEARNWORD_MEAN, DEFAULT_LEARNWORD_NOTE, DEFAULT_LEARNWORD_TOPIC, "
+                           "DEFAULT_LEARNWORD_LEVEL) VALUES (?, ?, ?, ?, ?, ?, ?)");
   int id = 0;
   for (const WordRow& row : rows) {
     insert.bind(1, ++id);
@@ -42,6 +48,8 @@ void fillDatabase(const std::vector<WordRow>& rows, const std::filesystem::path&
     insert.bind(3, row.trans);
     insert.bind(4, row.mean);
     insert.bind(5, row.note);
+    insert.bind(6, row.topic);
+    insert.bind(7, row.level);
     insert.exec();
     insert.reset();
   }
@@ -89,14 +97,14 @@ void writeArchive(const std::filesystem::path& dbPath, const std::filesystem::pa
 
 }  // namespace
 
-void writeWordDatabase(const std::vector<WordRow>& rows, const std::filesystem::path& dbPath) {
+void writeWordDatabase(const std::vector<WordRow>& rows, const std::filesystem::path& dbPath, int version) {
   const auto temporary = temporaryBeside(dbPath);
   const auto journal = std::filesystem::path(temporary.string() + "-journal");
   // Leftovers of an interrupted run would otherwise be reopened as a half-filled database.
   removeQuietly(temporary);
   removeQuietly(journal);
   try {
-    fillDatabase(rows, temporary);
+    fillDatabase(rows, temporary, version);
     std::filesystem::rename(temporary, dbPath);
   } catch (...) {
     removeQuietly(temporary);

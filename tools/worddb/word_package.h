@@ -21,14 +21,22 @@ inline constexpr std::string_view kLearnWordSchema =
 inline constexpr std::string_view kDefaultLearnWordSchema =
     "CREATE TABLE default_learnword (DEFAULT_LEARNWORD_ID INTEGER PRIMARY KEY, "
     "DEFAULT_LEARNWORD_NAME TEXT NOT NULL, DEFAULT_LEARNWORD_TRANS TEXT NOT NULL, "
-    "DEFAULT_LEARNWORD_MEAN TEXT NOT NULL, DEFAULT_LEARNWORD_NOTE TEXT NOT NULL)";
+    "DEFAULT_LEARNWORD_MEAN TEXT NOT NULL, DEFAULT_LEARNWORD_NOTE TEXT NOT NULL, "
+    "DEFAULT_LEARNWORD_TOPIC TEXT NOT NULL DEFAULT '', DEFAULT_LEARNWORD_LEVEL TEXT NOT NULL DEFAULT '')";
+
+/// The version of the built-in words in a database: a player's copy whose version is older than
+/// the package's gets the package's default_learnword (its own learnword is kept).
+inline constexpr std::string_view kBuiltInVersionSchema =
+    "CREATE TABLE default_learnword_version (version INTEGER NOT NULL)";
 
 /// Name of the database inside the archive; unpacking the archive yields this file.
 inline constexpr std::string_view kArchiveEntryName = "tudien.db";
 
 /// Writes a fresh database at `dbPath` with both tables; `default_learnword` gets ids 1..N in
-/// row order. Replaces an existing file only once the new one is complete. Throws on failure.
-void writeWordDatabase(const std::vector<WordRow>& rows, const std::filesystem::path& dbPath);
+/// row order, and default_learnword_version holds `version`. Replaces an existing file only once
+/// the new one is complete. Throws on failure.
+void writeWordDatabase(const std::vector<WordRow>& rows, const std::filesystem::path& dbPath,
+                       int version = 0);
 
 /// Packs `dbPath` into a zip archive at `zipPath` holding the single top-level entry
 /// `kArchiveEntryName`, with a fixed time stamp so equal input gives an equal archive.

@@ -188,8 +188,13 @@ WordTable parseWordTable(std::string_view text) {
       continue;
     }
 
-    WordRow row{lineNumber, std::string(columns[0]), std::string(columns[1]), std::string(columns[2]),
-                std::string(columns[3])};
+    WordRow row{lineNumber,
+                std::string(columns[0]),
+                std::string(columns[1]),
+                std::string(columns[2]),
+                std::string(columns[3]),
+                {},
+                {}};  // the topic table gives the topic and level
     // The word board draws ten rows of this table and pairs each button by the first row whose
     // word (or shown meaning) reads exactly like its label. Two drawn rows with the same word or
     // the same note would make one of their buttons match the wrong row, and the board could never

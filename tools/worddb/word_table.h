@@ -22,6 +22,8 @@ struct WordRow {
   std::string mean;   // Vietnamese meaning, precomposed; the quiz filters on its length
   std::string note;   // Vietnamese meaning that the games show
   std::string trans;  // IPA transcription between slashes
+  std::string topic;  // a key of words::kTopics, from the topic table
+  std::string level;  // one of words::kLevels, from the topic table
 };
 
 /// One problem found, with the 1-based line it is on (0 when it concerns the whole table).
@@ -45,6 +47,14 @@ WordTable parseWordTable(std::string_view text);
 
 /// Reads a table file and parses it; an unreadable file gives one error on line 0.
 WordTable loadWordTable(const std::filesystem::path& path);
+
+/// The first line of the topic table, which gives every row of the word table a topic and a level.
+inline constexpr std::string_view kTopicTableHeader = "word\ttopic\tlevel";
+
+/// Sets the topic and level of every row of `table` from the text of a topic table; returns the
+/// problems found, with lines of the topic table (a word of the word table that the topic table
+/// lacks is reported on line 0). A word must appear once, with a known topic and level.
+std::vector<WordTableError> applyTopicTable(WordTable& table, std::string_view text);
 
 /// "PATH:LINE: message", or "PATH: message" for line 0: the form compilers use, so build logs
 /// point at the row.

@@ -9,8 +9,8 @@ const ImageLibrary* ImageLibrary::get(std::string& error) {
     LoadedLibrary library{FW_SDL2_IMAGE_LIBRARY};
     ImageLibrary table;
     Loaded() {
-      library.bind(table.IMG_Load_RW, "IMG_Load_RW");
-      library.bind(table.IMG_LoadSizedSVG_RW, "IMG_LoadSizedSVG_RW");
+      FW_LIBRARY_BIND(library, table, IMG_Load_RW);
+      FW_LIBRARY_BIND(library, table, IMG_LoadSizedSVG_RW);
     }
   };
   static const Loaded loaded;  // initialised once, thread-safe

@@ -5,8 +5,12 @@
 namespace engine::sdl {
 
 LoadedLibrary::LoadedLibrary(const std::string& file) {
+#ifdef __EMSCRIPTEN__
+  (void)file;  // linked in (FW_LIBRARY_BIND)
+#else
   handle_ = SDL_LoadObject(file.c_str());
   if (!handle_) error_ = SDL_GetError();
+#endif
 }
 
 void* LoadedLibrary::symbol(const char* name) {

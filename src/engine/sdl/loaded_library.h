@@ -13,6 +13,14 @@
 
 namespace engine::sdl {
 
+// The browser build has no shared libraries and links these in: a table entry points at the
+// function itself there (FW_LIBRARY_BIND).
+#ifdef __EMSCRIPTEN__
+#define FW_LIBRARY_BIND(library, table, name) ((void)(library), (table).name = &::name)
+#else
+#define FW_LIBRARY_BIND(library, table, name) (library).bind((table).name, #name)
+#endif
+
 class LoadedLibrary {
  public:
   // Opens `file` (a shared object name as the dynamic loader takes it). Never closed: the

@@ -9,7 +9,7 @@ const MixerLibrary* MixerLibrary::get(std::string& error) {
     LoadedLibrary library{FW_SDL2_MIXER_LIBRARY};
     MixerLibrary table;
     Loaded() {
-#define FW_MIXER_BIND(name) library.bind(table.name, #name);
+#define FW_MIXER_BIND(name) FW_LIBRARY_BIND(library, table, name);
       FW_MIXER_FUNCTIONS(FW_MIXER_BIND)
 #undef FW_MIXER_BIND
     }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/nine_slice.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -59,6 +61,27 @@ Placed place(const DrawItem& item, const Letterbox& box, float share) {
   return p;
 }
 
+// A picture drawn as nine slices: only unturned, unflipped and whole, else it is drawn as usual.
+bool sliced(const DrawItem& item) {
+  return item.sliceBorder > 0 && item.slicePictureW > 0 && item.slicePictureH > 0 && item.angle == 0 &&
+         item.fill >= 1 && !item.flipX && !item.flipY;
+}
+
+engine::NineSlice slicesOf(const DrawItem& item, const Letterbox& box) {
+  const SDL_FRect d = place(item, box, 1).dst;
+  return engine::nineSlice(item.slicePictureW, item.slicePictureH, item.sliceBorder, box.scale, d.w, d.h);
+}
+
+// The size a sprite's picture is rasterized at: that of its rectangle, or its own shape for nine
+// slices.
+SDL_FPoint rasterSize(const DrawItem& item, const Letterbox& box) {
+  if (sliced(item)) {
+    const engine::NineSlice s = slicesOf(item, box);
+    return {s.rasterW, s.rasterH};
+  }
+  return {item.w * box.scale, item.h * box.scale};
+}
+
 }  // namespace
 
 constexpr int kTileSide = 256;
@@ -98,7 +121,7 @@ std::vector<SpriteRequest> Painter::picturesOf(const DrawList& list, const Lette
   std::vector<SpriteRequest> wanted;
   for (const DrawItem& item : list)
     if (item.kind == DrawItem::Kind::Sprite && drawable(item) && item.w > 0 && item.h > 0)
-      wanted.push_back({item.sprite, item.w * box.scale, item.h * box.scale});
+      wanted.push_back({item.sprite, rasterSize(item, box).x, rasterSize(item, box).y});
   return wanted;
 }
 
@@ -155,7 +178,7 @@ bool Painter::spansViewport(const DrawItem& item, const Letterbox& box) {
 bool Painter::coversViewport(const DrawItem& item, const Letterbox& box) {
   if (!spansViewport(item, box)) return false;
   return item.kind == DrawItem::Kind::Rect ||
-         sprites_.get(item.sprite, item.w * box.scale, item.h * box.scale).opaque;
+         sprites_.get(item.sprite, rasterSize(item, box).x, rasterSize(item, box).y).opaque;
 }
 
 void Painter::paint(const DrawList& list, const Letterbox& box) {
@@ -375,9 +398,36 @@ void Painter::fillTranslucent(const SDL_FRect& dst, const Color& color) {
 
 void Painter::drawSprite(const DrawItem& item, const Letterbox& box) {
   if (item.w <= 0 || item.h <= 0 || item.fill <= 0) return;
+  if (sliced(item)) {
+    drawSliced(item, box);
+    return;
+  }
   const SpriteTexture s = sprites_.get(item.sprite, item.w * box.scale, item.h * box.scale);
   if (!s.texture) return;
   copy(s.texture, s.width, s.height, s.opaque, item, box);
+}
+
+void Painter::drawSliced(const DrawItem& item, const Letterbox& box) {
+  const engine::NineSlice slices = slicesOf(item, box);
+  const SpriteTexture s = sprites_.get(item.sprite, slices.rasterW, slices.rasterH);
+  if (!s.texture) return;
+  const SDL_FRect d = place(item, box, 1).dst;
+  // The raster may be a pixel or two off the asked size (the cache's step): scale the parts to it.
+  const float sx = static_cast<float>(s.width) / slices.rasterW,
+              sy = static_cast<float>(s.height) / slices.rasterH;
+  tint(s.texture, item.color);
+  SDL_SetTextureBlendMode(s.texture,
+                          s.opaque && item.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  for (std::size_t i = 0; i < slices.from.size(); ++i) {
+    const engine::SliceRect& f = slices.from[i];
+    const engine::SliceRect& t = slices.to[i];
+    if (f.w <= 0 || f.h <= 0 || t.w <= 0 || t.h <= 0) continue;
+    const SDL_Rect src{static_cast<int>(std::lround(f.x * sx)), static_cast<int>(std::lround(f.y * sy)),
+                       std::max(1, static_cast<int>(std::lround(f.w * sx))),
+                       std::max(1, static_cast<int>(std::lround(f.h * sy)))};
+    const SDL_FRect dst{d.x + t.x, d.y + t.y, t.w, t.h};
+    SDL_RenderCopyF(renderer_, s.texture, &src, &dst);
+  }
 }
 
 // A picture is rasterized a few pixels larger than it is drawn (its size is rounded up to the

@@ -53,6 +53,7 @@ class Painter {
   SDL_Texture* mirroredCopy(const std::string& name, const SpriteTexture& picture, int flip);
   void drawRect(const DrawItem& item, const Letterbox& box);
   void drawSprite(const DrawItem& item, const Letterbox& box);
+  void drawSliced(const DrawItem& item, const Letterbox& box);
   void drawText(const DrawItem& item, const Letterbox& box);
   void drawFocus(const DrawItem& item, const Letterbox& box);
   // The item's text texture, made if it is not cached yet.

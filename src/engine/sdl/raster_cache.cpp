@@ -30,7 +30,8 @@ std::string RasterCache::keyOf(const std::string& name, const std::string& sourc
   const auto time = fs::last_write_time(sourcePath, ec);
   if (ec) return {};
   std::ostringstream k;
-  k << name << '|' << width << 'x' << height << '|' << size << '|' << time.time_since_epoch().count();
+  k << name << '|' << width << 'x' << height << '|' << size << '|'
+    << static_cast<long long>(time.time_since_epoch().count());  // 128 bits with some libc++
   return k.str();
 }
 

@@ -54,6 +54,7 @@ struct SdlBackend::Impl {
   void prepare() {
     sdl::texture_memory::install();
     auto fonts = std::make_unique<sdl::FontSource>(sdl::FontFiles::find(options.assetRoot));
+    if (options.startHelpers) options.startHelpers();
     painter = std::make_unique<sdl::Painter>(nullptr, options.assetRoot, true, options.rasterCacheFolder,
                                              std::move(fonts));
     audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);

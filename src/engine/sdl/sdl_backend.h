@@ -11,6 +11,7 @@
 //   while (game.step()) {}
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,9 @@ struct SdlBackendOptions {
   // device and the window for the exit to close, which is quicker than closing them (a
   // program's quit is then not held up by the mixer's last periods or by the display).
   bool lastInProcess = false;
+  // Called where the back-end starts its own helper threads, so that the caller's helpers (the
+  // voice) start at the same point of the start-up.
+  std::function<void()> startHelpers;
 };
 
 enum class SdlRendererKind { Software, Accelerated };

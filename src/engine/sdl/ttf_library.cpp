@@ -9,7 +9,7 @@ const TtfLibrary* TtfLibrary::get(std::string& error) {
     LoadedLibrary library{FW_SDL2_TTF_LIBRARY};
     TtfLibrary table;
     Loaded() {
-#define FW_TTF_BIND(name) library.bind(table.name, #name);
+#define FW_TTF_BIND(name) FW_LIBRARY_BIND(library, table, name);
       FW_TTF_FUNCTIONS(FW_TTF_BIND)
 #undef FW_TTF_BIND
     }

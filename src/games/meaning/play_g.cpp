@@ -152,7 +152,8 @@ void Play_G::ghiLoa(const std::string& text) {
 void Play_G::clickBtnPhatAm() {
   if (solandoc <= 0 || _viTriChoi < 0 || _viTriChoi >= static_cast<int>(lw.size())) return;
   solandoc -= 1;
-  if (tts) tts->speak(lw[static_cast<std::size_t>(_viTriChoi)].LEARNWORD_NAME);
+  const LearnWord& asked = lw[static_cast<std::size_t>(_viTriChoi)];
+  if (tts) tts->speak(asked.LEARNWORD_NAME, asked.LEARNWORD_MEAN);
   ghiLoa(solandoc <= 0 ? "Tạm die rùi nhé!" : "Còn " + std::to_string(solandoc) + " lượt đọc");
 }
 

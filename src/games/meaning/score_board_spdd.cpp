@@ -9,14 +9,13 @@
 #include "games/meaning/meaning_text.h"
 #include "games/meaning/play_g.h"
 #include "kit/layout.h"
+#include "kit/results.h"
 #include "progress/play_credit.h"
 #include "progress/record_files.h"
+#include "progress/screens/record_totals.h"
 #include "shell/scene_names.h"
 
 namespace {
-
-constexpr engine::Color kRed{1, 0, 0, 1};
-constexpr engine::Color kGreen{0, 0.62f, 0, 1};  // pure green reads poorly on white: a darker one
 
 // Coins stay within the 32-bit range of the record file.
 int clampedCoins(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
@@ -28,31 +27,12 @@ engine::Text& rowLabel(engine::GameObject& row, const char* name) {
   return *t;
 }
 
-// Sets a row label's text, with a smaller font when a long text would not fit its width on one
-// line (a bold character takes about 0.62 of the font size).
-void setCell(engine::Text& cell, const std::string& text, float fontSize) {
-  cell.text = text;
-  const float width = cell.gameObject().transform().size().x;
-  const auto chars = static_cast<float>(meaning::characterCount(text));
-  cell.fontSize = chars > 0 ? std::clamp(width / (0.62f * chars), fontSize * 0.7f, fontSize) : fontSize;
-}
-
-// A total read back from the record file for its label; "?" when the file cannot be read.
-std::string totalText(ThongTinDau which) {
-  try {
-    return std::to_string(ThongTin::layra(which));
-  } catch (const std::exception& e) {
-    engine::log(std::string("Loi: ") + e.what());
-    return "?";
-  }
-}
-
 }  // namespace
 
 void ScoreBoardSPDD::fields(engine::FieldVisitor& f) {
   f("row", row)("cap", cap)("tongdiem", tongdiem)("tongtien", tongtien)("dung", dung)("tien", tien);
   f("win", win)("dauwin", dauwin)("lose", lose)("daulose", daulose);
-  f.optional("thongbao", thongbao);
+  f.optional("thongbao", thongbao).optional("thongbaoloi", thongbaoloi).optional("tongket", tongket);
 }
 
 void ScoreBoardSPDD::start() {
@@ -83,7 +63,7 @@ void ScoreBoardSPDD::start() {
   if (dung) dung->text = std::to_string(Play_G::socaudung);
   if (tien) {
     tien->text = std::to_string(coins);
-    tien->color = coins < 0 ? kRed : kGreen;
+    kit::markAnswer(*tien, coins >= 0);
   }
   showTotals();
 }
@@ -91,37 +71,24 @@ void ScoreBoardSPDD::start() {
 void ScoreBoardSPDD::buildRows() {
   if (!row) throw std::runtime_error("the board has no row template");
   engine::GameObject* board = row->parent();
-  if (engine::GameObject* first = row->child(kWordLabel))
-    if (auto* t = first->getComponent<engine::Text>()) rowFont_ = t->fontSize;
   const kit::RowsDef layout{.top = row->transform().localPosition().y + row->transform().size().y / 2,
                             .bottom = -board->transform().size().y / 2 + 60,
                             .rowHeight = row->transform().size().y,
                             .minRowHeight = 40};
   for (int i = 0; i < len; ++i) {
     const LearnWord& w = list[static_cast<std::size_t>(i)];
-    engine::GameObject& r = engine().instantiate(*row, board);
+    engine::GameObject& r = kit::addBoardRow(engine(), *row, *board, layout, i, len,
+                                             {{kWordLabel, std::to_string(i + 1) + "/ " + w.LEARNWORD_NAME},
+                                              {kAnswerLabel, w.WORD_NAME},
+                                              {kMeaningLabel, w.LEARNWORD_MEAN}});
     r.setName("row" + std::to_string(i + 1));
-    r.transform().setLocalScale({1, 1, 0});
-    r.transform().setLocalPosition(kit::rowAt(layout, i, len));
-    r.setActive(true);
-    // Every other row on a light band, so a long board reads across.
-    if (i % 2 == 1)
-      if (auto* band = r.getComponent<engine::Image>()) band->color.a = 0;
-    engine::Text& word = rowLabel(r, kWordLabel);
-    engine::Text& answer = rowLabel(r, kAnswerLabel);
-    engine::Text& meaningCell = rowLabel(r, kMeaningLabel);
-    setCell(word, std::to_string(i + 1) + "/ " + w.LEARNWORD_NAME, rowFont_);
-    setCell(answer, w.WORD_NAME, rowFont_);
-    answer.color = w.WORD_NAME == w.LEARNWORD_MEAN ? kGreen : kRed;
-    setCell(meaningCell, w.LEARNWORD_MEAN, rowFont_);
+    rowLabel(r, kWordLabel);
+    rowLabel(r, kMeaningLabel);
+    kit::markAnswer(rowLabel(r, kAnswerLabel), w.WORD_NAME == w.LEARNWORD_MEAN);
   }
 }
 
-void ScoreBoardSPDD::showTotals() {
-  if (cap) cap->text = totalText(ThongTinDau::CapDo);
-  if (tongdiem) tongdiem->text = totalText(ThongTinDau::TongDiem);
-  if (tongtien) tongtien->text = totalText(ThongTinDau::TongTien);
-}
+void ScoreBoardSPDD::showTotals() { progress::showRecordTotals(cap.get(), tongdiem.get(), tongtien.get()); }
 
 void ScoreBoardSPDD::showOutcome(bool won) {
   for (auto* o : {&win, &dauwin})
@@ -141,7 +108,8 @@ int ScoreBoardSPDD::settle(bool won) {
   } catch (const std::exception& e) {
     // Nothing was written: the record file is as it was before the play.
     engine::log(std::string("Loi: the stake of this play was not settled: ") + e.what());
-    if (thongbao) thongbao->text = "Không lưu được số xu của lượt này, số xu vẫn như cũ.";
+    if (thongbaoloi) thongbaoloi->setActive(true);
+    if (tongket) tongket->setActive(false);
     return coins;
   }
 }

@@ -26,6 +26,8 @@ class ScoreBoardSPDD : public engine::Behaviour<ScoreBoardSPDD> {
   // Says that no play took place when the words ran out before it began, or that the stake could
   // not be saved (may be left out).
   engine::Ref<engine::Text> thongbao;
+  // Shown in the totals' place when the stake could not be saved (may be left out).
+  engine::Ref<engine::GameObject> thongbaoloi, tongket;
 
   void start() override;
   void fields(engine::FieldVisitor& f) override;
@@ -37,7 +39,6 @@ class ScoreBoardSPDD : public engine::Behaviour<ScoreBoardSPDD> {
   int settle(bool won);
   void showTotals();
   void showOutcome(bool won);
-  float rowFont_ = 36;  // the template's
 };
 
 class SetButtonSPDD : public engine::Behaviour<SetButtonSPDD> {

@@ -3,39 +3,15 @@
 #include "games/meaning/look.h"
 #include "games/meaning/scenes.h"
 #include "games/meaning/start_g.h"
-#include "progress/screens/level_display.h"
-#include "shell/loading.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
+#include "shell/start_screen.h"
 
 namespace meaning {
 
 using namespace kit;
 
 namespace {
-
-// A panel with a message and one confirm button; returns the panel, the button through `confirm`.
-GameObject& messagePanel(Engine& e, GameObject& ui, const char* name, const char* title, const char* message,
-                         const char* confirmName, const char* confirmText,
-                         engine::Ref<engine::Button>& confirm) {
-  auto& panel = modal(e, ui, {.name = name, .title = title, .cardSize = {900, 640}, .cardY = 40});
-  auto& card = cardOf(panel);
-  label(e, &card,
-        {.name = "Message",
-         .text = message,
-         .position = {0, 40, 0},
-         .size = {780, 230},
-         .fontSize = 46,
-         .color = palette::ink});
-  confirm = &button(e, &card,
-                    {.name = confirmName,
-                     .sprite = "images/button_green.svg",
-                     .text = confirmText,
-                     .position = {0, -200, 0},
-                     .size = {400, 140},
-                     .fontSize = 52});
-  return panel;
-}
 
 GameObject& stakeInput(Engine& e, GameObject& card) {
   auto& box = image(e, &card,
@@ -62,7 +38,7 @@ GameObject& stakeInput(Engine& e, GameObject& card) {
                       .position = {40, 0, 0},
                       .size = {520, 120},
                       .fontSize = 48,
-                      .color = {0.45f, 0.4f, 0.55f, 1}});
+                      .color = palette::muted});
   auto& field = box.addComponent<engine::InputField>();
   field.textLabel = &text;
   field.placeholderLabel = &hint;
@@ -75,27 +51,16 @@ GameObject& stakeInput(Engine& e, GameObject& card) {
 }  // namespace
 
 void buildStartSpdd(Engine& e) {
-  shell::addAudioManager(e, "AudioManager", "sounds/music_loop.wav");
-  auto& manager = e.createObject("Manager");
-  auto& start = manager.addComponent<Start_G>();
-  manager.addComponent<engine::GameKeys>().keys = {"return"};  // Enter starts the play
-  auto& menu = manager.addComponent<MenuLink>();
-
-  auto& ui = canvas(e);
-  background(e, ui, "images/bg_meaning.svg");
-  addProgressBadges(e, ui);
+  shell::StartScreen screen(e, {.background = "images/bg_meaning.svg"});
+  auto& start = screen.manager().addComponent<Start_G>();
+  screen.manager().addComponent<engine::GameKeys>().keys = {"return"};  // Enter starts the play
+  auto& menu = screen.manager().addComponent<MenuLink>();
+  auto& ui = screen.ui();
   shell::cornerButton(e, ui, "ButtonMenu", "images/icon_back.svg", {-452, 870, 0}, menu, "ButtonMenu");
   image(
       e, &ui,
       {.name = "Picture", .sprite = "images/menu_meaning.svg", .position = {0, 620, 0}, .size = {260, 260}});
-  label(e, &ui,
-        {.name = "Title",
-         .text = "Nghe chọn nghĩa",
-         .position = {0, 430, 0},
-         .size = {1000, 130},
-         .fontSize = 88,
-         .color = look::onSky,
-         .bold = true});
+  screen.title("Nghe chọn nghĩa", {0, 430, 0}, 88, look::onSky);
 
   auto& card =
       image(
@@ -135,27 +100,11 @@ void buildStartSpdd(Engine& e) {
          .fontSize = 48,
          .color = palette::ink,
          .bold = true});
-  struct Count {
-    const char* name;
-    const char* text;
-    const char* sprite;
-    void (Start_G::*pick)();
-  };
-  const Count counts[] = {{"socau_5cau", "5 câu", "images/button_green.svg", &Start_G::socau_5cau},
-                          {"socau_10cau", "10 câu", "images/button_orange.svg", &Start_G::socau_10cau},
-                          {"socau_15cau", "15 câu", "images/button_purple.svg", &Start_G::socau_15cau}};
-  float x = -300;
-  for (const Count& c : counts) {
-    boundButton(e, &card,
-                {.name = c.name,
-                 .sprite = c.sprite,
-                 .text = c.text,
-                 .position = {x, -190, 0},
-                 .size = {270, 160},
-                 .fontSize = 54},
-                start, c.pick);
-    x += 300;
-  }
+  const auto counts =
+      screen.countChoice(card, {"socau_5cau", "socau_10cau", "socau_15cau"}, "câu", {0, -190, 0}, 54);
+  counts[0]->bind(start, &Start_G::socau_5cau);
+  counts[1]->bind(start, &Start_G::socau_10cau);
+  counts[2]->bind(start, &Start_G::socau_15cau);
   label(e, &card,
         {.name = "Seconds",
          .text = "Mỗi câu có 10 giây, mỗi từ được nghe 3 lần.",
@@ -169,31 +118,51 @@ void buildStartSpdd(Engine& e) {
                           .position = {0, -415, 0},
                           .size = {860, 70},
                           .fontSize = 34,
-                          .color = {0.45f, 0.4f, 0.55f, 1}});
+                          .color = palette::muted});
 
-  start.modalPanel =
-      &messagePanel(e, ui, "modalPanel", "Chưa nhập số xu", "Hãy nhập số xu muốn cược rồi chọn số câu hỏi.",
-                    "XacNhanBnt", "Đồng ý", start.XacNhanBnt);
-  start.modalPanel_tongtien = &messagePanel(e, ui, "modalPanel_tongtien", "Số xu không hợp lệ",
-                                            "Số xu cược phải lớn hơn 0 và không quá số xu bạn đang có.",
-                                            "XacNhanBnt_checktien", "Đồng ý", start.XacNhanBnt_checktien);
-  start.modalPanel_thieutu =
-      &messagePanel(e, ui, "modalPanel_thieutu", "Chưa đủ từ",
+  const auto noStake = screen.notice("modalPanel", "Chưa nhập số xu",
+                                     "Hãy nhập số xu muốn cược rồi chọn số câu hỏi.", "XacNhanBnt", "Đồng ý");
+  start.modalPanel = noStake.panel;
+  start.XacNhanBnt = noStake.button;
+  const auto badStake = screen.notice("modalPanel_tongtien", "Số xu không hợp lệ",
+                                      "Số xu cược phải lớn hơn 0 và không quá số xu bạn đang có.",
+                                      "XacNhanBnt_checktien", "Đồng ý");
+  start.modalPanel_tongtien = badStake.panel;
+  start.XacNhanBnt_checktien = badStake.button;
+  const auto fewWords =
+      screen.notice("modalPanel_thieutu", "Chưa đủ từ",
                     "Chưa có đủ từ để chơi. Hãy thêm từ ở mục \"Từ của tôi\" trong menu rồi thử lại.",
-                    "XacNhanBnt_thieutu", "Đã hiểu", start.XacNhanBnt_thieutu);
+                    "XacNhanBnt_thieutu", "Đã hiểu");
+  start.modalPanel_thieutu = fewWords.panel;
+  start.XacNhanBnt_thieutu = fewWords.button;
   // A damaged record: what is wrong, and the way to the check that repairs it.
-  auto& damaged = modal(e, ui, {"modalPanel_hoso", "Hồ sơ bị hỏng", {900, 640}, 40});
+  auto& damaged = modal(
+      e, ui, {.name = "modalPanel_hoso", .title = "Hồ sơ bị hỏng", .cardSize = {900, 640}, .cardY = 40});
   auto& damagedCard = cardOf(damaged);
-  label(e, &damagedCard, {"Message", Start_G::kRecordDamaged, {0, 40, 0}, {780, 230}, 46, palette::ink});
-  start.XacNhanBnt_hoso =
-      &button(e, &damagedCard,
-              {"XacNhanBnt_hoso", "images/button_green.svg", "Đóng", {-250, -200, 0}, {300, 140}, 52});
+  label(e, &damagedCard,
+        {.name = "Message",
+         .text = Start_G::kRecordDamaged,
+         .position = {0, 40, 0},
+         .size = {780, 230},
+         .fontSize = 46});
+  start.XacNhanBnt_hoso = &button(e, &damagedCard,
+                                  {.name = "XacNhanBnt_hoso",
+                                   .sprite = "images/button_green.svg",
+                                   .text = "Đóng",
+                                   .position = {-250, -200, 0},
+                                   .size = {300, 140},
+                                   .fontSize = 52});
   boundButton(e, &damagedCard,
-              {"moKiemTraMay", "images/button_orange.svg", "Kiểm tra máy", {170, -200, 0}, {480, 140}, 52},
+              {.name = "moKiemTraMay",
+               .sprite = "images/button_orange.svg",
+               .text = "Kiểm tra máy",
+               .position = {170, -200, 0},
+               .size = {480, 140},
+               .fontSize = 52},
               start, &Start_G::moKiemTraMay);
   start.modalPanel_hoso = &damaged;
 
-  auto& loading = buildLoadingPanel(e, ui);
+  auto& loading = screen.loadingPanel();
   start.ProgressBar = &loading;
 }
 

@@ -4,6 +4,7 @@
 #include "games/meaning/look.h"
 #include "games/meaning/scenes.h"
 #include "games/meaning/score_board_spdd.h"
+#include "kit/results.h"
 #include "shell/scenes/common.h"
 
 namespace meaning {
@@ -12,7 +13,6 @@ using namespace kit;
 
 namespace {
 
-constexpr Color kCaption{0.45f, 0.4f, 0.55f, 1};
 constexpr float kBoardHeight = 1160;
 constexpr float kRowHeight = 72;
 
@@ -42,43 +42,6 @@ GameObject& picture(Engine& e, GameObject& ui, const char* name, const char* spr
   return p;
 }
 
-// A caption and a value label side by side on a pill; returns the value label.
-engine::Text& total(Engine& e, GameObject& parent, const char* name, const char* icon, const char* caption,
-                    float captionWidth, Vec3 at, float width) {
-  auto& box = image(e, &parent,
-                    {.name = std::string(name) + "Box",
-                     .sprite = "",
-                     .position = at,
-                     .size = {width, 96},
-                     .tint = look::pill})
-                  .gameObject();
-  float x = -width / 2 + 20;
-  if (icon) {
-    image(e, &box, {.name = "Icon", .sprite = icon, .position = {x + 36, 0, 0}, .size = {72, 72}});
-    x += 84;
-  }
-  label(e, &box,
-        {.name = "Caption",
-         .text = caption,
-         .position = {x + captionWidth / 2, 0, 0},
-         .size = {captionWidth, 90},
-         .fontSize = 34,
-         .color = kCaption,
-         .bold = true,
-         .halign = engine::HAlign::Left});
-  const float valueLeft = x + captionWidth + 12;
-  const float valueWidth = width / 2 - 16 - valueLeft;
-  return label(e, &box,
-               {.name = name,
-                .text = "",
-                .position = {valueLeft + valueWidth / 2, 0, 0},
-                .size = {valueWidth, 90},
-                .fontSize = 50,
-                .color = palette::ink,
-                .bold = true,
-                .halign = engine::HAlign::Left});
-}
-
 }  // namespace
 
 void buildWinSpdd(Engine& e) {
@@ -104,39 +67,21 @@ void buildWinSpdd(Engine& e) {
                    .gameObject();
   const float top = kBoardHeight / 2 - 30;
   // Inside the card's inner frame (about 920 wide).
-  const float columns[] = {-295, 30, 320};
-  const float widths[] = {320, 290, 260};
-  const char* headers[] = {"Từ đã nghe", "Bạn chọn", "Nghĩa đúng"};
-  for (int i = 0; i < 3; ++i)
-    label(e, &card,
-          {.name = std::string("Header") + std::to_string(i + 1),
-           .text = headers[i],
-           .position = {columns[i], top - 35, 0},
-           .size = {widths[i], 70},
-           .fontSize = 38,
-           .color = kCaption,
-           .bold = true,
-           .halign = engine::HAlign::Left});
-  auto& row = image(e, &card,
-                    {.name = "row",
-                     .sprite = "",
-                     .position = {0, top - 70 - kRowHeight / 2, 0},
-                     .size = {910, kRowHeight},
-                     .tint = {0.42f, 0.36f, 0.79f, 0.1f}})
-                  .gameObject();
-  const char* names[] = {ScoreBoardSPDD::kWordLabel, ScoreBoardSPDD::kAnswerLabel,
-                         ScoreBoardSPDD::kMeaningLabel};
-  for (int i = 0; i < 3; ++i)
-    label(e, &row,
-          {.name = names[i],
-           .text = "",
-           .position = {columns[i], 0, 0},
-           .size = {widths[i], kRowHeight - 6},
-           .fontSize = 34,
-           .color = palette::ink,
-           .bold = i == 0,
-           .halign = engine::HAlign::Left});
-  row.setActive(false);
+  const BoardDef boardDef{
+      .columns = {{.name = ScoreBoardSPDD::kWordLabel,
+                   .heading = "Từ đã nghe",
+                   .x = -295,
+                   .width = 320,
+                   .bold = true},
+                  {.name = ScoreBoardSPDD::kAnswerLabel, .heading = "Bạn chọn", .x = 30, .width = 290},
+                  {.name = ScoreBoardSPDD::kMeaningLabel, .heading = "Nghĩa đúng", .x = 320, .width = 260}},
+      .headingY = top - 35,
+      .rowWidth = 910,
+      .rowHeight = kRowHeight,
+      .fontSize = 34};
+  boardHeadings(e, card, boardDef);
+  auto& row = boardRowTemplate(e, card, boardDef);
+  row.transform().setLocalPosition({0, top - 70 - kRowHeight / 2, 0});
   board.row = &row;
   board.thongbao = &label(e, &card,
                           {.name = "thongbao",
@@ -147,34 +92,45 @@ void buildWinSpdd(Engine& e) {
                            .color = palette::ink,
                            .bold = true});
 
-  // The totals after the settlement.
-  board.dung = &total(e, ui, "dung", "images/tick.svg", "Câu đúng", 214, {-258, -600, 0}, 500);
-  board.tien = &total(e, ui, "tien", "images/coin.svg", "Xu cược", 170, {258, -600, 0}, 500);
-  board.cap = &total(e, ui, "cap", "images/star.svg", "Cấp", 76, {-344, -715, 0}, 328);
-  board.tongdiem = &total(e, ui, "tongdiem", nullptr, "Điểm", 104, {0, -715, 0}, 328);
-  board.tongtien = &total(e, ui, "tongtien", "images/coin.svg", "Xu", 50, {344, -715, 0}, 328);
+  // The totals after the settlement, or in their place the notice that it could not be saved.
+  auto& totals = e.createObject("tongket", &ui);
+  board.dung = &totalPill(e, totals,
+                          {.name = "dung",
+                           .caption = "Câu đúng",
+                           .icon = "images/tick.svg",
+                           .position = {-258, -585, 0},
+                           .size = {500, 120}});
+  board.tien = &totalPill(e, totals,
+                          {.name = "tien",
+                           .caption = "Xu cược",
+                           .icon = "images/coin.svg",
+                           .position = {258, -585, 0},
+                           .size = {500, 120}});
+  board.cap = &totalPill(e, totals,
+                         {.name = "cap",
+                          .caption = "Cấp",
+                          .icon = "images/star.svg",
+                          .position = {-345, -712, 0},
+                          .size = {320, 120}});
+  board.tongdiem = &totalPill(e, totals,
+                              {.name = "tongdiem",
+                               .caption = "Điểm",
+                               .icon = "images/tick.svg",
+                               .position = {0, -712, 0},
+                               .size = {320, 120}});
+  board.tongtien = &totalPill(e, totals,
+                              {.name = "tongtien",
+                               .caption = "Xu",
+                               .icon = "images/coin.svg",
+                               .position = {345, -712, 0},
+                               .size = {320, 120}});
+  board.thongbaoloi = &notCreditedNotice(e, ui, {0, -650, 0}, {1010, 250});
+  board.tongket = &totals;
 
-  struct Way {
-    const char* name;
-    const char* text;
-    const char* sprite;
-    void (SetButtonSPDD::*go)();
-  };
-  const Way ways[] = {{"PlayAgain", "Chơi lại", "images/button_green.svg", &SetButtonSPDD::PlayAgain},
-                      {"Menu", "Menu", "images/button_blue.svg", &SetButtonSPDD::Menu},
-                      {"Home", "Trang chủ", "images/button_orange.svg", &SetButtonSPDD::Home}};
-  float x = -345;
-  for (const Way& w : ways) {
-    boundButton(e, &ui,
-                {.name = w.name,
-                 .sprite = w.sprite,
-                 .text = w.text,
-                 .position = {x, -850, 0},
-                 .size = {330, 140},
-                 .fontSize = 46},
-                buttons, w.go);
-    x += 345;
-  }
+  const ResultsButtons ways = resultsButtons(e, ui);
+  ways.playAgain->bind(buttons, &SetButtonSPDD::PlayAgain);
+  ways.menu->bind(buttons, &SetButtonSPDD::Menu);
+  ways.home->bind(buttons, &SetButtonSPDD::Home);
 }
 
 }  // namespace meaning

@@ -22,9 +22,18 @@ void PlayerController::fields(engine::FieldVisitor& f) {
   f.optional("anim", anim);
 }
 
+namespace {
+// The meaning of the word being asked, so that the voice says the word in that sense.
+std::string askedMeaning(const Play_G1& g) {
+  const auto i = static_cast<std::size_t>(g._viTriChoi - 1);
+  if (g._viTriChoi < 1 || i >= Play_G1::lw.size() || Play_G1::lw[i].LEARNWORD_NAME != g.text) return {};
+  return Play_G1::lw[i].LEARNWORD_MEAN;
+}
+}  // namespace
+
 void PlayerController::start() {
   tts2 = std::make_shared<TextToSpeed_Orun>(engine());
-  tts2->speak(game->text);
+  tts2->speak(game->text, askedMeaning(*game));
   anim = gameObject().getComponent<engine::Animator>();
 }
 
@@ -59,7 +68,7 @@ void PlayerController::clickxuong() {
 
 void PlayerController::clickloa() {
   chamloa->gameObject().setActive(false);
-  if (tts2) tts2->speak(game->text);
+  if (tts2) tts2->speak(game->text, askedMeaning(*game));
 }
 
 void PlayerController::spawn() {

@@ -99,24 +99,24 @@ void buildWin(engine::Engine& e) {
   script.thongbaoloi = &notCreditedNotice(e, figures, {0, 384, 0}, {2 * kInner, 110});
 
   // The columns of the rows: the question, the right answer (coloured by the result), the meaning.
-  script.row =
-      &boardRowTemplate(e, figures,
-                        {.columns = {{.name = "Tu he thong", .heading = "Câu hỏi", .x = -270, .width = 300},
-                                     {.name = "Tra loi",
-                                      .heading = "Đáp án",
-                                      .x = 0,
-                                      .width = 240,
-                                      .align = engine::HAlign::Center,
-                                      .bold = true},
-                                     {.name = "Nghia tieng viet",
-                                      .heading = "Nghĩa",
-                                      .x = 275,
-                                      .width = 310,
-                                      .align = engine::HAlign::Right}},
-                         .headingY = 304,
-                         .rowWidth = 2 * kInner,
-                         .rowHeight = ScoreboardPhatam::kRowHeight,
-                         .fontSize = ScoreboardPhatam::kRowFont});
+  const BoardDef boardDef{.columns = {{.name = "Tu he thong", .heading = "Câu hỏi", .x = -270, .width = 300},
+                                      {.name = "Tra loi",
+                                       .heading = "Đáp án",
+                                       .x = 0,
+                                       .width = 240,
+                                       .align = engine::HAlign::Center,
+                                       .bold = true},
+                                      {.name = "Nghia tieng viet",
+                                       .heading = "Nghĩa",
+                                       .x = 275,
+                                       .width = 310,
+                                       .align = engine::HAlign::Right}},
+                          .headingY = 304,
+                          .rowWidth = 2 * kInner,
+                          .rowHeight = ScoreboardPhatam::kRowHeight,
+                          .fontSize = ScoreboardPhatam::kRowFont};
+  boardHeadings(e, figures, boardDef);
+  script.row = &boardRowTemplate(e, figures, boardDef);
   script.rows = {.top = 278, .bottom = -576, .rowHeight = 84, .minRowHeight = ScoreboardPhatam::kRowHeight};
 
   // The ways on, as on the other games' results.

@@ -22,22 +22,13 @@ class ScoreBoard : public engine::Behaviour<ScoreBoard> {
   int sotu = 0;
   engine::Ref<engine::Text> txtTongDiem, txtTongTien, txtLevel;
   engine::Ref<engine::Text> txtDiem, txtSoTu, txtTien, txtTienBonus;
-  // Shown when the play could not be credited.
-  engine::Ref<engine::GameObject> thongbaoloi;
+  // The totals, and the notice shown in their place when the play could not be credited.
+  engine::Ref<engine::GameObject> tongket, thongbaoloi;
   // Where the rows go on the board (panel units).
   kit::RowsDef rows;
 
-  ScoreBoard() { expose("tatthongbao", &ScoreBoard::tatthongbao); }
   void start() override;
-  // Closes the message that the play was not credited.
-  void tatthongbao();
   void fields(engine::FieldVisitor& f) override;
-
-  static inline const engine::Color kRight{0.13f, 0.6f, 0.25f, 1};
-  static inline const engine::Color kWrong{0.85f, 0.16f, 0.16f, 1};
-  static constexpr const char* kNotCredited =
-      "Không lưu được kết quả, nên điểm và xu của lượt này chưa được cộng. Tổng điểm và tổng xu của bạn vẫn "
-      "như trước.";
 
  private:
   void addRow(int i, const LearnWord& w);

@@ -2,26 +2,20 @@
 
 #include "games/spelling/scenes.h"
 #include "games/spelling/vhht_start.h"
-#include "progress/screens/item_choice_panel.h"
-#include "progress/screens/level_display.h"
-#include "shell/loading.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
+#include "shell/start_screen.h"
 
 namespace spelling {
 
 using namespace kit;
 
 void buildStart(engine::Engine& e) {
-  shell::addAudioManager(e, "AudioManager", "sounds/music_loop.wav");
-  auto& manager = e.createObject("Manager");
-  auto& start = manager.addComponent<vhht_start>();
-  auto& menu = manager.addComponent<MenuLink>();
-  auto& quit = manager.addComponent<xulythoatgame>();
-
-  auto& ui = canvas(e);
-  background(e, ui, "images/bg_spelling.svg");
-  addProgressBadges(e, ui);
+  shell::StartScreen screen(e, {.background = "images/bg_spelling.svg"});
+  auto& start = screen.manager().addComponent<vhht_start>();
+  auto& menu = screen.manager().addComponent<MenuLink>();
+  auto& quit = screen.manager().addComponent<xulythoatgame>();
+  auto& ui = screen.ui();
   shell::cornerButton(e, ui, "ButtonMenu", "images/icon_back.svg", {-440, 840, 0}, menu, "ButtonMenu");
 
   // A letter flower as the game's sign, its letter in the middle as on the flowers of the play.
@@ -37,14 +31,7 @@ void buildStart(engine::Engine& e) {
          .fontSize = 84,
          .color = palette::ink,
          .bold = true});
-  label(e, &ui,
-        {.name = "Title",
-         .text = "Hoa chữ cái",
-         .position = {0, 525, 0},
-         .size = {1000, 120},
-         .fontSize = 92,
-         .color = palette::ink,
-         .bold = true});
+  screen.title("Hoa chữ cái", {0, 525, 0});
   label(e, &ui,
         {.name = "Subtitle",
          .text = "Chạm hoa theo đúng thứ tự chữ cái của từ",
@@ -65,26 +52,12 @@ void buildStart(engine::Engine& e) {
          .fontSize = 52,
          .color = palette::ink,
          .bold = true});
-  const ButtonDef five{.name = "btn5",
-                       .sprite = "images/button_green.svg",
-                       .text = "5 từ",
-                       .position = {-300, -40, 0},
-                       .size = {270, 160},
-                       .fontSize = 60};
-  ButtonDef ten = five, fifteen = five;
-  ten.name = "btn10";
-  ten.sprite = "images/button_blue.svg";
-  ten.text = "10 từ";
-  ten.position = {0, -40, 0};
-  fifteen.name = "btn15";
-  fifteen.sprite = "images/button_orange.svg";
-  fifteen.text = "15 từ";
-  fifteen.position = {300, -40, 0};
-  boundButton(e, &choices, five, start, &vhht_start::btn5);
-  boundButton(e, &choices, ten, start, &vhht_start::btn10);
-  boundButton(e, &choices, fifteen, start, &vhht_start::btn15);
+  const auto counts = screen.countChoice(choices, {"btn5", "btn10", "btn15"}, "từ", {0, -40, 0}, 60);
+  counts[0]->bind(start, &vhht_start::btn5);
+  counts[1]->bind(start, &vhht_start::btn10);
+  counts[2]->bind(start, &vhht_start::btn15);
 
-  buildItemChoicePanel(e, ui, {0, -345, 0});
+  screen.itemChoice({0, -345, 0});
 
   boundButton(e, &ui,
               {.name = "loadNextLevel",
@@ -97,27 +70,13 @@ void buildStart(engine::Engine& e) {
               start, &vhht_start::loadNextLevel);
 
   // Said instead of starting when there is no word at all.
-  auto& none =
-      modal(e, ui, {.name = "panelkhongcotu", .title = "Chưa có từ", .cardSize = {900, 640}, .cardY = 0});
-  auto& card = cardOf(none);
-  label(e, &card,
-        {.name = "Message",
-         .text = "Chưa có từ nào để chơi. Hãy thêm từ của bạn rồi quay lại nhé!",
-         .position = {0, 30, 0},
-         .size = {780, 220},
-         .fontSize = 48,
-         .color = palette::ink});
-  boundButton(e, &card,
-              {.name = "tatthongbao",
-               .sprite = "images/button_green.svg",
-               .text = "Đã hiểu",
-               .position = {0, -200, 0},
-               .size = {380, 150},
-               .fontSize = 54},
-              start, &vhht_start::tatthongbao);
-  start.panelkhongcotu = &none;
+  const auto none = screen.notice("panelkhongcotu", "Chưa có từ",
+                                  "Chưa có từ nào để chơi. Hãy thêm từ của bạn rồi quay lại nhé!",
+                                  "tatthongbao", "Đã hiểu");
+  none.button->bind(start, &vhht_start::tatthongbao);
+  start.panelkhongcotu = none.panel;
 
-  auto& loading = buildLoadingPanel(e, ui);
+  auto& loading = screen.loadingPanel();
   start.ProgressBar = &loading;
   shell::buildQuitConfirm(e, ui, quit);
   loading.setAsLastSibling();

@@ -7,6 +7,7 @@
 #include "games/wordboard/add_data.h"
 #include "progress/play_credit.h"
 #include "progress/record_files.h"
+#include "progress/screens/record_totals.h"
 #include "progress/tinhdiem.h"
 
 void diem::start() {
@@ -24,14 +25,18 @@ void diem::start() {
     credit = progress::creditPlay(n);
   } catch (const std::exception& e) {
     engine::log(std::string("Loi: the play was not credited: ") + e.what());
-    credit = {tinhdiem::Tongdiemtrencau(n), tinhdiem::TongTienChuaBaoGomVatPham(n), 0};
+    if (thongbaoloi) thongbaoloi->setActive(true);
+    // What the play earned, shown beside the notice; a level that cannot be read earns nothing.
+    try {
+      credit = {tinhdiem::Tongdiemtrencau(n), tinhdiem::TongTienChuaBaoGomVatPham(n), 0};
+    } catch (const std::exception& again) {
+      engine::log(std::string("Loi: ") + again.what());
+    }
   }
   engine::log(std::to_string(n) + " diem " + std::to_string(credit.points) + " tien " +
               std::to_string(credit.baseCoins));
   diemchoi->text = std::to_string(credit.points);
   tienchoi->text = std::to_string(credit.baseCoins);
   tienbonus->text = std::to_string(credit.bonus);
-  tongtien->text = std::to_string(ThongTin::layra(ThongTinDau::TongTien));
-  cap->text = std::to_string(ThongTin::layra(ThongTinDau::CapDo));
-  tongdiem->text = std::to_string(ThongTin::layra(ThongTinDau::TongDiem));
+  progress::showRecordTotals(cap.get(), tongdiem.get(), tongtien.get());
 }

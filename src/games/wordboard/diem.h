@@ -15,10 +15,13 @@ class diem : public engine::Behaviour<diem> {
   engine::Ref<engine::Text> cap;        // level after the credit
   // Says how many of the credited pairs were found on earlier boards; hidden when none were.
   engine::Ref<engine::Text> luottruoc;
+  // Shown when the play could not be credited (may be left out).
+  engine::Ref<engine::GameObject> thongbaoloi;
 
   void start() override;
   void fields(engine::FieldVisitor& f) override {
     f("diemchoi", diemchoi)("tienchoi", tienchoi)("tienbonus", tienbonus)("tongdiem", tongdiem)(
         "tongtien", tongtien)("cap", cap)("luottruoc", luottruoc);
+    f.optional("thongbaoloi", thongbaoloi);
   }
 };

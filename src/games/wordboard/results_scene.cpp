@@ -9,6 +9,7 @@
 #include "games/wordboard/kq.h"
 #include "games/wordboard/scenes.h"
 #include "kit/layout.h"
+#include "kit/results.h"
 #include "kit/text_fit.h"
 #include "shell/scenes/common.h"
 
@@ -17,8 +18,6 @@ namespace wordboard {
 using namespace kit;
 
 namespace {
-
-constexpr Color kRowTint{0.94f, 0.91f, 1.0f, 1};
 
 // The outcome's animation plays for a few seconds and then rests: a still screen is not drawn
 // again, so the results screen costs next to nothing while the player reads it.
@@ -141,7 +140,7 @@ void buildResultsScene(engine::Engine& e) {
                         .sprite = "",
                         .position = at,
                         .size = {860, h},
-                        .tint = kRowTint})
+                        .tint = palette::rowTint})
                      .gameObject();
     image(e, &back,
           {.name = "Icon", .sprite = rows[i].icon, .position = {-380, 0, 0}, .size = {h - 14, h - 14}});
@@ -179,33 +178,13 @@ void buildResultsScene(engine::Engine& e) {
   // Started after KQ, so that the outcome's sound, shown by KQ, gets the player's volume too.
   shell::addAudioManager(e, "AudioManager", "");
 
-  boundButton(e, &ui,
-              {.name = "ChoiLai",
-               .sprite = "images/button_green.svg",
-               .text = "Chơi lại",
-               .position = {0, -620, 0},
-               .size = {640, 160},
-               .fontSize = 60,
-               .icon = "images/icon_replay.svg"},
-              kq, &KQ::ChoiLai);
-  boundButton(e, &ui,
-              {.name = "ThoatGame",
-               .sprite = "images/button_blue.svg",
-               .text = "Trò khác",
-               .position = {-255, -810, 0},
-               .size = {470, 150},
-               .fontSize = 50,
-               .icon = "images/icon_menu.svg"},
-              kq, &KQ::ThoatGame);
-  boundButton(e, &ui,
-              {.name = "Home",
-               .sprite = "images/button_orange.svg",
-               .text = "Trang chủ",
-               .position = {255, -810, 0},
-               .size = {470, 150},
-               .fontSize = 50,
-               .icon = "images/icon_home.svg"},
-              kq, &KQ::Home);
+  // Told under the card when the play could not be credited (the record is as it was).
+  earnings.thongbaoloi = &notCreditedNotice(e, ui, {0, -600, 0}, {960, 130});
+
+  const ResultsButtons ways = resultsButtons(e, ui, {.playAgain = "ChoiLai", .menu = "ThoatGame"});
+  ways.playAgain->bind(kq, &KQ::ChoiLai);
+  ways.menu->bind(kq, &KQ::ThoatGame);
+  ways.home->bind(kq, &KQ::Home);
 }
 
 }  // namespace wordboard

@@ -6,11 +6,10 @@
 #include <array>
 
 #include "games/meaning/score_board_spdd.h"
+#include "kit/results.h"
 #include "quiz_fixture.h"
 
 namespace {
-
-constexpr engine::Color kRed{1, 0, 0, 1};
 
 class Results : public quiz::QuizTest {
  protected:
@@ -30,11 +29,8 @@ class Results : public quiz::QuizTest {
     ASSERT_TRUE(h.stepUntilScene("win_SPDD", 2));
     h.step();
   }
-  bool isRed(const std::string& name) { return h.labelColor(name) == kRed; }
-  bool isGreen(const std::string& name) {
-    const auto c = h.labelColor(name);
-    return c.g > 0.5f && c.r == 0 && c.b == 0;
-  }
+  bool isRed(const std::string& name) { return h.labelColor(name) == kit::palette::wrong; }
+  bool isGreen(const std::string& name) { return h.labelColor(name) == kit::palette::right; }
   std::string rowText(int row, const char* cell) { return h.label("row" + std::to_string(row) + "/" + cell); }
 };
 
@@ -147,11 +143,13 @@ TEST_F(Results, ARecordFileThatCannotBeWrittenKeepsItsCoinsAndTheBoardSaysSo) {
     h.step();
     EXPECT_EQ(record(), c.before);
     EXPECT_FALSE(h.appFileExists("thongtin/giaodich.txt"));
-    EXPECT_EQ(h.label("thongbao"), "Không lưu được số xu của lượt này, số xu vẫn như cũ.");
+    EXPECT_TRUE(h.visible("thongbaoloi"));
+    EXPECT_EQ(h.label("thongbaoloi/Text"), kit::kNotCredited);
+    EXPECT_FALSE(h.visible("tongket"));
     EXPECT_TRUE(h.visible("win"));
     EXPECT_EQ(h.label("tien"), "10");
     EXPECT_EQ(h.label("tongtien"), "40");
-    EXPECT_EQ(h.label("tongdiem"), c.readOnly ? "120" : "?");
+    EXPECT_EQ(h.label("tongdiem"), c.readOnly ? "120" : "–");
     // Once the file can be written again, the same results screen does not settle the play.
     ::chmod(file.c_str(), 0644);
     ASSERT_TRUE(h.load("win_SPDD"));

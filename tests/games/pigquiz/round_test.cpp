@@ -200,7 +200,7 @@ TEST_F(RoundTest, WithFewerThanTwoDifferentWordsTheStartScreenSaysSoAndDoesNotSt
     h.step();
     EXPECT_EQ(h.visible("thongbaotu"), !c.starts);
     if (!c.starts) {
-      EXPECT_NE(h.label("thongbaotu/Card/Text").find("ít nhất hai từ khác nhau"), std::string::npos);
+      EXPECT_NE(h.label("thongbaotu/Card/Message").find("ít nhất hai từ khác nhau"), std::string::npos);
     }
     h.find("Manager")->getComponent<Start_G1>()->socau_5cau();
     EXPECT_EQ(h.visible("ProgressBar"), c.starts);

@@ -3,6 +3,7 @@
 
 #include "games/spelling/count_down_timer.h"
 #include "games/spelling/score_board.h"
+#include "kit/palette.h"
 #include "spelling_fixture.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_F(SpellingTest, ARoundWonByTappingFlowersCreditsPointsCoinsAndTheMultiplier
   for (auto& child : board->children()) {
     if (!child->activeSelf()) continue;  // the row template
     ++rows;
-    EXPECT_EQ(engine::labelColorOf(*child->child("Tra loi")).value(), ScoreBoard::kRight);
+    EXPECT_EQ(engine::labelColorOf(*child->child("Tra loi")).value(), kit::palette::right);
   }
   EXPECT_EQ(rows, 5);
   // Level 0 to 1 (k = 1): 5 points, 5 coins and the x2 bonus of 2 x 5.
@@ -102,7 +103,7 @@ TEST_F(SpellingTest, ARoundThatRunsOutOfTimeUsesTheTenSecondBonus) {
   for (auto& child : h.find("ScoreBoard")->children()) {
     if (!child->activeSelf()) continue;
     EXPECT_EQ(engine::labelOf(*child->child("Tra loi")).value_or("?"), "");
-    EXPECT_EQ(engine::labelColorOf(*child->child("Tra loi")).value(), ScoreBoard::kWrong);
+    EXPECT_EQ(engine::labelColorOf(*child->child("Tra loi")).value(), kit::palette::wrong);
   }
   // No right answer: no points, no coins; the level rule still makes the fresh record level 1.
   EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), "1\n0\n0\n");

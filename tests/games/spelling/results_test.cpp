@@ -1,6 +1,7 @@
 // The results board on its own: rows from the round's list, 15 of which fit the screen.
 
 #include "games/spelling/score_board.h"
+#include "kit/palette.h"
 #include "kit/text_fit.h"
 #include "spelling_fixture.h"
 #include "storage/file_transaction.h"
@@ -36,10 +37,10 @@ TEST_F(SpellingTest, FifteenRowsFitTheBoardAndAnUnreachedWordIsAnEmptyRedAnswer)
     previousY = y;
   }
   EXPECT_EQ(engine::labelOf(*rows[0]->child("Tu he thong")).value(), "1/ word0");
-  EXPECT_EQ(engine::labelColorOf(*rows[0]->child("Tra loi")).value(), ScoreBoard::kRight);
+  EXPECT_EQ(engine::labelColorOf(*rows[0]->child("Tra loi")).value(), kit::palette::right);
   EXPECT_EQ(engine::labelOf(*rows[14]->child("Tu he thong")).value(), "15/ word14");
   EXPECT_EQ(engine::labelOf(*rows[14]->child("Tra loi")).value(), "");
-  EXPECT_EQ(engine::labelColorOf(*rows[14]->child("Tra loi")).value(), ScoreBoard::kWrong);
+  EXPECT_EQ(engine::labelColorOf(*rows[14]->child("Tra loi")).value(), kit::palette::wrong);
   EXPECT_EQ(engine::labelOf(*rows[3]->child("Nghia tieng viet")).value(), "nghĩa 3");
   EXPECT_TRUE(h.visible("lose"));
   EXPECT_EQ(h.label("txtSoTu"), "Từ đúng:\t14/15");
@@ -126,9 +127,7 @@ TEST_F(SpellingTest, APlayThatCannotBeCreditedChangesNoRecordAndSaysSo) {
     EXPECT_EQ(h.label("txtSoTu"), "Từ đúng:\t2/2");
     EXPECT_EQ(h.label("txtLevel"), c.shownLevel);
     EXPECT_TRUE(h.visible("win"));
-    h.click("tatthongbao");
-    h.step();
-    EXPECT_FALSE(h.visible("thongbaoloi"));
+    EXPECT_FALSE(h.visible("tongket"));  // the notice takes the totals' place
   }
 }
 
@@ -198,7 +197,7 @@ TEST_F(SpellingTest, LongWordsAndMeaningsStayInsideTheirCells) {
     // The short words keep the board's size; the long word gets smaller, still whole.
     EXPECT_EQ(rows.front()->child("Tra loi")->getComponent<engine::Text>()->fontSize, 37);
     EXPECT_EQ(engine::labelOf(*rows.back()->child("Tra loi")).value(), "internationalization");
-    EXPECT_EQ(engine::labelColorOf(*rows.back()->child("Tra loi")).value(), ScoreBoard::kRight);
+    EXPECT_EQ(engine::labelColorOf(*rows.back()->child("Tra loi")).value(), kit::palette::right);
     const std::string meaning = engine::labelOf(*rows.back()->child("Nghia tieng viet")).value();
     EXPECT_TRUE(meaning == longMeaning || meaning.ends_with("…")) << meaning;
   }

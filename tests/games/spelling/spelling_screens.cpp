@@ -239,8 +239,6 @@ int main(int argc, char** argv) {
   p.step(30);
   storage::FileTransaction::setStepHook(nullptr);
   p.shot("vhtt-end-not-credited.png");
-  p.click("tatthongbao");
-  p.step(2);
   p.shot("vhtt-end-long.png");
 
   // No word at all: the start screen says so instead of starting.

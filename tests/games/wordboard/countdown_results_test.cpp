@@ -8,6 +8,8 @@
 #include "board_fixture.h"
 #include "device/sqlite_mapper.h"
 #include "games/wordboard/time2.h"
+#include "kit/results.h"
+#include "storage/file_transaction.h"
 #include "words/conn.h"
 
 using namespace wbtest;
@@ -105,6 +107,37 @@ TEST(Results, NoPairFoundStillShowsTheTotalsAndTheLose) {
   EXPECT_EQ(h.label("tongtien"), "0");
   EXPECT_EQ(h.label("cap"), "1");  // the first score update lifts level 0 to 1
   EXPECT_TRUE(h.logged("0 diem 0 tien 0"));
+}
+
+TEST(Results, APlayThatCannotBeCreditedLeavesTheRecordAndSaysSo) {
+  // Before, the board showed the play's earnings as if they were added, and a record that could
+  // not be read stopped the screen's script.
+  struct Case {
+    const char* name;
+    const char* thongtin;
+    bool writeFails;
+    const char* shownLevel;
+  };
+  const Case cases[] = {{"a write that fails", "3\n50\n7\n", true, "3"},
+                        {"a damaged record", "ba\n50\n7\n", false, "–"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneHarness h;
+    h.writeAppFile("thongtin/thongtin.txt", c.thongtin);
+    addData::count = 3;
+    addData::diemkn = 3;
+    if (c.writeFails)
+      storage::FileTransaction::setStepHook([](int) { throw std::runtime_error("no space left on device"); });
+    ASSERT_TRUE(h.load(std::string(scenes::KQ)));
+    h.step();
+    storage::FileTransaction::setStepHook(nullptr);
+    h.step();
+    EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), c.thongtin);
+    EXPECT_TRUE(h.visible("thongbaoloi"));
+    EXPECT_EQ(h.label("thongbaoloi/Text"), kit::kNotCredited);
+    EXPECT_EQ(h.label("tienbonus"), "0");
+    EXPECT_EQ(h.label("cap"), c.shownLevel);
+  }
 }
 
 TEST(Results, TheOutcomeAnimationRestsAfterAFewSecondsSoTheScreenStaysStill) {

@@ -1,0 +1,168 @@
+// The page's side of the game, run inside the compiled module before main(): the data folder on
+// IndexedDB, one tab per profile, the back button, sound after the first touch, share, the end
+// of the game, and the frame timer. The C++ side calls the Module.fw* hooks.
+(function () {
+  'use strict';
+  const DATA = '/data';
+  const test = window.fernwickTest || {};  // set by the browser tests before the page loads
+
+  const status = (window.fernwick = {
+    changes: 0,  // changes made to the data folder
+    saved: 0,  // of them, how many IndexedDB holds
+    syncs: 0,
+    firstFrame: 0,  // performance.now() when the first frame was drawn
+    frameTimes: [],  // ms inside each main-loop callback (the last 4096)
+    shared: null,
+    ended: false,
+    savedAll: () => status.saved === status.changes,
+  });
+
+  Module.canvas = document.getElementById('canvas');
+  Module.print = (t) => console.log(t);
+  Module.printErr = (t) => console.warn(t);
+
+  const args = ['--data-dir', DATA];
+  if (test.scene) args.push('--scene', String(test.scene));
+  if (test.seed !== undefined) args.push('--seed', String(test.seed));
+  if (test.fixedFps) args.push('--fixed-fps', String(test.fixedFps));
+  if (test.input) args.push('--input', '/tmp/input.txt');
+  Module.arguments = args;
+
+  function show(id) {
+    const el = document.getElementById(id);
+    if (el) el.hidden = false;
+  }
+
+  // Every change under the data folder is counted (the file system's calls are wrapped: this
+  // emscripten tells of changes only in its debugging build); the frame's end saves them.
+  function watchDataFolder() {
+    const inData = (path) => path === DATA || String(path).startsWith(DATA + '/');
+    const wrap = (name, pathsOf) => {
+      const original = FS[name];
+      FS[name] = function () {
+        const result = original.apply(this, arguments);
+        if (pathsOf(arguments).some(inData)) status.changes++;
+        return result;
+      };
+    };
+    const streamPath = (a) => [a[0] && a[0].path];
+    const firstPath = (a) => [a[0]];
+    wrap('write', streamPath);
+    wrap('ftruncate', (a) => [FS.getStream(a[0]) && FS.getStream(a[0]).path]);
+    wrap('truncate', firstPath);
+    wrap('mkdir', firstPath);
+    wrap('rmdir', firstPath);
+    wrap('unlink', firstPath);
+    wrap('rename', (a) => [a[0], a[1]]);
+  }
+
+  // One sync at a time. IDBFS writes all the files that differ in one IndexedDB transaction: a
+  // tab closed during it keeps the old folder or the new one, never a mix. A frame's changes are
+  // complete when it ends (the game has no threads), so a sync never sees half of a change.
+  let syncing = false;
+  function save() {
+    if (syncing || status.saved === status.changes) return;
+    syncing = true;
+    const upTo = status.changes;
+    FS.syncfs(false, (err) => {
+      syncing = false;
+      status.syncs++;
+      if (err) console.warn('fernwick: saving the data folder failed: ' + err);
+      else status.saved = Math.max(status.saved, upTo);
+    });
+  }
+  window.addEventListener('beforeunload', (e) => {
+    if (status.saved !== status.changes) {
+      save();
+      e.preventDefault();
+      e.returnValue = '';
+    }
+  });
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') save();
+  });
+
+  let frameStart = 0;
+  Module.fwFrameStart = () => {
+    frameStart = performance.now();
+  };
+  Module.fwFrameEnd = () => {
+    const now = performance.now();
+    if (!status.firstFrame) status.firstFrame = now;
+    status.frameTimes.push(now - frameStart);
+    if (status.frameTimes.length > 4096) status.frameTimes.shift();
+    save();
+  };
+  Module.fwGameEnded = () => {
+    status.ended = true;
+    save();
+    show('closed');
+  };
+
+  Module.fwShareFile = (path, mime, text, subject) => {
+    const data = FS.readFile(path);
+    const name = path.split('/').pop();
+    const file = new File([data], name, { type: mime || 'application/octet-stream' });
+    if (navigator.canShare && navigator.canShare({ files: [file] })) {
+      status.shared = { name, size: data.length, how: 'share' };
+      navigator.share({ files: [file], text: text, title: subject }).catch(() => {});
+      return;
+    }
+    status.shared = { name, size: data.length, how: 'download' };
+    const url = URL.createObjectURL(file);
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  };
+
+  // The back button goes back in the page's history: an entry of our own is kept on top, and
+  // each step back is the game's back key.
+  function watchBackButton() {
+    history.pushState({ fernwick: true }, '');
+    window.addEventListener('popstate', () => {
+      if (status.ended) return;
+      Module._fw_web_back();
+      history.pushState({ fernwick: true }, '');
+    });
+  }
+
+  // Browsers let sound start only after a gesture.
+  function resumeSound() {
+    const ctx = Module.SDL2 && Module.SDL2.audioContext;
+    if (ctx && ctx.state === 'suspended') ctx.resume();
+  }
+  for (const type of ['pointerdown', 'touchend', 'keydown'])
+    window.addEventListener(type, resumeSound, { capture: true });
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(() => {
+    if (test.input) FS.writeFile('/tmp/input.txt', String(test.input));
+    FS.mkdir(DATA);
+    FS.mount(IDBFS, {}, DATA);
+    addRunDependency('fernwick-data');
+    FS.syncfs(true, (err) => {
+      if (err) console.warn('fernwick: reading the data folder failed: ' + err);
+      watchDataFolder();
+      removeRunDependency('fernwick-data');
+    });
+    // The browser's counterpart of the data-folder lock: a second tab of the same site waits
+    // for none and says that the game is open elsewhere.
+    if (navigator.locks && navigator.locks.request) {
+      addRunDependency('fernwick-lock');
+      navigator.locks.request('fernwick-data', { ifAvailable: true }, (lock) => {
+        if (!lock) {
+          status.elsewhere = true;
+          show('elsewhere');
+          return undefined;
+        }
+        removeRunDependency('fernwick-lock');
+        return new Promise(() => {});  // held as long as the page lives
+      });
+    }
+    watchBackButton();
+  });
+})();
