@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kit/kit.h"
+#include "kit/text_fit.h"
 
 namespace words {
 
@@ -11,6 +12,36 @@ using namespace kit;
 namespace {
 
 constexpr Color kFieldTint{0.96f, 0.94f, 1.0f, 1};
+
+// Keeps a text input's label on one line: a smaller font for longer text, and past the smallest,
+// the end of the text (where the typing is) after "…".
+// It sits on the label's own object.
+class OneLineText : public engine::Behaviour<OneLineText> {
+ public:
+  float maxSize = 46, minSize = 30;
+
+  void update() override {
+    engine::Text* l = gameObject().getComponent<engine::Text>();
+    if (!l || l->text == shown_) return;
+    std::string text = l->text;
+    const float width = l->transform().size().x;
+    kit::TextFit fit = kit::fitOneLine(text, width, maxSize, minSize);
+    if (!fit.fits) {
+      while (!text.empty() && !kit::fitOneLine("…" + text, width, minSize, minSize).fits) {
+        std::size_t cut = 1;
+        while (cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) ++cut;
+        text.erase(0, cut);
+      }
+      text = "…" + text;
+    }
+    l->text = text;
+    l->fontSize = fit.fontSize;
+    shown_ = text;
+  }
+
+ private:
+  std::string shown_;
+};
 
 // A one-line text input on a light box, with its placeholder.
 engine::InputField& textInput(engine::Engine& e, engine::GameObject& card, const std::string& name,
@@ -42,6 +73,7 @@ engine::InputField& textInput(engine::Engine& e, engine::GameObject& card, const
   field.textLabel = &text;
   field.placeholderLabel = &hint;
   field.characterLimit = limit;
+  text.gameObject().addComponent<OneLineText>();  // made after the field: it sees the field's text
   return field;
 }
 
