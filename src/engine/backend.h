@@ -66,6 +66,13 @@ struct InputState {
   bool quitRequested = false;
 };
 
+// Where the text being typed is, on the logical screen: the input method puts its own window
+// (the candidates of a composition) beside it.
+struct TextInputArea {
+  float cx = 0, cy = 0, w = 0, h = 0;  // centre and size, logical pixels
+  bool operator==(const TextInputArea&) const = default;
+};
+
 struct RgbImage {
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgb;  // width * height * 3, rows top to bottom
@@ -105,6 +112,8 @@ class Backend {
   virtual void endFrame() {}
   // A back-end that draws nothing is not handed a draw list each frame.
   virtual bool drawsFrames() const { return true; }
+  // The text input that takes the typing moved or changed (called on changes only).
+  virtual void setTextInputArea(const TextInputArea& /*area*/) {}
 };
 
 }  // namespace engine

@@ -178,6 +178,19 @@ GameObject* Engine::hitTest(float x, float y) const {
   return nullptr;
 }
 
+void Engine::tellTextInputArea() {
+  InputField* typing = nullptr;
+  for (auto* f : findObjectsOfType<InputField>())
+    if (f->focused() && f->enabled()) typing = f;
+  if (!typing) return;
+  DrawItem item;
+  placeItem(item, typing->transform().worldMatrix(), typing->transform().size());
+  const TextInputArea area{item.cx, item.cy, item.w, item.h};
+  if (textInputArea_ == area) return;
+  textInputArea_ = area;
+  backend_.setTextInputArea(area);
+}
+
 Vec2 Engine::screenPoint(const GameObject& object) const { return toScreen(object.transform().position()); }
 
 }  // namespace engine

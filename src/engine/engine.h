@@ -205,6 +205,8 @@ class Engine {
   std::optional<std::pair<std::string, int>> queuedComposition_;
   std::vector<std::string> queuedFiles_;
   FocusNavigator focus_;
+  std::optional<TextInputArea> textInputArea_;  // the last one told to the back-end
+  void tellTextInputArea();
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> kept_;
   Scene* buildTarget_ = nullptr;

@@ -190,6 +190,9 @@ TEST_F(Focus, ATextInputTypesWhileFocusedAndEnterGoesOnToTheNextControl) {
   e().step();
   key("tab");
   EXPECT_TRUE(word.focused());
+  // The input method is told where the typing goes: the word's box, 3 x 0.6 world units.
+  ASSERT_TRUE(backend.textInputArea().has_value());
+  EXPECT_EQ(*backend.textInputArea(), (engine::TextInputArea{270, 480 - 2 * 96, 3 * 96, 0.6f * 96}));
   e().queueText("ice cream");  // Space types; it presses nothing
   key("space");
   key("return");

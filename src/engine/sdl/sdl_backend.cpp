@@ -265,6 +265,17 @@ void SdlBackend::endFrame() {
   if (m.deadline > now) m.sleepUntil(m.deadline);
 }
 
+void SdlBackend::setTextInputArea(const TextInputArea& area) {
+  Impl& m = *impl_;
+  if (!m.opened()) return;
+  const sdl::PointerSpace space = m.pointerSpace();
+  const float x = space.box.pixelX(area.cx - area.w / 2), y = space.box.pixelY(area.cy - area.h / 2);
+  SDL_Rect r{static_cast<int>(x / space.pixelsPerPointX), static_cast<int>(y / space.pixelsPerPointY),
+             static_cast<int>(area.w * space.box.scale / space.pixelsPerPointX),
+             static_cast<int>(area.h * space.box.scale / space.pixelsPerPointY)};
+  SDL_SetTextInputRect(&r);
+}
+
 bool SdlBackend::soundReady() const { return impl_->sound->released(); }
 void SdlBackend::requestRedraw() { impl_->redraw = true; }
 std::uint64_t SdlBackend::framesDrawn() const { return impl_->drawn; }
