@@ -2,9 +2,9 @@
 """Writes keyboard.txt: the play-through of playthrough.txt played with the keyboard alone. Every
 input line is a key, typed text, or a "tabto"/"tablabel" line, which presses Tab (Shift+Tab, or
 Page Down and Page Up where a game takes Tab) until the focus is on that control; Enter or Space
-then presses it. Each step runs the program without a window (--headless, the same frame clock,
-seed and data folder as the windowed run) with the script so far and dumps of the frames ahead,
-reads the screens and decides the next lines. Run it again when a screen's controls or timing
+then presses it. Each step runs the program in a window under xvfb-run (the frame clock, seed and
+data folder of the play-through) with the script so far and dumps of the frames ahead, reads the
+screens and decides the next lines; it takes some minutes. Run it again when a screen's controls or timing
 change, then look at the new screenshots of the keyboard run.
 
   python3 tests/playthrough/make_keyboard_script.py build/package/fernwick build/tools/fernwick-worddb
@@ -47,8 +47,10 @@ def run(dumps):
     script = os.path.join(WORK, "probe.txt")
     with open(script, "w") as f:
         f.write("\n".join(lines + [f"{d} dump {probe}/{d}.json" for d in dumps] + [f"{max(dumps) + 1} quit"]) + "\n")
-    subprocess.run([PROGRAM, "--headless", "--data-dir", fresh_data(), "--fixed-fps", "60", "--seed", "1",
-                    "--input", script], cwd=WORK, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_CACHE_HOME=os.path.join(WORK, "cache"))
+    subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", PROGRAM, "--data-dir", fresh_data(),
+                    "--fixed-fps", "60", "--seed", "1", "--input", script], cwd=WORK, env=env,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     out = {}
     for d in dumps:
         try:
@@ -223,19 +225,36 @@ for q in range(5):
         F += 60
 F = results_home(F - 55, "win_CHRR")
 
+def board_pairs(d):
+    """The board's (word, meaning) pairs: its labels, paired by the built-in words of the database
+    that the game used (it may have brought them up to date from the package's own list)."""
+    import sqlite3
+    db = sqlite3.connect(os.path.join(WORK, "data", ".zuvovovez", "tudien.db"))
+    meaning = {n: m.replace("-", "") for n, m in
+               db.execute("select DEFAULT_LEARNWORD_NAME, DEFAULT_LEARNWORD_NOTE from default_learnword")}
+    shown = [o.get("label") for o in objs(d) if o["path"].startswith("Canvas/panel/") and o["path"].count("/") == 3]
+    return [(w, meaning[w]) for w in shown if w in meaning and meaning[w] in shown]
+
+
+def play_board(F):
+    F = wait_scene(F, "PlayKNTT") + 10
+    shot(F, "PlayKNTT", "board")
+    pairs = board_pairs(run([F])[F])
+    assert len(pairs) == 10, pairs
+    for i, (w, m) in enumerate(pairs):
+        F = press(F, w, label=True)
+        F = press(F, m, label=True)
+        if i == 0:
+            shot(F, "PlayKNTT", "pair")
+    return results_home(F, "KQ")
+
+
 comment("The word board: a time bonus and a multiplier, then the ten pairs, each button reached with Tab.")
 F = home_to(F, "BtnTim", "KNTT")
 F = press(F, "chontimer5")
 F = press(F, "chontienx2")
 F = press(F, "StartGameKNTT")
-F = wait_scene(F, "PlayKNTT") + 10
-shot(F, "PlayKNTT", "board")
-for i, (w, m) in enumerate(builtin):
-    F = press(F, w, label=True)
-    F = press(F, m, label=True)
-    if i == 0:
-        shot(F, "PlayKNTT", "pair")
-F = results_home(F, "KQ")
+F = play_board(F)
 line(F + 5, "quit")
 
 with open(os.path.join(HERE, "keyboard.txt"), "w") as out:
