@@ -11,10 +11,10 @@
 #endif
 
 #include "app/catalog.h"
+#include "app/commands.h"
 #include "app/frame_loop.h"
 #include "app/input_script.h"
 #include "app/options.h"
-#include "app/speak_command.h"
 #include "app/startup.h"
 #include "app/window.h"
 #ifdef __EMSCRIPTEN__
@@ -24,11 +24,9 @@
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
 #include "engine/png.h"
-#include "learning/stats_cli.h"
 #include "storage/app_folder_lock.h"
 #include "storage/path_app.h"
 #include "words/conn.h"
-#include "words/words_cli.h"
 
 namespace {
 
@@ -81,14 +79,25 @@ bool readInputScript(const std::string& path, std::string& text) {
   return true;
 }
 
+// The game's own files (pictures and the word archive); "" when present, else the message.
+std::string missingGameFiles() {
+  const std::filesystem::path assets = std::filesystem::path(device::host().packagePath()) / "assets";
+  std::error_code ec;
+  for (const char* needed : {"images", "tudien.zip"})
+    if (!std::filesystem::exists(assets / needed, ec))
+      return "the game's files are missing: no " + (assets / needed).string() +
+             " (is the game installed whole?)";
+  return {};
+}
+
 // What a game's frames use. It outlives runGame() in the browser, whose frame loop runs after
 // main() has returned (frame_loop.h).
 struct GameRun {
   app::Options options;
   engine::SceneRegistry scenes;
   app::InputScript script;
-  std::unique_ptr<engine::Backend> backend;
-  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<engine::Backend> backend{};
+  std::unique_ptr<engine::Engine> engine{};
   long frame = 0;
 
   // One frame of the game and its input script; false once the game has ended.
@@ -105,7 +114,8 @@ int runGame(const app::Options& o, engine::SceneRegistry scenes, const std::stri
   const std::string first = o.scene.empty() ? std::string(app::kFirstScene) : o.scene;
   std::vector<app::ScriptAction> actions;
   if (!o.input.empty()) actions = app::parseInputScript(scriptText, o.input);
-  auto run = std::make_shared<GameRun>(GameRun{o, std::move(scenes), app::InputScript(std::move(actions))});
+  auto run = std::make_shared<GameRun>(
+      GameRun{.options = o, .scenes = std::move(scenes), .script = app::InputScript(std::move(actions))});
 
   const double frameSeconds = o.fixedFps > 0 ? 1.0 / o.fixedFps : 0.0;
   if (o.headless) {
@@ -153,10 +163,23 @@ int main(int argc, char** argv) {
     std::cout << app::usageText();
     return 0;
   }
+  if (options->version) {
+    std::cout << app::versionText();
+    return 0;
+  }
   // Command-line mistakes are told before the data folder is touched.
+  const app::Command* command = nullptr;
+  if (!options->command.empty()) {
+    command = app::findCommand(options->command);
+    if (!command) {
+      std::cerr << "fernwick: there is no command \"" << options->command
+                << "\". Known commands: " << app::commandNames() << "\n"
+                << app::usageText();
+      return 2;
+    }
+  }
   engine::SceneRegistry scenes;
   std::string scriptText;
-  const bool command = options->wordsCommand || options->statsCommand || options->speakCommand;
   if (!command) {
     app::registerScenes(scenes);
     const std::string first = options->scene.empty() ? std::string(app::kFirstScene) : options->scene;
@@ -169,16 +192,21 @@ int main(int argc, char** argv) {
   }
   try {
     installHost(*options);
+    if (!command) {
+      if (const std::string missing = missingGameFiles(); !missing.empty()) {
+        std::cerr << "fernwick: " << missing << "\n";
+        return 1;
+      }
+    }
     Conn::setRandomSeed(options->seed);
     // The game's diagnostic lines would only clutter a command's own messages.
     if (command) engine::platformLog().setEcho(false);
     // A command's own input (an import file, standard input) is read before the folder is locked.
-    WordsCommandInput wordsInput;
-    if (options->wordsCommand) {
-      if (const int status = readWordsCommandInput(options->words, std::cin, std::cerr, wordsInput);
-          status != 0)
+    if (command && command->readInput) {
+      if (const int status = command->readInput(options->commandArgs, std::cin, std::cerr); status != 0)
         return status;
     }
+    if (command && !command->usesDataFolder) return command->run(options->commandArgs, std::cout, std::cerr);
     // Held until the process ends: one process per data folder.
     static storage::AppFolderLock folderLock;
     const std::string problem =
@@ -187,9 +215,7 @@ int main(int argc, char** argv) {
       std::cerr << "fernwick: " << problem << "\n";
       return 1;
     }
-    if (options->wordsCommand) return runWordsCommand(options->words, wordsInput, std::cout, std::cerr);
-    if (options->statsCommand) return learning::runStatsCommand(options->stats, std::cout, std::cerr);
-    if (options->speakCommand) return app::runSpeakCommand(options->speak, std::cerr);
+    if (command) return command->run(options->commandArgs, std::cout, std::cerr);
     return runGame(*options, std::move(scenes), scriptText);
   } catch (const std::exception& ex) {
     std::cerr << "fernwick: " << ex.what() << "\n";

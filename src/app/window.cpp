@@ -9,6 +9,9 @@
 namespace app {
 
 namespace {
+// The desktop entry's name (com.fernwick.Fernwick.desktop), which the window's class matches.
+constexpr const char* kDesktopId = "com.fernwick.Fernwick";
+
 // $XDG_CACHE_HOME/fernwick/pictures, or ~/.cache/fernwick/pictures.
 std::string pictureCacheFolder() {
   if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
@@ -31,11 +34,14 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
     o.windowHeight = height;
   }
   o.assetRoot = assetRoot;
+  o.windowClass = kDesktopId;
+  o.iconFile = assetRoot + "/icon.bmp";
   o.fixedFrameSeconds = frameSeconds;
   o.rasterCacheFolder = pictureCacheFolder();
   o.lastInProcess = true;
-  // Speech is made on a thread of its own, which brings the voice up with the other helpers.
-  // The browser build has no threads: it speaks on the frame's thread (the default runner).
+  // Speech is made on a thread of its own, which brings the voice up once SDL's video has
+  // started (see SdlBackendOptions::startHelpers). The browser build has no threads: it speaks on
+  // the frame's thread (the default runner).
 #ifndef __EMSCRIPTEN__
   speech::setRunner(speech::makeThreadedRunner());
 #endif

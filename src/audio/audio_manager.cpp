@@ -38,6 +38,8 @@ float parseVolume(const std::string& text) {
   return v;
 }
 
+void AudioManager::awake() { engine().setNewSourceVolume(getDefaultVolume()); }
+
 void AudioManager::start() {
   source = gameObject().getComponent<engine::AudioSource>();
   globalVolume = getDefaultVolume();
@@ -54,6 +56,9 @@ float AudioManager::getDefaultVolume() {
 }
 
 void AudioManager::SetVolume() {
+  // One volume for every sound: sources made from now on (clicks, sounds of objects made during
+  // play) take it too, not only those found here.
+  engine().setNewSourceVolume(globalVolume);
   findSources();
   for (auto& s : allSources)
     if (s) s->setVolume(globalVolume);

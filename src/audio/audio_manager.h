@@ -19,6 +19,9 @@ class AudioManager : public engine::Behaviour<AudioManager> {
   static std::vector<engine::Ref<engine::AudioSource>> allSources;
 
   AudioManager();
+  // Sounds that start before the scene starts (music playing when its source wakes) take the
+  // stored volume too: the engine gives it to every source that wakes from now on.
+  void awake() override;
   void start() override;
   float getDefaultVolume();
   void SetVolume();

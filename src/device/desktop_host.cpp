@@ -13,9 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include "device/user_dirs.h"
 #include "engine/log.h"
 
 extern char** environ;
+
+#ifndef FW_DATA_FROM_BINDIR
+#define FW_DATA_FROM_BINDIR "../share/fernwick"
+#endif
 
 namespace device {
 
@@ -72,12 +77,12 @@ std::string DesktopHost::executableDir() {
 }
 
 std::string DesktopHost::defaultPackageDir() {
-  // The build tree lays assets/ beside the program; an installed program finds them in
-  // <prefix>/share/fernwick, whatever the working folder.
+  // The build tree lays assets/ beside the program; an installed program finds them in its data
+  // folder (<prefix>/share/fernwick by default), whatever the working folder.
   const fs::path exe = executableDir();
   std::error_code ec;
   if (fs::is_directory(exe / "assets", ec)) return exe.string();
-  const fs::path installed = exe.parent_path() / "share" / "fernwick";
+  const fs::path installed = exe / FW_DATA_FROM_BINDIR;
   if (fs::is_directory(installed / "assets", ec)) return installed.lexically_normal().string();
   return exe.string();
 }
@@ -99,6 +104,8 @@ std::string DesktopHost::persistentDataPath() {
 std::string DesktopHost::chosenStorageRoot() { return dataDirChosen_ ? dataDir_ : std::string(); }
 
 std::string DesktopHost::packagePath() { return packageDir_; }
+
+std::string DesktopHost::picturesFolder() { return userDir("PICTURES"); }
 
 bool DesktopHost::directoryExists(const std::string& path) {
   std::error_code ec;

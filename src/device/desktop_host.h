@@ -32,6 +32,10 @@ class DesktopHost : public Host {
   // The --data-dir folder when one was given.
   std::string chosenStorageRoot() override;
   std::string packagePath() override;
+  // xdg-user-dir PICTURES, when that is a folder of its own.
+  std::string picturesFolder() override;
+  // No: the phone roots are absent on the desktop, whatever folders the machine has.
+  bool hasPhoneStorageRoots() override { return false; }
 
   bool directoryExists(const std::string& path) override;
   void createDirectory(const std::string& path) override;

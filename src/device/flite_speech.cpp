@@ -13,31 +13,35 @@ extern "C" {
 #include "device/shared_library.h"
 #include "device/speech_service.h"
 
+#ifdef __EMSCRIPTEN__
+extern "C" cst_voice* register_cmu_us_rms(const char* voxdir);
+#endif
+
 namespace device {
 
 namespace {
 
 // flite, opened when the service is first brought up: most screens never speak.
 // clang-format off
-#define FW_FLITE_FUNCTIONS(X)  \
-  X(flite_init)          \
-  X(flite_synth_text)    \
-  X(utt_wave)            \
-  X(delete_utterance)    \
-  X(utt_relation)        \
-  X(relation_head)       \
-  X(item_next)           \
-  X(item_feat_string)    \
-  X(feat_val)            \
-  X(feat_set_float)      \
-  X(get_param_float)     \
-  X(val_lexicon)         \
-  X(cons_val)            \
-  X(delete_val)          \
-  X(cst_lex_make_entry)  \
-  X(val_itemfunc)        \
-  X(itemfunc_val)        \
-  X(feat_set)            \
+#define FW_FLITE_FUNCTIONS(X) \
+  X(flite_init)               \
+  X(flite_synth_text)         \
+  X(utt_wave)                 \
+  X(delete_utterance)         \
+  X(utt_relation)             \
+  X(relation_head)            \
+  X(item_next)                \
+  X(item_feat_string)         \
+  X(feat_val)                 \
+  X(feat_set_float)           \
+  X(get_param_float)          \
+  X(val_lexicon)              \
+  X(cons_val)                 \
+  X(delete_val)               \
+  X(cst_lex_make_entry)       \
+  X(val_itemfunc)             \
+  X(itemfunc_val)             \
+  X(feat_set)                 \
   X(string_val)
 // clang-format on
 
@@ -54,10 +58,14 @@ const FliteLibrary* loadFlite(std::string& error) {
     SharedLibrary library{FW_FLITE_LIBRARY};
     FliteLibrary table;
     Loaded() {
-#define FW_FLITE_BIND(name) library.bind(table.name, #name);
+#define FW_FLITE_BIND(name) FW_LINKED_BIND(library, table, name);
       FW_FLITE_FUNCTIONS(FW_FLITE_BIND)
 #undef FW_FLITE_BIND
+#ifdef __EMSCRIPTEN__
+      table.errjmp = &cst_errjmp;
+#else
       library.bind(table.errjmp, "cst_errjmp");
+#endif
     }
   };
   static const Loaded loaded;
@@ -201,7 +209,15 @@ int FliteSpeech::initialise() {
   }
   auto library = std::make_unique<SharedLibrary>("libflite_" + voice_ + ".so.1");
   cst_voice* (*registerVoice)(const char*) = nullptr;
+#ifdef __EMSCRIPTEN__
+  // The browser build links the game's own voice in, and only that one.
+  if (voice_ == "cmu_us_rms")
+    registerVoice = &register_cmu_us_rms;
+  else
+    library->bind(registerVoice, ("register_" + voice_).c_str());
+#else
   library->bind(registerVoice, ("register_" + voice_).c_str());
+#endif
   if (!library->ok()) {
     p.failure = "no flite voice " + voice_ + " (" + library->error() + ")";
     return kError;

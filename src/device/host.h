@@ -26,6 +26,10 @@ class Host {
   // A storage root the user named explicitly (the desktop's --data-dir), without a trailing
   // "/"; it wins over every probe. Empty when none was named.
   virtual std::string chosenStorageRoot() { return {}; }
+  // Whether the phone's shared storage roots ("/sdcard" and the like) belong to this device, so
+  // that the app data folder may be looked for there. A desktop answers no: a folder of such a
+  // name on a Linux machine is not the player's, and the data would silently move there.
+  virtual bool hasPhoneStorageRoots() { return true; }
   // The folder of the installed app package: it holds "assets/".
   virtual std::string packagePath() = 0;
 
@@ -40,6 +44,10 @@ class Host {
   virtual void openUrl(const std::string& url) = 0;
   // The current local date and time (the wall clock, in the device's time zone).
   virtual std::tm localTime() = 0;
+
+  // The desktop's folder for the user's pictures, where a copy of a shared picture goes; empty
+  // when there is none.
+  virtual std::string picturesFolder() { return {}; }
 
   // Hands a file to the system's share mechanism.
   virtual void shareFile(const std::string& path, const std::string& mimeType, const std::string& text,

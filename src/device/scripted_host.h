@@ -34,10 +34,13 @@ class ScriptedHost : public Host {
   // Scripted answer of directoryExists(path); a trailing "/" is ignored.
   void setDirectory(const std::string& path, bool exists);
   void setRealFilesystem(bool on) { realFilesystem_ = on; }
+  // hasPhoneStorageRoots() answers this (yes by default, as a phone does).
+  void setPhoneStorageRoots(bool on) { phoneStorageRoots_ = on; }
   // createDirectory(path) throws std::runtime_error, as on a read-only root.
   void failCreateDirectory(const std::string& path);
   // localTime() answers this (by default 18 December 2024, 9:44:12 in the morning).
   void setLocalTime(const std::tm& t) { localTime_ = t; }
+  void setPicturesFolder(std::string path) { picturesFolder_ = std::move(path); }
   // launchPackage(id) succeeds for this id; any other id throws HostError.
   void allowPackage(const std::string& packageId) { installedPackages_.insert(packageId); }
 
@@ -52,8 +55,10 @@ class ScriptedHost : public Host {
   // --- Host -------------------------------------------------------------------------------
   std::string externalFilesDir() override;
   std::string persistentDataPath() override { return persistentDataPath_; }
+  std::string picturesFolder() override { return picturesFolder_; }
   std::string chosenStorageRoot() override { return chosenStorageRoot_; }
   std::string packagePath() override { return packagePath_; }
+  bool hasPhoneStorageRoots() override { return phoneStorageRoots_; }
   bool directoryExists(const std::string& path) override;
   // Scripted-only paths become "existing" without touching disk; others are created for real.
   void createDirectory(const std::string& path) override;
@@ -72,12 +77,14 @@ class ScriptedHost : public Host {
   std::optional<std::string> externalFilesDir_;
   std::string externalError_ = "no Android activity";
   std::string persistentDataPath_;
+  std::string picturesFolder_;
   std::string chosenStorageRoot_;
   std::string packagePath_;
   std::map<std::string, bool> directories_;
   std::set<std::string> failingDirectories_;
   std::set<std::string> installedPackages_;
   bool realFilesystem_ = true;
+  bool phoneStorageRoots_ = true;
   std::tm localTime_ = defaultLocalTime();
 
   int externalFilesDirCalls_ = 0;

@@ -3,8 +3,9 @@
 namespace device {
 
 namespace {
+// Never destroyed: the speech thread may still be using the service while the process exits.
 std::unique_ptr<SpeechEngine>& installed() {
-  static std::unique_ptr<SpeechEngine> current;
+  static auto& current = *new std::unique_ptr<SpeechEngine>;
   return current;
 }
 }  // namespace

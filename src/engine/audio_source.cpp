@@ -22,7 +22,8 @@ AudioSource::AudioSource(const AudioSource& other)
       loop(other.loop),
       playOnAwake(other.playOnAwake),
       id_(nextId()),
-      volume_(other.volume_) {}
+      volume_(other.volume_),
+      volumeSet_(other.volumeSet_) {}
 
 AudioSource::~AudioSource() {
   // The clip stops with its source; one-shots already started play out.
@@ -30,6 +31,7 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::setVolume(float v) {
+  volumeSet_ = true;
   volume_ = std::clamp(v, 0.0f, 1.0f);
   if (attached()) engine().audio().setVolume(id_, volume_);
 }
@@ -48,6 +50,8 @@ void AudioSource::playOneShot(const std::string& c, float volumeScale) {
 bool AudioSource::isPlaying() const { return attached() && engine().audio().isPlaying(id_); }
 
 void AudioSource::awake() {
+  // A copy keeps its template's volume; a new source takes the engine's volume for new sources.
+  if (!volumeSet_) volume_ = engine().newSourceVolume();
   if (playOnAwake) play();
 }
 

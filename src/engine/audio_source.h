@@ -18,6 +18,7 @@ class AudioSource : public Behaviour<AudioSource> {
   bool loop = false;
   bool playOnAwake = false;
 
+  // Until setVolume, a source takes the engine's volume for new sources when it wakes.
   float volume() const { return volume_; }
   void setVolume(float v);  // clamped to 0..1
 
@@ -34,6 +35,7 @@ class AudioSource : public Behaviour<AudioSource> {
  private:
   SourceId id_;
   float volume_ = 1;
+  bool volumeSet_ = false;  // by setVolume: waking keeps it
 };
 
 }  // namespace engine

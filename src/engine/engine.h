@@ -106,6 +106,10 @@ class Engine {
   float timeScale() const { return time_.timeScale; }
   Random& random() { return random_; }
   AudioOut& audio() { return backend_.audio(); }
+  // The volume that an audio source takes when it wakes (1 until set; outlives scene loads), so
+  // that a sound made after a scene's volume was applied plays at that volume too.
+  void setNewSourceVolume(float v) { newSourceVolume_ = v < 0 ? 0 : v > 1 ? 1 : v; }
+  float newSourceVolume() const { return newSourceVolume_; }
   bool getKey(std::string_view name) const;
   bool getKeyDown(std::string_view name) const;
   // Went down this frame, or was repeated by the system's key repeat while held (one step per
@@ -198,6 +202,7 @@ class Engine {
   Backend& backend_;
   const SceneRegistry& scenes_;
   Time time_;
+  float newSourceVolume_ = 1;
   Random random_;
   InputState input_;
   std::vector<std::string> queuedKeys_;

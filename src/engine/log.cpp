@@ -1,12 +1,17 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 
-void Log::write(std::string_view line) {
+void Log::write(std::string_view line) { keep(line, echo_); }
+
+void Log::writeDetail(std::string_view line) { keep(line, echo_ && detailEcho_); }
+
+void Log::keep(std::string_view line, bool echo) {
   if (!enabled_) return;
-  if (echo_) {
+  if (echo) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   }
@@ -24,7 +29,12 @@ std::size_t Log::count(std::string_view needle) const {
 }
 
 Log& platformLog() {
-  static Log instance;
+  static Log instance = [] {
+    Log l;
+    const char* verbose = std::getenv("FERNWICK_VERBOSE");
+    l.setDetailEcho(verbose && *verbose && std::string_view(verbose) != "0");
+    return l;
+  }();
   return instance;
 }
 

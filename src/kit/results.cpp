@@ -11,6 +11,19 @@ constexpr float kResultsButtonsGap = 25;
 constexpr float kResultsButtonFont = 44;
 }  // namespace
 
+GameObject& resultsCanvas(Engine& e, const std::string& backgroundSprite) {
+  auto& ui = canvas(e);
+  background(e, ui, backgroundSprite);
+  label(e, &ui,
+        {.name = "Title",
+         .text = "Kết quả",
+         .position = {0, 840, 0},
+         .size = {440, 130},
+         .fontSize = 88,
+         .bold = true});
+  return ui;
+}
+
 ResultsButtons resultsButtons(Engine& e, GameObject& canvas, const ResultsButtonsDef& def) {
   const float step = kResultsButtonSize.x + kResultsButtonsGap;
   auto make = [&](const std::string& name, const char* text, const char* sprite, float x) {
@@ -141,6 +154,10 @@ GameObject& addBoardRow(Engine& e, GameObject& rowTemplate, GameObject& parent, 
     fitLabelOrShorten(*cell, cell->fontSize, kMinCellFont);
   }
   return r;
+}
+
+void markLastAnswer(GameObject& row) {
+  if (auto* band = row.getComponent<engine::Image>()) band->color = palette::gold;
 }
 
 void markAnswer(engine::Text& cell, bool right) { cell.color = right ? palette::right : palette::wrong; }

@@ -16,6 +16,9 @@ namespace kit {
 inline constexpr const char* kNotCredited =
     "Chưa lưu được điểm và xu của lượt chơi này. Hồ sơ vẫn giữ như trước.";
 
+// The canvas of a results screen: its background and the title "Kết quả" at the top.
+GameObject& resultsCanvas(Engine& e, const std::string& background = "images/bg_results.svg");
+
 // "Chơi lại", "Menu" and "Trang chủ" across the bottom of the screen, named after the operations
 // that the caller binds them to.
 struct ResultsButtonsDef {
@@ -76,6 +79,9 @@ inline constexpr float kMinCellFont = 22;
 // two lines, then cut short. Returns the copy.
 GameObject& addBoardRow(Engine& e, GameObject& rowTemplate, GameObject& parent, const RowsDef& rows,
                         int index, int count, const std::vector<std::pair<std::string, std::string>>& cells);
+// Marks the row of the play's last answer, which opened the results at once, before its correction
+// could be seen: the band turns gold.
+void markLastAnswer(GameObject& row);
 // The label of a row's cell, or null.
 engine::Text* cellOf(GameObject& row, const std::string& name);
 // Colours an answer right or wrong.

@@ -5,10 +5,12 @@
 #include "kit/layout.h"
 #include "learning/bang_thong_ke.h"
 #include "learning/learning_record.h"
+#include "learning/review_entry.h"
 #include "learning/scenes.h"
 #include "shell/loading.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
+#include "shell/start_screen.h"
 
 namespace learning {
 
@@ -16,11 +18,11 @@ using namespace kit;
 
 namespace {
 
-constexpr Color kRight{0.33f, 0.72f, 0.33f, 1};
-constexpr Color kWrong{0.93f, 0.42f, 0.38f, 1};
+constexpr Color kRight = palette::right;
+constexpr Color kWrong = palette::wrong;
 constexpr Color kTrack{0.88f, 0.85f, 0.95f, 1};
 constexpr Color kCardTint{0.97f, 0.96f, 1.0f, 0.94f};
-constexpr Color kMuted{0.42f, 0.37f, 0.50f, 1};
+constexpr Color kMuted = palette::muted;
 
 GameObject& card(Engine& e, GameObject& parent, const std::string& name, Vec3 at, Vec2 size,
                  const std::string& title) {
@@ -231,20 +233,11 @@ void emptyState(Engine& e, GameObject& ui, BangThongKe& board, ButtonInfo& info)
 }  // namespace
 
 void buildThongKe(engine::Engine& e) {
-  shell::addAudioManager(e, "AudioManager", "");
-  auto& manager = e.createObject("Manager");
-  auto& info = manager.addComponent<ButtonInfo>();
-  auto& board = manager.addComponent<BangThongKe>();
-
-  auto& ui = canvas(e);
-  background(e, ui, "images/bg_plain.svg");
-  label(e, &ui,
-        {.name = "Heading",
-         .text = "Thống kê học tập",
-         .position = {0, 865, 0},
-         .size = {1000, 110},
-         .fontSize = 72,
-         .bold = true});
+  shell::StartScreen screen(e, {.background = "images/bg_plain.svg", .music = "", .badges = false});
+  auto& info = screen.manager().addComponent<ButtonInfo>();
+  auto& board = screen.manager().addComponent<BangThongKe>();
+  auto& ui = screen.ui();
+  screen.title("Thống kê học tập", {0, 865, 0}, 72);
   auto& content = e.createObject("noidung", &ui);
   board.noidung = &content;
   totals(e, content, board);
@@ -262,7 +255,13 @@ void buildThongKe(engine::Engine& e) {
                .fontSize = 44,
                .icon = "images/icon_home.svg"},
               info, &ButtonInfo::LoadSceneInfo);
-  info.ProgressBar = &buildLoadingPanel(e, ui);
+  addReviewEntry(e, ui,
+                 {.name = "OnTap",
+                  .sprite = "images/button_green.svg",
+                  .position = {385, -860, 0},
+                  .size = {290, 120},
+                  .fontSize = 40});
+  info.ProgressBar = &screen.loadingPanel();
 }
 
 void registerScenes(engine::SceneRegistry& registry) { registry.add(scenes::ThongKe, buildThongKe); }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "progress/tinhdiem.h"
+#include "progress/economy.h"
 
 namespace {
 

@@ -16,22 +16,7 @@
 #include <cstdint>
 
 #include "engine/component.h"
-
-namespace economy {
-
-// The same rules for a given level, without any file access.
-// k: points, and coins, for one correct answer: floor(L / 5) + 1; a level below 0 counts as 0.
-int levelStep(int level);
-// t: seconds per question: max(1, 5 - floor((L + 1) / 5)); 6 below level -1.
-int secondsPerQuestion(int level);
-// L + 20 * ceil(L / 5) for L >= 1, L itself below.
-int levelBase(int level);
-// T(L) = L * levelBase(L) for L >= 1, 0 below: the highest total score level L holds.
-int levelThreshold(int level);
-// The 64-bit value clamped to the 32-bit range.
-int saturate(std::int64_t value);
-
-}  // namespace economy
+#include "progress/economy.h"
 
 // Placed on a scene object, it also logs "a" and the current level step k when its scene starts
 // and on every frame.

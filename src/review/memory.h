@@ -26,8 +26,9 @@ struct MemoryState {
 
 // The estimated recall of a word asked at `t` seconds after its last answer becomes due at this.
 inline constexpr double kTargetRecall = 0.85;
-// A miss brings the word back after this many seconds (the next play of the day, in practice).
-inline constexpr std::int64_t kRelearnDelay = 10 * 60;
+// A miss brings the word back after this many seconds: at once, so that the next review play
+// asks it again.
+inline constexpr std::int64_t kRelearnDelay = 0;
 // "Remembered": the word is not due again for at least this long.
 inline constexpr std::int64_t kKnownInterval = 7 * kDay;
 

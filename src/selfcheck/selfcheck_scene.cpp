@@ -5,6 +5,7 @@
 #include "selfcheck/csdlandfile.h"
 #include "selfcheck/scenes.h"
 #include "shell/navigation.h"
+#include "shell/start_screen.h"
 
 namespace selfcheck {
 
@@ -22,21 +23,12 @@ struct Line {
 }  // namespace
 
 void buildKTSB(engine::Engine& e) {
-  auto& manager = e.createObject("Manager");
-  auto& menu = manager.addComponent<MenuManager>();
-  auto& links = manager.addComponent<MenuLink>();
-  auto& check = manager.addComponent<csdlandfile>();
-
-  auto& ui = canvas(e);
-  background(e, ui, "images/bg_plain.svg");
-  label(e, &ui,
-        {.name = "Title",
-         .text = "Kiểm tra thiết bị",
-         .position = {0, 800, 0},
-         .size = {1000, 130},
-         .fontSize = 86,
-         .color = palette::ink,
-         .bold = true});
+  shell::StartScreen screen(e, {.background = "images/bg_plain.svg", .sound = false, .badges = false});
+  auto& menu = screen.manager().addComponent<MenuManager>();
+  auto& links = screen.manager().addComponent<MenuLink>();
+  auto& check = screen.manager().addComponent<csdlandfile>();
+  auto& ui = screen.ui();
+  screen.title("Kiểm tra thiết bị", {0, 800, 0}, 86);
   label(e, &ui,
         {.name = "Subtitle",
          .text = "Thẻ nhớ, cơ sở dữ liệu và giọng đọc",

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "device/host.h"
+#include "engine/log.h"
 #include "engine/png.h"
 
 Share::Share() { expose("btShare_click", &Share::btShare_click); }
@@ -26,7 +27,20 @@ engine::Routine Share::CaptureAndSave() {
     if (toast) toast->failed();
     throw;
   }
-  if (toast) toast->saved(path);
+  // A desktop user looks for pictures in the pictures folder: a copy goes there, and the notice
+  // names it. The file of the data folder stays the one shared.
+  std::string shown = path;
+  if (const std::string pictures = device::host().picturesFolder(); !pictures.empty()) {
+    const std::filesystem::path copy =
+        std::filesystem::path(pictures) / std::filesystem::path(path).filename();
+    std::error_code ec;
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec)
+      engine::log("Cannot copy the screenshot to " + copy.string() + ": " + ec.message());
+    else
+      shown = copy.string();
+  }
+  if (toast) toast->saved(shown);
   device::host().shareFile(path, "image/png", "Fernwick", "FernwickTeam");
 }
 

@@ -15,12 +15,12 @@ using namespace kit;
 namespace {
 constexpr const char* kCountSprites[] = {"images/button_green.svg", "images/button_blue.svg",
                                          "images/button_orange.svg"};
-constexpr Vec2 kCountButton{270, 160};
-constexpr float kCountStep = 300;
+constexpr Vec2 kCountButton{260, 160};
+constexpr float kCountStep = 290;
 }  // namespace
 
 StartScreen::StartScreen(engine::Engine& e, const StartScreenDef& def) : e_(e) {
-  addAudioManager(e, "AudioManager", def.music);
+  if (def.sound) addAudioManager(e, "AudioManager", def.music);
   manager_ = &e.createObject("Manager");
   ui_ = &canvas(e);
   background(e, *ui_, def.background);

@@ -17,6 +17,7 @@ namespace shell {
 struct StartScreenDef {
   std::string background{};
   std::string music = "sounds/music_loop.wav";
+  bool sound = true;   // the sound manager (with the music, if any)
   bool badges = true;  // the level and coin badges along the top
 };
 

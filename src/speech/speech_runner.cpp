@@ -141,15 +141,24 @@ class ThreadedRunner final : public SpeechRunner {
   std::optional<SpeechDone> done_;
 };
 
+// Never destroyed: the exit does not wait for an utterance being made (a process that quits
+// right after it started would otherwise wait for the voice to warm up), and the thread, the
+// service and flite stay whole until the process is gone.
 std::unique_ptr<SpeechRunner>& installed() {
-  static std::unique_ptr<SpeechRunner> current;
+  static auto& current = *new std::unique_ptr<SpeechRunner>;
   return current;
 }
 
 }  // namespace
 
 std::unique_ptr<SpeechRunner> makeInlineRunner() { return std::make_unique<InlineRunner>(); }
-std::unique_ptr<SpeechRunner> makeThreadedRunner() { return std::make_unique<ThreadedRunner>(); }
+std::unique_ptr<SpeechRunner> makeThreadedRunner() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+  return makeInlineRunner();  // a browser build without threads speaks on its one thread
+#else
+  return std::make_unique<ThreadedRunner>();
+#endif
+}
 
 SpeechRunner& runner() {
   auto& current = installed();
@@ -157,12 +166,7 @@ SpeechRunner& runner() {
   return *current;
 }
 
-void setRunner(std::unique_ptr<SpeechRunner> r) {
-  // The service is made first so that it outlives the runner: at exit the runner's thread is
-  // joined before the service it speaks with goes.
-  device::speechEngine();
-  installed() = std::move(r);
-}
+void setRunner(std::unique_ptr<SpeechRunner> r) { installed() = std::move(r); }
 
 void preload() {
   if (!runner().threaded()) return;

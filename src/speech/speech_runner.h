@@ -57,7 +57,9 @@ class SpeechRunner {
 
 // On the calling thread: submit() makes the sound before it returns.
 std::unique_ptr<SpeechRunner> makeInlineRunner();
-// On one thread of its own, started with the first request and joined when the runner goes.
+// On one thread of its own, started with the first request and joined when the runner goes
+// (the process's runner is never destroyed, so the exit does not wait for it). A build without
+// threads (the browser's without pthreads) gets the runner on the calling thread instead.
 std::unique_ptr<SpeechRunner> makeThreadedRunner();
 
 // The process's runner: on the calling thread until another is installed.

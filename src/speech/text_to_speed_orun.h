@@ -16,9 +16,10 @@ class TextToSpeed_Orun {
   static constexpr const char* kCallback = "OnTTSInit";
   // The service's English setting.
   static constexpr const char* kLanguage = "en-us";
-  // The most of a text that is said, in characters: a word of the list is at most a few dozen,
-  // and an own word of 100,000 letters must not take seconds and a gigabyte to make.
-  static constexpr std::size_t kMaxSpokenCharacters = 100;
+  // The most of a text that is said, in characters: an own word holds at most 32 and a meaning 48,
+  // but a word stored before those limits may be of any length, and the voice needs about 0.85 MB
+  // a second of sound while it makes it (100,000 letters took a gigabyte and half a minute).
+  static constexpr std::size_t kMaxSpokenCharacters = 48;
 
   // Asks the service to initialise and logs whether it is up. The status is delivered on a later
   // frame to the active object named "null", operation "OnTTSInit", as decimal text (0: up).

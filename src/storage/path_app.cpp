@@ -50,7 +50,7 @@ std::string PathApp::getPathSDCard() {
     engine::log("Cannot get the chosen data folder: " + engine::currentErrorTrace());
   }
   if (!chosen.empty()) {
-    engine::log("Chosen data folder = " + chosen);
+    engine::logDetail("Chosen data folder = " + chosen);
     path = chosen + "/";
     return path;
   }
@@ -59,28 +59,37 @@ std::string PathApp::getPathSDCard() {
   try {
     const std::string dir = device::host().externalFilesDir();
     if (device::host().directoryExists(dir)) {
-      engine::log("External file dir =" + dir);
+      engine::logDetail("External file dir =" + dir);
       path = dir + "/";
       return path;
     }
   } catch (const std::exception& e) {
-    engine::log("Cannot getExternalFilesDir: " + engine::errorMessage(e) + "\n" + engine::stackTrace(e));
+    engine::logDetail("Cannot getExternalFilesDir: " + engine::errorMessage(e) + "\n" +
+                      engine::stackTrace(e));
   } catch (...) {
     engine::log("Cannot getExternalFilesDir: unknown error\n" + engine::currentErrorTrace());
   }
 
-  for (const auto& candidate : listPaths()) {
+  // Only where the phone's roots are the device's own (never on the desktop).
+  const bool phoneRoots = [] {
+    try {
+      return device::host().hasPhoneStorageRoots();
+    } catch (...) {
+      return false;
+    }
+  }();
+  for (const auto& candidate : phoneRoots ? listPaths() : std::vector<std::string>{}) {
     if (directoryExists(candidate)) {
-      engine::log("Found path from array = " + candidate);
+      engine::logDetail("Found path from array = " + candidate);
       path = candidate + "/";
       return path;
     }
   }
-  engine::log("Not found path from existing array");
+  engine::logDetail("Not found path from existing array");
 
   const std::string persistent = persistentDataPath();
   if (!persistent.empty() && directoryExists(persistent)) {
-    engine::log("Found Persistent path: " + persistent);
+    engine::logDetail("Found Persistent path: " + persistent);
     path = persistent + "/";
     return path;
   }

@@ -25,7 +25,7 @@ device::SqliteConnection* Conn::getConnection(const std::string& dbname) {
   try {
     DBHelper helper(dbname);
     const std::string path = helper.getPathDB();
-    engine::log("Path of db = " + path);
+    engine::logDetail("Path of db = " + path);
     conn = std::make_unique<device::SqliteConnection>(path, device::OpenFlags::ReadWrite);
     // Beyond copying a missing file: a copy made by an older version gets the newer built-in words.
     words::upgradeBuiltInWords(*conn);

@@ -10,16 +10,16 @@
 #include "words/package_file.h"
 
 DBHelper::DBHelper(std::string db) : dbName(std::move(db)) {
-  engine::log("DBHelper: Bat dau tao db");
+  engine::logDetail("DBHelper: Bat dau tao db");
   if (!exist()) copyDB();
 }
 
 bool DBHelper::exist() const {
   const std::string path = getPathDB();
-  engine::log("PathApp: " + path);
+  engine::logDetail("PathApp: " + path);
   std::error_code ec;
   const bool found = std::filesystem::is_regular_file(path, ec);
-  engine::log(std::string("PathApp: isExist: ") + (found ? "True" : "False"));
+  engine::logDetail(std::string("PathApp: isExist: ") + (found ? "True" : "False"));
   return found;
 }
 

@@ -37,13 +37,83 @@ TEST(Options, ParsesFlagsAndRejectsBadValues) {
     EXPECT_FALSE(app::parseOptions(args, err)) << args[0];
     EXPECT_FALSE(err.empty());
   }
-  auto words = app::parseOptions({"words", "add", "cat", "con mèo"}, err);
-  ASSERT_TRUE(words && words->wordsCommand);
-  EXPECT_EQ(words->words, (std::vector<std::string>{"add", "cat", "con mèo"}));
-  auto inFolder = app::parseOptions({"--data-dir", "/tmp/d", "words", "list"}, err);
-  ASSERT_TRUE(inFolder && inFolder->wordsCommand);
-  EXPECT_EQ(inFolder->dataDir, "/tmp/d");
-  EXPECT_EQ(inFolder->words, (std::vector<std::string>{"list"}));
+}
+
+TEST(Options, ValuesCanBeJoinedWithAnEqualsSign) {
+  std::string err;
+  auto o = app::parseOptions({"--scene=Menu", "--seed=7", "--window=1600x900", "--data-dir", "d"}, err);
+  ASSERT_TRUE(o) << err;
+  EXPECT_EQ(o->scene, "Menu");
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->windowWidth, 1600);
+  EXPECT_EQ(o->dataDir, "d");
+  // Only the joined form takes a value that starts with "--".
+  auto joined = app::parseOptions({"--data-dir=--headless"}, err);
+  ASSERT_TRUE(joined) << err;
+  EXPECT_EQ(joined->dataDir, "--headless");
+  EXPECT_FALSE(joined->headless);
+
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  const Case refused[] = {
+      {{"--data-dir", "--headless"}, "--data-dir needs a value, not the option \"--headless\""},
+      {{"--scene", "--frames", "5"}, "--scene needs a value, not the option \"--frames\""},
+      {{"--data-dir="}, "--data-dir needs a folder"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--wat=1"}, "unknown option \"--wat\""},
+      {{"-x"}, "unknown option -x"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.args[0]);
+    err.clear();
+    EXPECT_FALSE(app::parseOptions(c.args, err));
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+  }
+}
+
+TEST(Options, HelpAndVersion) {
+  std::string err;
+  for (const char* a : {"--version", "-V"}) {
+    auto o = app::parseOptions({a}, err);
+    ASSERT_TRUE(o && o->version) << a;
+  }
+  for (const char* a : {"--help", "-h"}) {
+    auto o = app::parseOptions({a}, err);
+    ASSERT_TRUE(o && o->help) << a;
+  }
+  EXPECT_EQ(app::versionText().rfind("fernwick ", 0), 0u);
+  EXPECT_NE(app::versionText().find("GPL"), std::string::npos);
+}
+
+TEST(Options, TheFirstWordThatIsNoOptionNamesACommandThatTakesTheRest) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string dataDir, command;
+    std::vector<std::string> commandArgs;
+  };
+  const Case cases[] = {
+      {{"words", "add", "cat", "con mèo"}, "", "words", {"add", "cat", "con mèo"}},
+      {{"--data-dir", "/tmp/d", "words", "list"}, "/tmp/d", "words", {"list"}},
+      {{"--data-dir=/tmp/d", "stats", "--json"}, "/tmp/d", "stats", {"--json"}},
+      {{"speak", "--rate", "1.5", "--wav", "a.wav", "hello"},
+       "",
+       "speak",
+       {"--rate", "1.5", "--wav", "a.wav", "hello"}},
+      {{"--", "words", "--help"}, "", "words", {"--help"}},
+      {{"--headless"}, "", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    std::string err;
+    auto o = app::parseOptions(c.args, err);
+    ASSERT_TRUE(o) << err;
+    EXPECT_EQ(o->dataDir, c.dataDir);
+    EXPECT_EQ(o->command, c.command);
+    EXPECT_EQ(o->commandArgs, c.commandArgs);
+  }
 }
 
 TEST(InputScriptParsing, KeepsGoodLinesAndArgumentsWithSpaces) {

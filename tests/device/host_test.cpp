@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,7 @@
 #include "device/desktop_host.h"
 #include "device/host.h"
 #include "device/scripted_host.h"
+#include "device/user_dirs.h"
 #include "engine/log.h"
 
 namespace fs = std::filesystem;
@@ -95,11 +98,12 @@ TEST(ProcessHost, DesktopUntilSetAndAgainAfterReset) {
 
 using DesktopHostTest = LogFixture;
 
-TEST_F(DesktopHostTest, AndroidOnlyServicesFailWithHostError) {
+TEST_F(DesktopHostTest, AndroidOnlyServicesFailAndThePhoneRootsAreAbsent) {
   TempFolder tmp;
   DesktopHost host(options(tmp.str()));
   EXPECT_THROW(host.externalFilesDir(), HostError);
   EXPECT_THROW(host.launchPackage("com.fernwick.tudien"), HostError);
+  EXPECT_FALSE(host.hasPhoneStorageRoots()) << "the phone roots are absent on the desktop";
 }
 
 TEST_F(DesktopHostTest, GivenDataFolderIsCreatedAndHasNoTrailingSlash) {
@@ -139,6 +143,37 @@ TEST(DesktopDefaultDataDir, FollowsXdgThenHome) {
     EnvOverride home("HOME", c.home);
     EXPECT_EQ(DesktopHost::defaultDataDir(), c.expected) << c.xdg.value_or("(unset)");
   }
+}
+
+TEST(UserDirs, ReadsTheFolderAsXdgUserDirDoes) {
+  struct Case {
+    const char* file;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"XDG_PICTURES_DIR=\"$HOME/Pictures\"\n", "/h/Pictures"},
+      {"# a comment\n  XDG_PICTURES_DIR=\"/srv/pics/\"\n", "/srv/pics"},
+      {"XDG_PICTURES_DIR=\"$HOME/A\"\nXDG_PICTURES_DIR=\"$HOME/B\"\n", "/h/B"},  // the last one counts
+      {"XDG_PICTURES_DIR=\"$HOME/\"\n", ""},  // the home folder itself: turned off
+      {"XDG_PICTURES_DIR=\"$HOME\"\n", ""},
+      {"XDG_PICTURES_DIR=\"relative\"\n", ""},
+      {"XDG_PICTURES_DIR=$HOME/Pictures\n", ""},  // not the file's form
+      {"XDG_PICTURES_DIRX=\"$HOME/P\"\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n", ""},
+      {"XDG_PICTURES_DIR=\"$HOMEWORK/P\"\n", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(device::userDirFrom(c.file, "PICTURES", "/h"), c.expected) << c.file;
+
+  // From the real files: $XDG_CONFIG_HOME/user-dirs.dirs, and only a folder that exists.
+  const fs::path root = fs::temp_directory_path() / ("fw-userdirs-" + std::to_string(::getpid()));
+  fs::create_directories(root / "config");
+  std::ofstream(root / "config" / "user-dirs.dirs") << "XDG_PICTURES_DIR=\"$HOME/Pictures\"\n";
+  EnvOverride config("XDG_CONFIG_HOME", (root / "config").string());
+  EnvOverride home("HOME", root.string());
+  EXPECT_EQ(device::userDir("PICTURES"), "");
+  fs::create_directories(root / "Pictures");
+  EXPECT_EQ(device::userDir("PICTURES"), (root / "Pictures").string());
+  EXPECT_EQ(DesktopHost().picturesFolder(), (root / "Pictures").string());
+  fs::remove_all(root);
 }
 
 TEST_F(DesktopHostTest, PackagePathIsGivenFolderOrExecutableFolder) {

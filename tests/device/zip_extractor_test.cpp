@@ -30,8 +30,11 @@ std::vector<std::string> namesIn(const fs::path& dir) {
 class ZipExtractorTest : public testing::Test {
  protected:
   void SetUp() override {
-    base_ = fs::path(testing::TempDir()) / ("fw-zip-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a "/" ("RefusesTheEntryAndWritesNothing/Case0"): one
+    // folder per test, so that TearDown removes all of it.
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    base_ = fs::path(testing::TempDir()) / ("fw-zip-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(base_);
     fs::create_directories(target());
     fs::create_directories(outside());

@@ -139,6 +139,20 @@ TEST(RandomTest, RangeRulesAndSeededDeterminism) {
   EXPECT_LT(wide, std::numeric_limits<int>::max());
 }
 
+// A seed gives the same draws with every standard library (the browser build uses libc++, the
+// desktop libstdc++): recorded input scripts depend on it.
+TEST(RandomTest, SeededDrawsAreTheSameWithEveryStandardLibrary) {
+  engine::Random r(12345);
+  const int spans[][2] = {{0, 5},
+                          {-3, 9},
+                          {0, 1000003},
+                          {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+                          {0, 2}};
+  const int expected[] = {4, 7, 316376, -1586100096, 0, 0, -1, 826438, 290876772, 1};
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(r.range(spans[i % 5][0], spans[i % 5][1]), expected[i]) << "draw " << i;
+}
+
 TEST(LogTest, SwitchedOffDropsEveryLine) {
   auto& log = engine::platformLog();
   log.setEcho(false);
@@ -149,4 +163,17 @@ TEST(LogTest, SwitchedOffDropsEveryLine) {
   log.setEnabled(true);
   EXPECT_TRUE(log.contains("kept"));
   EXPECT_FALSE(log.contains("dropped"));
+}
+
+TEST(LogTest, DetailLinesAreKeptButEchoedOnlyWhenAskedFor) {
+  engine::Log log;  // echoes, as the program's own log does
+  testing::internal::CaptureStderr();
+  log.write("a problem");
+  log.writeDetail("how it went");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "a problem\n");
+  EXPECT_TRUE(log.contains("how it went"));
+  log.setDetailEcho(true);
+  testing::internal::CaptureStderr();
+  log.writeDetail("told");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "told\n");
 }

@@ -12,7 +12,9 @@ foreach(file bin/fernwick share/fernwick/assets/tudien.zip share/applications/co
              share/metainfo/com.fernwick.Fernwick.metainfo.xml
              share/icons/hicolor/scalable/apps/com.fernwick.Fernwick.svg
              share/icons/hicolor/48x48/apps/com.fernwick.Fernwick.png
-             share/icons/hicolor/256x256/apps/com.fernwick.Fernwick.png)
+             share/icons/hicolor/256x256/apps/com.fernwick.Fernwick.png
+             share/fernwick/assets/icon.bmp share/man/man6/fernwick.6.gz
+             share/doc/fernwick/copyright share/doc/fernwick/changelog.gz)
   if(NOT EXISTS ${WORK_DIR}/prefix/${file})
     message(FATAL_ERROR "the installation lacks ${file}")
   endif()

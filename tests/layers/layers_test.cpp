@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -19,9 +21,9 @@ namespace {
 
 const fs::path kSrc = fs::path(FERNWICK_SOURCE_DIR) / "src";
 
-const std::set<std::string> kBelowGames = {"engine",    "device",   "storage",  "speech", "audio",
-                                           "effects",   "kit",      "progress", "shell",  "words",
-                                           "selfcheck", "learning", "review"};
+const std::set<std::string> kBelowGames = {"engine",    "device",   "storage",  "speech",       "audio",
+                                           "effects",   "kit",      "progress", "shell",        "words",
+                                           "selfcheck", "learning", "review",   "words/screens"};
 
 // What each layer may include besides itself.
 const std::map<std::string, std::set<std::string>>& allowed() {
@@ -38,7 +40,8 @@ const std::map<std::string, std::set<std::string>>& allowed() {
         {"kit", {"engine", "effects"}},
         {"progress", {"engine", "storage", "effects", "kit", "audio"}},
         {"shell", {"engine", "device", "storage", "effects", "kit", "audio", "progress", "speech"}},
-        {"words", {"engine", "device", "storage", "kit", "shell"}},
+        {"words", {"engine", "device", "storage"}},
+        {"words/screens", {"engine", "device", "storage", "kit", "shell", "words"}},
         {"selfcheck",
          {"engine", "device", "storage", "speech", "audio", "kit", "progress", "shell", "words"}},
         {"review", {}},  // the review scheduler: pure, below the learning record that stores its states
@@ -60,10 +63,12 @@ std::string layerOf(const std::string& relative) {
   const auto slash = relative.find('/');
   if (slash == std::string::npos) return relative;
   const std::string first = relative.substr(0, slash);
-  if (first == "engine" || first == "games") {
+  if (first == "engine" || first == "games" || first == "words") {
     const auto next = relative.find('/', slash + 1);
     const std::string second = relative.substr(slash + 1, next == std::string::npos ? 0 : next - slash - 1);
-    if (first == "games" || second == "sdl" || second == "headless") return first + "/" + second;
+    if (first == "games" || second == "sdl" || second == "headless" ||
+        (first == "words" && second == "screens"))
+      return first + "/" + second;
   }
   return first;
 }
@@ -151,9 +156,71 @@ TEST(Layers, TheRulesRefuseUpwardSidewaysAndWrappedIncludes) {
       {"shell/x.cpp", "progress/record_files.h", true, false},
       {"kit/kit.cpp", "progress/tinhdiem.h", true, true},  // the kit has no game knowledge
       {"shell/x.cpp", "app/catalog.h", true, true},
-      {"review/memory.cpp", "engine/log.h", true, true},  // the scheduler stays pure
+      {"words/conn.cpp", "shell/navigation.h", true, true},        // the word database sits below the shell
+      {"words/screens/x.cpp", "shell/navigation.h", true, false},  // its screens above it
+      {"review/memory.cpp", "engine/log.h", true, true},           // the scheduler stays pure
       {"learning/x.cpp", "review/memory.h", true, false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(!refusal(c.file, c.header, c.quoted).empty(), c.refused) << c.file << " -> " << c.header;
+}
+
+namespace {
+
+// A file pair ("progress/tinhdiem" for tinhdiem.h and tinhdiem.cpp) and the pairs it includes.
+using PairGraph = std::map<std::string, std::set<std::string>>;
+
+std::string pairOf(const std::string& relative) {
+  return fs::path(relative).replace_extension().generic_string();
+}
+
+// One circle of pairs that include each other, as "a -> b -> a"; "" when there is none.
+std::string circleIn(const PairGraph& graph) {
+  std::map<std::string, int> state;  // 1: on the current path, 2: done
+  std::vector<std::string> path;
+  std::string found;
+  std::function<bool(const std::string&)> visit = [&](const std::string& node) {
+    state[node] = 1;
+    path.push_back(node);
+    if (auto it = graph.find(node); it != graph.end())
+      for (const auto& next : it->second) {
+        if (next == node) continue;
+        if (state[next] == 1) {
+          for (auto p = std::find(path.begin(), path.end(), next); p != path.end(); ++p) found += *p + " -> ";
+          found += next;
+          return true;
+        }
+        if (state[next] == 0 && visit(next)) return true;
+      }
+    path.pop_back();
+    state[node] = 2;
+    return false;
+  };
+  for (const auto& [node, _] : graph)
+    if (state[node] == 0 && visit(node)) return found;
+  return "";
+}
+
+}  // namespace
+
+// A header and its source file count as one: includes never go round in a circle between pairs,
+// within a layer too. The platform (src/engine) is left out: its objects, components and engine
+// are one piece split over files, and its back-ends implement the engine's own contract.
+TEST(Layers, NoCircleOfIncludesBetweenFilePairs) {
+  PairGraph graph;
+  for (const auto& entry : fs::recursive_directory_iterator(kSrc)) {
+    const auto ext = entry.path().extension();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    const std::string from = pairOf(fs::relative(entry.path(), kSrc).generic_string());
+    if (from.rfind("engine/", 0) == 0) continue;
+    auto& to = graph[from];
+    for (const auto& inc : includesOf(entry.path()))
+      if (inc.quoted && fs::exists(kSrc / inc.header)) to.insert(pairOf(inc.header));
+  }
+  EXPECT_EQ(circleIn(graph), "");
+}
+
+TEST(Layers, ACircleOfPairsIsFound) {
+  EXPECT_EQ(circleIn({{"a", {"b"}}, {"b", {"c"}}, {"c", {"a"}}}), "a -> b -> c -> a");
+  EXPECT_EQ(circleIn({{"a", {"b", "c"}}, {"b", {"c"}}, {"c", {}}}), "");
 }

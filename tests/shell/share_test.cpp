@@ -152,3 +152,32 @@ TEST(Share, AFileThatCannotBeWrittenIsNotSharedAndThePlayerIsTold) {
   EXPECT_TRUE(s.h.visible("shareToast"));
   EXPECT_EQ(s.h.label("shareToastTitle"), "Không lưu được ảnh màn hình");
 }
+
+TEST(Share, ACopyGoesToThePicturesFolderAndTheNoticeNamesIt) {
+  ShareScreen s;
+  const fs::path pictures = s.h.dataDir() / "Pictures";
+  fs::create_directories(pictures);
+  s.h.host().setPicturesFolder(pictures.string());
+  s.h.click("btShare_click");
+  s.h.step();
+  const fs::path kept = s.h.dataDir() / "Screenshot12_18_2024_9_44_12_AM.png";
+  const fs::path copy = pictures / kept.filename();
+  ASSERT_TRUE(fs::exists(kept));
+  ASSERT_TRUE(fs::exists(copy));
+  EXPECT_EQ(fs::file_size(copy), fs::file_size(kept));
+  std::string where = s.h.label("shareToastPath");
+  where.erase(std::remove(where.begin(), where.end(), '\n'), where.end());
+  EXPECT_EQ(where, copy.string());
+  ASSERT_EQ(s.h.host().sharedFiles().size(), 1u);
+  EXPECT_EQ(s.h.host().sharedFiles()[0].path, kept.string());
+
+  // A pictures folder that cannot take the copy leaves the data folder's file, and the notice says so.
+  s.h.host().setPicturesFolder((s.h.dataDir() / "gone").string());
+  s.h.host().setLocalTime(at(2024, 12, 18, 9, 44, 13));
+  s.h.click("btShare_click");
+  s.h.step();
+  where = s.h.label("shareToastPath");
+  where.erase(std::remove(where.begin(), where.end(), '\n'), where.end());
+  EXPECT_EQ(where, (s.h.dataDir() / "Screenshot12_18_2024_9_44_13_AM.png").string());
+  EXPECT_TRUE(s.h.logged("Cannot copy the screenshot"));
+}

@@ -89,6 +89,7 @@ TEST_F(SpeechWrapper, ALongTextIsCutBeforeItIsMade) {
 
 TEST(SpokenPart, CutsAtTheLastSpaceWithinTheLimitAndNeverInsideACharacter) {
   const std::size_t max = TextToSpeed_Orun::kMaxSpokenCharacters;
+  static_assert(TextToSpeed_Orun::kMaxSpokenCharacters == 48, "the cases below are written for 48");
   const std::string tenWords = "word word word word word word word word word word ";  // 50 characters
   const std::string a = "\xC3\xA1";                                                   // á, two bytes
   std::string accented;
@@ -101,7 +102,8 @@ TEST(SpokenPart, CutsAtTheLastSpaceWithinTheLimitAndNeverInsideACharacter) {
       {"apple", "apple"},
       {std::string(max, 'x'), std::string(max, 'x')},
       {std::string(max + 1, 'x'), std::string(max, 'x')},
-      {tenWords + tenWords + "tail", (tenWords + tenWords).substr(0, 2 * tenWords.size() - 1)},
+      {tenWords + "tail", "word word word word word word word word word"},  // 44 characters
+      {"Hello, my name is Lan. Nice to meet you. Goodbye!", "Hello, my name is Lan. Nice to meet you."},
       {accented, accented.substr(0, max * a.size())},
   };
   for (const Case& c : cases) {

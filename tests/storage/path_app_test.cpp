@@ -107,6 +107,25 @@ TEST_F(PathAppResolve, RootAndLogLinesPerSituation) {
   }
 }
 
+// The desktop's host has no phone roots: an existing "/sdcard" there is not the player's.
+TEST_F(PathAppResolve, AHostWithoutPhoneRootsSkipsTheListEvenWhenSuchAFolderExists) {
+  auto h = std::make_unique<ScriptedHost>();
+  fs::create_directories(root_ / "persist");
+  h->setExternalFilesDirThrows(kBridgeError);
+  h->setDirectory("/sdcard", true);
+  h->setDirectory("/storage/emulated/0", true);
+  h->setPersistentDataPath((root_ / "persist").string());
+  h->setPhoneStorageRoots(false);
+  device::setHost(std::move(h));
+  PathApp::reset();
+  engine::platformLog().clear();
+
+  EXPECT_EQ(PathApp::getPathSDCard(), expand("PERSIST/"));
+  EXPECT_EQ(engine::platformLog().lines(),
+            (std::vector<std::string>{kBridgeLog, "Not found path from existing array",
+                                      expand("Found Persistent path: PERSIST")}));
+}
+
 TEST_F(PathAppTest, RootIsKeptAndNeverProbedAgain) {
   fs::create_directories(root_ / "ext");
   host_->setExternalFilesDir((root_ / "ext").string());

@@ -22,15 +22,15 @@ SceneHarness::SceneHarness(std::uint32_t seed, double fps) : fps_(fps), backend_
   std::random_device rd;
   dataDir_ = fs::temp_directory_path() / ("fernwick-scene-" + std::to_string(rd()) + std::to_string(rd()));
   fs::create_directories(dataDir_);
+  // Each harness starts as a new process would: nothing of an earlier test's plays (the games'
+  // class-wide fields) or of its folders and connections (the process-wide pieces) is left.
+  app::resetProcess();
+  app::resetGames();
   auto host = std::make_unique<device::ScriptedHost>();
   host->setPersistentDataPath(dataDir_.string());
   host->setPackagePath(FERNWICK_PACKAGE_DIR);
   host_ = host.get();
   device::setHost(std::move(host));
-  // Process-wide state of an earlier harness points at its (now removed) folder.
-  PathApp::reset();
-  Conn::reset();
-  learning::LearningRecord::reset();
   app::registerScenes(scenes_);
   engine_ = std::make_unique<engine::Engine>(backend_, scenes_, seed);
   app::registerTemplates(*engine_);
@@ -38,6 +38,7 @@ SceneHarness::SceneHarness(std::uint32_t seed, double fps) : fps_(fps), backend_
 
 SceneHarness::~SceneHarness() {
   engine_.reset();
+  // The scripted host stays: a test may still look at what it recorded.
   Conn::reset();
   learning::LearningRecord::reset();
   PathApp::reset();

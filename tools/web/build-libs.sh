@@ -144,14 +144,15 @@ build_json() {
 }
 
 build_flite() {
-  # The library, the US English language and lexicon, and one voice; audio through the caller.
+  # The library, the US English language and lexicon, and the game's voice (cmu_us_rms); no
+  # audio of its own (the game plays the samples).
   local d="$src/flite/tree"
   local files=()
   for sub in cg hrg lexicon regex speech stats synth utils wavesynth; do
     files+=("$d"/src/$sub/*.c)
   done
   files+=("$d"/src/audio/{audio,au_none,au_streaming}.c)
-  files+=("$d"/lang/usenglish/*.c "$d"/lang/cmulex/*.c "$d"/lang/cmu_us_kal/*.c)
+  files+=("$d"/lang/usenglish/*.c "$d"/lang/cmulex/*.c "$d"/lang/cmu_us_rms/*.c)
   local keep=()
   for f in "${files[@]}"; do
     case "$(basename "$f")" in

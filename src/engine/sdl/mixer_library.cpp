@@ -14,7 +14,9 @@ const MixerLibrary* MixerLibrary::get(std::string& error) {
 #undef FW_MIXER_BIND
     }
   };
-  static const Loaded loaded;  // initialised once, thread-safe
+  // Initialised once, thread-safe, and never destroyed: an opening thread left behind at exit
+  // may still be reading it.
+  static const Loaded& loaded = *new Loaded;
   if (!loaded.library.ok()) {
     error = "the sound library did not load (" + loaded.library.error() + ")";
     return nullptr;

@@ -1,11 +1,14 @@
 #include "engine/sdl/raster_cache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -20,7 +23,76 @@ struct Header {
   char magic[8];
   std::uint32_t width, height, opaque, keyLength;
 };
+
+constexpr const char* kEntrySuffix = ".argb";
+
+bool isEntry(const fs::directory_entry& e) {
+  std::error_code ec;
+  return e.path().extension() == kEntrySuffix && e.is_regular_file(ec);
+}
 }  // namespace
+
+// What the folder holds, as far as this process knows: counted once from the folder, then kept
+// up to date by the stores.
+struct RasterCache::Budget {
+  std::uintmax_t limit;
+  std::mutex mutex;
+  bool counted = false;
+  std::uintmax_t bytes = 0;
+};
+
+RasterCache::RasterCache(std::string folder, std::uintmax_t budgetBytes)
+    : folder_(std::move(folder)), budget_(std::make_shared<Budget>()) {
+  budget_->limit = budgetBytes;
+}
+
+std::uintmax_t RasterCache::folderBytes() const {
+  std::uintmax_t total = 0;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder_, ec)) {
+    if (!isEntry(e)) continue;
+    const auto size = e.file_size(ec);
+    if (!ec) total += size;
+  }
+  return total;
+}
+
+void RasterCache::keepWithinBudget(std::uintmax_t added) const {
+  std::lock_guard<std::mutex> lock(budget_->mutex);
+  if (!budget_->counted) {
+    budget_->bytes = folderBytes();  // the entry just stored included
+    budget_->counted = true;
+  } else {
+    budget_->bytes += added;
+  }
+  if (budget_->bytes <= budget_->limit) return;
+
+  struct Entry {
+    fs::path path;
+    fs::file_time_type time;
+    std::uintmax_t size;
+  };
+  std::vector<Entry> entries;
+  std::uintmax_t total = 0;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder_, ec)) {
+    if (!isEntry(e)) continue;
+    std::error_code ignored;
+    const auto size = e.file_size(ignored);
+    const auto time = e.last_write_time(ignored);
+    if (ignored) continue;
+    entries.push_back({e.path(), time, size});
+    total += size;
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+  const std::uintmax_t target = budget_->limit / 4 * 3;
+  for (const Entry& e : entries) {
+    if (total <= target) break;
+    std::error_code ignored;
+    if (fs::remove(e.path, ignored)) total -= e.size;
+  }
+  budget_->bytes = total;
+}
 
 std::string RasterCache::keyOf(const std::string& name, const std::string& sourcePath, int width,
                                int height) const {
@@ -37,7 +109,7 @@ std::string RasterCache::keyOf(const std::string& name, const std::string& sourc
 
 std::string RasterCache::fileFor(const std::string& key) const {
   std::ostringstream f;
-  f << folder_ << '/' << std::hex << std::hash<std::string>{}(key) << ".argb";
+  f << folder_ << '/' << std::hex << std::hash<std::string>{}(key) << kEntrySuffix;
   return f.str();
 }
 
@@ -46,7 +118,8 @@ std::optional<CachedRaster> RasterCache::load(const std::string& name, const std
   if (!enabled()) return std::nullopt;
   const std::string key = keyOf(name, sourcePath, width, height);
   if (key.empty()) return std::nullopt;
-  std::ifstream in(fileFor(key), std::ios::binary);
+  const std::string file = fileFor(key);
+  std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   Header h{};
   if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return std::nullopt;
@@ -63,6 +136,9 @@ std::optional<CachedRaster> RasterCache::load(const std::string& name, const std
   r.argb.resize(static_cast<std::size_t>(r.width) * r.height);
   if (!in.read(reinterpret_cast<char*>(r.argb.data()), static_cast<std::streamsize>(r.argb.size() * 4)))
     return std::nullopt;
+  // A picture in use is young: the budget drops the entries least recently used.
+  std::error_code ec;
+  fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
   return r;
 }
 
@@ -99,7 +175,11 @@ void RasterCache::store(const std::string& name, const std::string& sourcePath, 
     }
   }
   fs::rename(tmpName.str(), target, ec);
-  if (ec) fs::remove(tmpName.str(), ec);
+  if (ec) {
+    fs::remove(tmpName.str(), ec);
+    return;
+  }
+  keepWithinBudget(sizeof(Header) + key.size() + raster.argb.size() * 4);
 }
 
 }  // namespace engine::sdl

@@ -5,8 +5,14 @@
 // may be smaller than the size asked for (an SVG keeps its proportions), so the entry is found
 // again under the asked size, never under the size it came out at. Entries are written whole (a
 // temporary file renamed into place) and a damaged or foreign entry is simply a miss.
+//
+// The folder holds at most a budget of bytes (32 MiB by default): every window size keeps its
+// own pictures, so resizing the window adds a set each time. Past the budget the entries least
+// recently written or read go first, down to three quarters of it; the pictures of the size in
+// use are read at every start and so stay.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,22 +27,31 @@ struct CachedRaster {
 
 class RasterCache {
  public:
+  static constexpr std::uintmax_t kDefaultBudget = 32u << 20;
+
   // An empty folder turns the cache off.
-  explicit RasterCache(std::string folder) : folder_(std::move(folder)) {}
+  explicit RasterCache(std::string folder, std::uintmax_t budgetBytes = kDefaultBudget);
   bool enabled() const { return !folder_.empty(); }
 
   // The picture rasterized for an asked size of width x height; its own size may differ.
   // Safe to call from several threads at once.
   std::optional<CachedRaster> load(const std::string& name, const std::string& sourcePath, int width,
                                    int height) const;
-  // Keeps `raster`, made for an asked size of width x height.
+  // Keeps `raster`, made for an asked size of width x height, then keeps the folder within its
+  // budget. Safe to call from several threads at once.
   void store(const std::string& name, const std::string& sourcePath, int width, int height,
              const CachedRaster& raster) const;
 
+  // Bytes of the entries in the folder.
+  std::uintmax_t folderBytes() const;
+
  private:
+  struct Budget;
+  void keepWithinBudget(std::uintmax_t added) const;
   std::string keyOf(const std::string& name, const std::string& sourcePath, int width, int height) const;
   std::string fileFor(const std::string& key) const;
   std::string folder_;
+  std::shared_ptr<Budget> budget_;
 };
 
 }  // namespace engine::sdl

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -19,10 +20,25 @@ int mixerVolume(float volume) {
   return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+// The opening thread's result, and whether it is there yet. The thread holds its own share, so
+// that an object that leaves the thread behind at exit may go first.
+struct SdlAudio::Opening {
+  std::atomic<bool> done{false};
+  Opened result;
+};
+
 SdlAudio::SdlAudio(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {}
 
 SdlAudio::~SdlAudio() {
-  if (opener_) SDL_WaitThread(opener_, nullptr);
+  if (opener_) {
+    if (leaveOpen_) {
+      // Nothing was taken over from it, so nothing here is the device's: the exit ends it.
+      SDL_DetachThread(opener_);
+      opener_ = nullptr;
+      return;
+    }
+    joinOpener();
+  }
   flushOpenLog();
   if (!open_) return;
   // Halted first: after that the mixer's thread reads no clip, so they can be freed even while
@@ -39,23 +55,36 @@ bool SdlAudio::ready() { return open(); }
 
 void SdlAudio::startOpening() {
   if (tried_ || opener_) return;
-  auto run = [](void* self) -> int {
-    auto* audio = static_cast<SdlAudio*>(self);
-    audio->openDevice();
-    audio->openerDone_ = true;
+  opening_ = std::make_shared<Opening>();
+  auto run = [](void* arg) -> int {
+    std::unique_ptr<std::shared_ptr<Opening>> share(static_cast<std::shared_ptr<Opening>*>(arg));
+    Opening& opening = **share;
+    opening.result = openDevice();
+    opening.done.store(true, std::memory_order_release);
     return 0;
   };
-  opener_ = SDL_CreateThread(run, "fw-sound-open", this);
-  if (!opener_) open();  // no thread: open here, late rather than never
+  auto* share = new std::shared_ptr<Opening>(opening_);
+  opener_ = SDL_CreateThread(run, "fw-sound-open", share);
+  if (!opener_) {  // no thread: open here, late rather than never
+    delete share;
+    opening_.reset();
+    open();
+  }
 }
 
 bool SdlAudio::openFinished() {
   if (!opener_) return true;
-  if (!openerDone_) return false;
-  SDL_WaitThread(opener_, nullptr);
-  opener_ = nullptr;
+  if (!opening_->done.load(std::memory_order_acquire)) return false;
+  joinOpener();
   flushOpenLog();
   return true;
+}
+
+void SdlAudio::joinOpener() {
+  SDL_WaitThread(opener_, nullptr);
+  opener_ = nullptr;
+  adopt(std::move(opening_->result));
+  opening_.reset();
 }
 
 std::string SdlAudio::driverName() {
@@ -65,9 +94,20 @@ std::string SdlAudio::driverName() {
 }
 
 bool SdlAudio::open() {
-  if (!tried_) openDevice();
+  if (opener_) joinOpener();
+  if (!tried_) adopt(openDevice());
   flushOpenLog();
   return open_;
+}
+
+void SdlAudio::adopt(Opened opened) {
+  tried_ = true;
+  mix_ = opened.mix;
+  open_ = opened.open;
+  for (std::string& line : opened.log) openLog_.push_back(std::move(line));
+  if (!open_) return;
+  channels_ = opened.channels;
+  owner_.assign(static_cast<std::size_t>(channels_), 0);
 }
 
 void SdlAudio::flushOpenLog() {
@@ -75,22 +115,22 @@ void SdlAudio::flushOpenLog() {
   openLog_.clear();
 }
 
-// May run on the opening thread: it touches only this object and SDL's audio, and keeps its log
-// lines for the main thread (the platform log is not shared between threads).
-void SdlAudio::openDevice() {
-  tried_ = true;
+// May run on the opening thread: it touches SDL's audio and the mixer only.
+SdlAudio::Opened SdlAudio::openDevice() {
+  Opened o;
   std::string missing;
-  mix_ = MixerLibrary::get(missing);
-  if (!mix_) {
-    openLog_.push_back("Sound off: " + missing);
-    return;
+  o.mix = MixerLibrary::get(missing);
+  if (!o.mix) {
+    o.log.push_back("Sound off: " + missing);
+    return o;
   }
-  auto attempt = [this] {
+  const MixerLibrary* mix = o.mix;
+  auto attempt = [mix] {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // Mono, as every clip of the game is (the sound generator's and speech): clips then load
     // without conversion, where stereo would double the music loop in memory (and convert it
     // through a buffer four times its size). The device spreads the mix over its speakers.
-    if (mix_->Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 1, 1024) == 0) return true;
+    if (mix->Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 1, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   };
@@ -101,16 +141,16 @@ void SdlAudio::openDevice() {
     const bool dummyOpen = attempt();
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a later mixer tries the real device again
     if (!dummyOpen) {
-      openLog_.push_back("Sound off: the mixer did not open (" + first + "; dummy driver: " + SDL_GetError() +
-                         ")");
-      return;
+      o.log.push_back("Sound off: the mixer did not open (" + first + "; dummy driver: " + SDL_GetError() +
+                      ")");
+      return o;
     }
-    openLog_.push_back("Sound device not opened (" + first + "): playing on the dummy driver");
+    o.log.push_back("Sound device not opened (" + first + "): playing on the dummy driver");
   }
-  open_ = true;
-  channels_ = mix_->Mix_AllocateChannels(kFirstChannels);
-  mix_->Mix_ReserveChannels(kSpeechChannel + 1);
-  owner_.assign(static_cast<std::size_t>(channels_), 0);
+  o.open = true;
+  o.channels = mix->Mix_AllocateChannels(kFirstChannels);
+  mix->Mix_ReserveChannels(kSpeechChannel + 1);
+  return o;
 }
 
 Mix_Chunk* SdlAudio::clip(const std::string& name) {

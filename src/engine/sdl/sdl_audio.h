@@ -4,9 +4,9 @@
 // device the mixer runs on SDL's dummy driver, and failing that (or without the mixer library)
 // every call does nothing.
 
-#include <atomic>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,13 +45,15 @@ class SdlAudio final : public AudioOut {
   // Whether a mixer device is open (it may be SDL's dummy one); opens it if not tried yet.
   bool ready();
   // Opens the device on a thread of its own: loading the mixer and opening a device (or finding
-  // that none answers) can take a tenth of a second. No other call may be made until
-  // openFinished() has returned true.
+  // that none answers) can take a tenth of a second. The thread touches nothing of this object:
+  // what it found is taken over on the calling thread, by openFinished() or the first call that
+  // needs the device (which then waits for it).
   void startOpening();
   // Whether the opening thread is done (then it is joined); true when none was started.
   bool openFinished();
   // The process ends after this: the destructor halts every sound but leaves the device for the
-  // exit to close, since closing it waits out the mixer's last periods (about 50 ms).
+  // exit to close, since closing it waits out the mixer's last periods (about 50 ms), and an
+  // opening thread still at work is left to the exit too instead of being waited for.
   void leaveOpenAtExit() { leaveOpen_ = true; }
   // The driver in use ("pulseaudio", "alsa", "dummy", ...), empty when silent.
   std::string driverName();
@@ -62,8 +64,21 @@ class SdlAudio final : public AudioOut {
     float volume = 1;
   };
 
+  // What opening the device found, made on any thread.
+  struct Opened {
+    const MixerLibrary* mix = nullptr;
+    bool open = false;
+    int channels = 0;
+    std::vector<std::string> log;  // lines for the platform log, written on the main thread
+  };
+  struct Opening;  // shared by the opening thread and this object
+
   bool open();
-  void openDevice();
+  static Opened openDevice();
+  // Takes over what opening found (once): the caller's thread from then on owns the device.
+  void adopt(Opened opened);
+  // Joins the opening thread and takes over its result.
+  void joinOpener();
   void flushOpenLog();
   Mix_Chunk* clip(const std::string& name);
   int freeChannel();
@@ -73,7 +88,7 @@ class SdlAudio final : public AudioOut {
   std::string assetRoot_;
   const MixerLibrary* mix_ = nullptr;
   SDL_Thread* opener_ = nullptr;
-  std::atomic<bool> openerDone_{false};
+  std::shared_ptr<Opening> opening_;  // while opener_ runs
   bool leaveOpen_ = false;
   bool tried_ = false, open_ = false;
   std::vector<std::string> openLog_;  // lines from opening, logged on the main thread

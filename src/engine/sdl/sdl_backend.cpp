@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 
@@ -16,6 +19,23 @@
 #include "engine/sdl/texture_memory.h"
 
 namespace engine {
+
+namespace {
+
+// F11, and Alt+Enter, switch between the window and the full screen.
+bool isFullScreenToggle(const SDL_Event& e) {
+  if (e.type != SDL_KEYDOWN || e.key.repeat) return false;
+  const SDL_Keycode k = e.key.keysym.sym;
+  return k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT));
+}
+
+// Whether the caller named SDL's video driver (SDL_VIDEODRIVER in the environment or the hint).
+bool driverAskedFor() {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return asked && *asked;
+}
+
+}  // namespace
 
 struct SdlBackend::Impl {
   SdlBackendOptions options;
@@ -53,8 +73,19 @@ struct SdlBackend::Impl {
   // sound objects are made. The window itself opens with the first frame (open()).
   void prepare() {
     sdl::texture_memory::install();
+    // SDL's video start reads the X input method's tables a character at a time, and each of
+    // those reads takes a lock once the process has a second thread. When the first frame's
+    // pictures wait in the raster cache, video starts first, before any helper thread. Without
+    // them their rasterizing takes longer than the video start: the picture threads start first
+    // and video starts beside them, at the first frame (openWindow()).
+    if (rasterCacheFilled()) {
+      try {
+        startVideo();
+      } catch (const WindowError& e) {
+        failure = e.what();  // told by the first call that needs the window
+      }
+    }
     auto fonts = std::make_unique<sdl::FontSource>(sdl::FontFiles::find(options.assetRoot));
-    if (options.startHelpers) options.startHelpers();
     painter = std::make_unique<sdl::Painter>(nullptr, options.assetRoot, true, options.rasterCacheFolder,
                                              std::move(fonts));
     audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);
@@ -63,6 +94,13 @@ struct SdlBackend::Impl {
   }
 
   bool opened() const { return renderer != nullptr; }
+
+  bool rasterCacheFilled() const {
+    if (options.rasterCacheFolder.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::directory_iterator(options.rasterCacheFolder, ec) !=
+           std::filesystem::directory_iterator();
+  }
 
   void open() {
     if (opened()) return;
@@ -75,14 +113,31 @@ struct SdlBackend::Impl {
     }
   }
 
-  void openWindow() {
+  void startVideo() {
+    // The window's class names the desktop entry, so that docks and window switchers show its
+    // icon and name (the environment, if it names one, wins).
+    if (!options.windowClass.empty()) {
+      setenv("SDL_VIDEO_X11_WMCLASS", options.windowClass.c_str(), 0);
+      setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.windowClass.c_str(), 0);
+    }
+    const bool asked = driverAskedFor();
     // A hint, not the environment: SDL_VIDEODRIVER set by the caller still wins.
     if (options.hidden) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     const int status = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (options.hidden) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (status != 0) throw WindowError(std::string("SDL video did not start: ") + SDL_GetError());
     videoReady = true;
+    // With no display SDL falls back to a driver that shows nothing: a window nobody sees.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!options.hidden && !asked && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+      throw WindowError(std::string("no display (SDL found only its \"") + driver +
+                        "\" video driver; is DISPLAY or WAYLAND_DISPLAY set?)");
+    if (options.startHelpers) options.startHelpers();
+  }
 
+  void openWindow() {
+    if (!videoReady) startVideo();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     int width = std::max(options.windowWidth, 1), height = std::max(options.windowHeight, 1);
@@ -97,15 +152,35 @@ struct SdlBackend::Impl {
                               height, flags);
     if (!window) throw WindowError(std::string("No window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window, kScreenWidth / 4, kScreenHeight / 4);
+    setIcon();
 
     sdl::RendererChoice choice = sdl::createRenderer(window, options.hidden);
     if (!choice.renderer) throw WindowError(std::string("No renderer: ") + SDL_GetError());
     renderer = choice.renderer;
     kind = choice.kind;
     reason = choice.reason;
-    engine::log("Renderer: " + reason);
+    engine::logDetail("Renderer: " + reason);
     painter->attach(renderer, kind == SdlRendererKind::Software);
     SDL_StartTextInput();
+  }
+
+  void setIcon() {
+    if (options.iconFile.empty()) return;
+    // A BMP: SDL reads it without the image library, which a warm start never loads.
+    SDL_Surface* icon = SDL_LoadBMP(options.iconFile.c_str());
+    if (!icon) {
+      engine::log("No window icon: " + options.iconFile + ": " + SDL_GetError());
+      return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+
+  void toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+      engine::log(std::string("Cannot switch the full screen: ") + SDL_GetError());
+    redraw = true;
   }
 
   // Waits for the frame's end on the window's events: a request to close ends the wait (and so
@@ -189,6 +264,10 @@ void SdlBackend::pollInput(InputState& state) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     if (e.type == SDL_WINDOWEVENT) space = m.pointerSpace();
+    if (isFullScreenToggle(e)) {
+      m.toggleFullScreen();  // the window's own key: the scene does not see it
+      continue;
+    }
     m.input.apply(e, space, state);
     if (e.type == SDL_DROPFILE) SDL_free(e.drop.file);  // SDL hands the path over to us
   }

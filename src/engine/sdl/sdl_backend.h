@@ -24,6 +24,11 @@ struct SdlBackendOptions {
   // The app package's "assets/" folder: sprite and clip names are relative to it.
   std::string assetRoot;
   std::string title = "Fernwick";
+  // The window's class (X11 WM_CLASS, Wayland app id): the desktop entry's name without
+  // ".desktop". Empty: SDL's default, the program's name.
+  std::string windowClass;
+  // A BMP file for the window's icon (empty: none).
+  std::string iconFile;
   // Initial window size in window coordinates, shrunk to fit the screen; the window can be resized.
   int windowWidth = kScreenWidth;
   int windowHeight = kScreenHeight;
@@ -32,7 +37,8 @@ struct SdlBackendOptions {
   // endFrame() sleeps out the rest of the frame to hold this rate; 0 turns pacing off.
   int targetFps = 60;
   // No visible window, for tests and tools: SDL's dummy video driver (unless SDL_VIDEODRIVER
-  // names another) and the software renderer.
+  // names another) and the software renderer. Otherwise a video driver that shows nothing
+  // (dummy, offscreen) is refused as "no display" unless SDL_VIDEODRIVER asks for it.
   bool hidden = false;
   // Where rasterized pictures are kept between runs (empty: rasterize at every start).
   std::string rasterCacheFolder;
@@ -40,8 +46,10 @@ struct SdlBackendOptions {
   // device and the window for the exit to close, which is quicker than closing them (a
   // program's quit is then not held up by the mixer's last periods or by the display).
   bool lastInProcess = false;
-  // Called where the back-end starts its own helper threads, so that the caller's helpers (the
-  // voice) start at the same point of the start-up.
+  // Called on the main thread as soon as SDL's video has started (in the constructor when the
+  // raster cache holds pictures, else at the first frame): the place where the caller's own
+  // helper threads (the voice) start, since SDL's video start is slower once a second thread
+  // exists. Not called when there is no display.
   std::function<void()> startHelpers;
 };
 
@@ -55,9 +63,11 @@ class WindowError : public std::runtime_error {
 
 class SdlBackend final : public Backend {
  public:
-  // The window opens with the first frame (or the first call that needs it): that frame's
-  // pictures and texts are made on other threads meanwhile, and the fonts start loading here.
-  // Opening throws WindowError when SDL has no video driver, window or renderer (again at every
+  // SDL's video starts here, before any thread of the back-end, when the raster cache holds
+  // pictures (else with the window, while they are rasterized). The window opens with the first
+  // frame (or the first call that needs it): that frame's pictures and texts are made on other
+  // threads meanwhile, and the fonts start loading here.
+  // Opening throws WindowError when SDL has no display, video driver, window or renderer (again at every
   // later call that needs the window). The sound device opens after the first frame, off the
   // main thread, so the first frame comes quickly.
   explicit SdlBackend(SdlBackendOptions options);
@@ -66,7 +76,8 @@ class SdlBackend final : public Backend {
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   double beginFrame() override;
-  // Before the window is open there is nothing to read. Window close becomes quitRequested; escape, backspace
+  // Before the window is open there is nothing to read. F11 and Alt+Enter switch the full
+  // screen on and off and reach no scene. Window close becomes quitRequested; escape, backspace
   // and return (also keypad enter) are the keys "escape", "backspace" and "return"; other keys carry SDL's
   // key name in lower case.
   void pollInput(InputState& state) override;

@@ -40,12 +40,15 @@ std::string normalizeLineBreaks(const std::string& text) {
 }
 
 std::size_t TextCache::KeyHash::operator()(const Key& k) const {
-  std::size_t h = std::hash<std::string>{}(k.text);
-  const std::size_t colour = (std::size_t{k.color.r} << 16) | (std::size_t{k.color.g} << 8) | k.color.b;
-  const std::size_t rest = (static_cast<std::size_t>(k.pixelSize) << 32) ^ (colour << 40) ^
-                           (static_cast<std::size_t>(k.wrapWidth) << 4) ^
-                           (static_cast<std::size_t>(k.align) << 1) ^ (k.bold ? 1u : 0u);
-  return h ^ (rest * 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+  // In 64 bits whatever the width of size_t: a shift by 32 or more of a 32-bit value (the
+  // browser build's) is undefined, and the cache's index then lost its entries.
+  const std::uint64_t h = std::hash<std::string>{}(k.text);
+  const std::uint64_t colour = (std::uint64_t{k.color.r} << 16) | (std::uint64_t{k.color.g} << 8) | k.color.b;
+  const std::uint64_t rest = (static_cast<std::uint64_t>(k.pixelSize) << 32) ^ (colour << 40) ^
+                             (static_cast<std::uint64_t>(k.wrapWidth) << 4) ^
+                             (static_cast<std::uint64_t>(k.align) << 1) ^ (k.bold ? 1u : 0u);
+  const std::uint64_t mixed = h ^ (rest * 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+  return static_cast<std::size_t>(mixed ^ (mixed >> 32));
 }
 
 TextCache::TextCache(SDL_Renderer* renderer, FontFiles files)

@@ -7,7 +7,9 @@
 #include "engine/error_text.h"
 #include "games/meaning/meaning_text.h"
 #include "games/meaning/start_g.h"
+#include "learning/correction.h"
 #include "learning/learning_record.h"
+#include "learning/word_source.h"
 #include "shell/scene_names.h"
 #include "words/get_data.h"
 
@@ -42,7 +44,8 @@ void Play_G::start() {
     // Without speech the play goes on; the speaker then stays silent.
     engine::log(engine::stackTrace(e));
   }
-  lw = GetData::getListLearnWord_SPDD(socauhoi);
+  lw = learning::chosenWords(socauhoi, {.shortMeanings = true},
+                             [&] { return GetData::getListLearnWord_SPDD(socauhoi); });
   ran_word = GetData::getListArraySPDD(kPoolSize);
   max_ran = static_cast<int>(ran_word.size());
   pool_ = meaning::MeaningPool(ran_word);
@@ -185,6 +188,7 @@ void Play_G::kiemtra(int vitrinut) {
                           .word = word.LEARNWORD_NAME,
                           .meaning = word.LEARNWORD_MEAN,
                           .right = right});
+  if (!right) learning::showCorrection(engine(), word.LEARNWORD_NAME, word.LEARNWORD_MEAN, -830);
   if (_viTriChoi < socauhoi - 1)
     xuLyLuotChoi();
   else

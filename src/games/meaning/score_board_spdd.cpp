@@ -75,6 +75,7 @@ void ScoreBoardSPDD::buildRows() {
                             .bottom = -board->transform().size().y / 2 + 60,
                             .rowHeight = row->transform().size().y,
                             .minRowHeight = 40};
+  engine::GameObject* last = nullptr;  // the row of the last answer given
   for (int i = 0; i < len; ++i) {
     const LearnWord& w = list[static_cast<std::size_t>(i)];
     engine::GameObject& r = kit::addBoardRow(engine(), *row, *board, layout, i, len,
@@ -85,7 +86,9 @@ void ScoreBoardSPDD::buildRows() {
     rowLabel(r, kWordLabel);
     rowLabel(r, kMeaningLabel);
     kit::markAnswer(rowLabel(r, kAnswerLabel), w.WORD_NAME == w.LEARNWORD_MEAN);
+    if (!w.WORD_NAME.empty()) last = &r;
   }
+  if (last) kit::markLastAnswer(*last);
 }
 
 void ScoreBoardSPDD::showTotals() { progress::showRecordTotals(cap.get(), tongdiem.get(), tongtien.get()); }

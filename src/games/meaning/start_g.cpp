@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "learning/word_source.h"
 #include "progress/coin_texts.h"
 #include "progress/record_files.h"
 #include "shell/loading.h"
@@ -56,7 +57,17 @@ void Start_G::fields(engine::FieldVisitor& f) {
   f("modalPanel_thieutu", modalPanel_thieutu)("XacNhanBnt_thieutu", XacNhanBnt_thieutu);
   f.optional("phimtat", phimtat);
   f.optional("modalPanel_hoso", modalPanel_hoso).optional("XacNhanBnt_hoso", XacNhanBnt_hoso);
-  f.optional("lydo", lydo);
+  f.optional("lydo", lydo).optional("hetxu", hetxu);
+}
+
+void Start_G::start() {
+  setButton();
+  // With no coin there is no stake to make: say how to earn some instead of leaving the player here.
+  try {
+    if (hetxu && ThongTin::layra(ThongTinDau::TongTien) < 1) show(hetxu);
+  } catch (const std::exception& e) {
+    engine::log(std::string("SPDD: ") + e.what());  // a stake will show the damaged-record panel
+  }
 }
 
 void Start_G::setButton() {
@@ -136,7 +147,9 @@ void Start_G::moKiemTraMay() {
 }
 
 bool Start_G::coDuTuDeChoi() {
-  return !GetData::getListLearnWord_SPDD(1).empty() && !GetData::getListArraySPDD(1).empty();
+  return !learning::chosenWords(1, {.shortMeanings = true}, [] { return GetData::getListLearnWord_SPDD(1); })
+              .empty() &&
+         !GetData::getListArraySPDD(1).empty();
 }
 
 bool Start_G::panelOpen() const {

@@ -32,9 +32,12 @@ class Start_G : public engine::Behaviour<Start_G> {
   // One line beside the stake input that says why a stake of 0 or a text that is not a number
   // starts nothing (may be left out); cleared when the input changes.
   engine::Ref<engine::Text> lydo;
+  // Shown on arrival with no coin to stake: how to earn coins, and the way to the other games
+  // (may be left out).
+  engine::Ref<engine::GameObject> hetxu;
 
   Start_G();
-  void start() override { setButton(); }
+  void start() override;
   // Enter confirms the stake with the last question count, or closes the panel that is open.
   void update() override;
 
@@ -56,6 +59,7 @@ class Start_G : public engine::Behaviour<Start_G> {
 
   static constexpr const char* kStakeNotANumber = "Số xu cược phải là một số nguyên, ví dụ 10.";
   static constexpr const char* kStakeZero = "Số xu cược phải lớn hơn 0.";
+  static constexpr const char* kNoCoins = "Bạn chưa có xu nào để cược.";
   static constexpr const char* kRecordDamaged =
       "Tệp hồ sơ thongtin.txt bị hỏng nên chưa đọc được số xu của bạn. Hãy mở \"Kiểm tra máy\" để sửa.";
 

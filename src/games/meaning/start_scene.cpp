@@ -3,6 +3,8 @@
 #include "games/meaning/look.h"
 #include "games/meaning/scenes.h"
 #include "games/meaning/start_g.h"
+#include "learning/source_choice.h"
+#include "progress/coin_texts.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
 #include "shell/start_screen.h"
@@ -135,6 +137,11 @@ void buildStartSpdd(Engine& e) {
                     "XacNhanBnt_thieutu", "Đã hiểu");
   start.modalPanel_thieutu = fewWords.panel;
   start.XacNhanBnt_thieutu = fewWords.button;
+  const auto noCoins =
+      screen.notice("hetxu", "Chưa có xu", std::string(Start_G::kNoCoins) + " " + progress::kHowToEarnCoins,
+                    "ButtonMenu", "Chơi trò khác");
+  noCoins.button->bind(menu, &MenuLink::ButtonMenu);
+  start.hetxu = noCoins.panel;
   // A damaged record: what is wrong, and the way to the check that repairs it.
   auto& damaged = modal(
       e, ui, {.name = "modalPanel_hoso", .title = "Hồ sơ bị hỏng", .cardSize = {900, 640}, .cardY = 40});
@@ -162,6 +169,7 @@ void buildStartSpdd(Engine& e) {
               start, &Start_G::moKiemTraMay);
   start.modalPanel_hoso = &damaged;
 
+  learning::addSourceChoice(e, ui, {0, -830, 0}, {620, 140});  // where the words come from
   auto& loading = screen.loadingPanel();
   start.ProgressBar = &loading;
 }

@@ -9,7 +9,9 @@
 #include "games/pigquiz/field.h"
 #include "games/pigquiz/start_g1.h"
 #include "kit/text_fit.h"
+#include "learning/correction.h"
 #include "learning/learning_record.h"
+#include "learning/word_source.h"
 #include "progress/tinhdiem.h"
 #include "shell/scene_names.h"
 #include "words/get_data.h"
@@ -43,7 +45,7 @@ void Play_G1::start() {
     showProgress();
     // checkds has room for kMaxQuestions answers.
     socauhoi = std::clamp(Start_G1::socauhoi, 0, kMaxQuestions);
-    lw = GetData::getListLearnWord(socauhoi);
+    lw = learning::chosenWords(socauhoi, {}, [&] { return GetData::getListLearnWord(socauhoi); });
     ran_word = GetData::getListLearnWord(max_ran);
     // A small word database: play the questions there are.
     socauhoi = std::min(socauhoi, static_cast<int>(lw.size()));
@@ -99,6 +101,10 @@ void Play_G1::kiemtra(int vitrinut) {
     if (_viTriChoi <= kMaxQuestions) checkds[static_cast<std::size_t>(_viTriChoi - 1)] = true;
   } else {
     if (audio) audio->playOneShot(ausai);
+    if (_viTriChoi <= static_cast<int>(lw.size())) {
+      const LearnWord& w = lw[static_cast<std::size_t>(_viTriChoi - 1)];
+      learning::showCorrection(engine(), w.LEARNWORD_NAME, w.LEARNWORD_MEAN, 400);
+    }
   }
   recordAnswer(right);
   if (_viTriChoi >= socauhoi) {

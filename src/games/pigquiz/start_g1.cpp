@@ -1,6 +1,7 @@
 #include "games/pigquiz/start_g1.h"
 
 #include "games/pigquiz/answer_draw.h"
+#include "learning/word_source.h"
 #include "shell/loading.h"
 #include "shell/scene_names.h"
 #include "words/get_data.h"
@@ -20,7 +21,8 @@ void Start_G1::start() {
 
 bool Start_G1::enoughWords() {
   // The same sample size that the round draws its wrong answers from.
-  return pigquiz::distinctWordCount(GetData::getListLearnWord(30)) >= kFewestWords;
+  return pigquiz::distinctWordCount(
+             learning::chosenWords(30, {}, [] { return GetData::getListLearnWord(30); })) >= kFewestWords;
 }
 
 void Start_G1::choose(int questions) {

@@ -4,6 +4,7 @@
 #include "games/pigquiz/scenes.h"
 #include "games/pigquiz/start_g1.h"
 #include "kit/kit.h"
+#include "learning/source_choice.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
 #include "shell/start_screen.h"
@@ -47,6 +48,7 @@ void buildStart(engine::Engine& e) {
   notice.button->bind(back, &MenuLink::ButtonMenu);
   start.thongbaotu = notice.panel;
 
+  learning::addSourceChoice(e, ui, {0, -830, 0}, {620, 140});  // where the words come from
   start.ProgressBar = &screen.loadingPanel();
 }
 

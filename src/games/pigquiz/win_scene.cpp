@@ -7,6 +7,7 @@
 #include "kit/kit.h"
 #include "kit/layout.h"
 #include "kit/results.h"
+#include "learning/record_notice.h"
 #include "shell/scenes/common.h"
 
 namespace pigquiz {
@@ -40,15 +41,7 @@ void verdict(engine::Engine& e, GameObject& ui, const char* name, const char* pi
 
 void buildWin(engine::Engine& e) {
   shell::addAudioManager(e, "AudioManager", "");
-  auto& ui = canvas(e);
-  background(e, ui, "images/bg_results.svg");
-  label(e, &ui,
-        {.name = "Title",
-         .text = "Kết quả",
-         .position = {0, 865, 0},
-         .size = {600, 120},
-         .fontSize = 84,
-         .bold = true});
+  auto& ui = resultsCanvas(e);
 
   // The board's picture has a frame: everything on it stays inside kInner (half width) and
   // between its top and bottom edges below.
@@ -108,7 +101,7 @@ void buildWin(engine::Engine& e) {
                                        .bold = true},
                                       {.name = "Nghia tieng viet",
                                        .heading = "Nghĩa",
-                                       .x = 275,
+                                       .x = 265,
                                        .width = 310,
                                        .align = engine::HAlign::Right}},
                           .headingY = 304,
@@ -128,6 +121,8 @@ void buildWin(engine::Engine& e) {
 
   // The share control, in the top corner beside the title and above the verdict's pig.
   shell::addShareButton(e, ui, {440, 868, 0});
+  // Said once when the answers of the play could not go into the learning record.
+  learning::addRecordNotice(e, ui);
 }
 
 }  // namespace pigquiz

@@ -4,6 +4,7 @@
 #include "games/spelling/scenes.h"
 #include "games/spelling/score_board.h"
 #include "kit/results.h"
+#include "learning/record_notice.h"
 #include "shell/scenes/common.h"
 
 namespace spelling {
@@ -19,16 +20,7 @@ void buildEnd(engine::Engine& e) {
   auto& manager = e.createObject("Manager");
   auto& exit = manager.addComponent<PanelExit>();
 
-  auto& ui = canvas(e);
-  background(e, ui, "images/bg_results.svg");
-  label(e, &ui,
-        {.name = "Title",
-         .text = "Kết quả",
-         .position = {0, 830, 0},
-         .size = {440, 120},
-         .fontSize = 84,
-         .color = palette::ink,
-         .bold = true});
+  auto& ui = resultsCanvas(e);
 
   // Pictures: a trophy and a happy face for a perfect round, a sad face and a cross otherwise,
   // between the title and the corner controls (exit on the left, share on the right).
@@ -73,12 +65,12 @@ void buildEnd(engine::Engine& e) {
   // The play's earnings: the board appends each value to its caption.
   auto& earnings =
       image(e, &ui,
-            {.name = "Earnings", .sprite = "images/panel.svg", .position = {0, 565, 0}, .size = {1020, 180}})
+            {.name = "Earnings", .sprite = "images/panel.svg", .position = {0, 570, 0}, .size = {1020, 210}})
           .gameObject();
-  auto& soTu = valueCaption(e, earnings, "txtSoTu", "Từ đúng:", {-240, 38, 0}, 400, 44);
-  auto& diem = valueCaption(e, earnings, "txtDiem", "Điểm:", {250, 38, 0}, 400, 44);
-  auto& tien = valueCaption(e, earnings, "txtTien", "Xu:", {-240, -38, 0}, 400, 44);
-  auto& bonus = valueCaption(e, earnings, "txtTienBonus", "Xu thưởng: +", {250, -38, 0}, 400, 44);
+  auto& soTu = valueCaption(e, earnings, "txtSoTu", "Từ đúng:", {-240, 30, 0}, 400, 40);
+  auto& diem = valueCaption(e, earnings, "txtDiem", "Điểm:", {250, 30, 0}, 400, 40);
+  auto& tien = valueCaption(e, earnings, "txtTien", "Xu:", {-240, -30, 0}, 400, 40);
+  auto& bonus = valueCaption(e, earnings, "txtTienBonus", "Xu thưởng: +", {250, -30, 0}, 400, 40);
 
   // The totals after the credit, or in their place the notice that the play was not credited.
   auto& totals = e.createObject("tongket", &ui);
@@ -120,7 +112,7 @@ void buildEnd(engine::Engine& e) {
                                        .width = 290,
                                        .align = engine::HAlign::Center}},
                           .headingY = 220,
-                          .rowWidth = kBoardWidth - 40,
+                          .rowWidth = kBoardWidth - 100,
                           .rowHeight = 72,
                           .fontSize = 37};
   boardHeadings(e, ui, boardDef);
@@ -152,6 +144,8 @@ void buildEnd(engine::Engine& e) {
 
   board.tongket = &totals;
   board.thongbaoloi = &notCredited;
+  // Said once when the answers of the play could not go into the learning record.
+  learning::addRecordNotice(e, ui);
 }
 
 }  // namespace spelling

@@ -24,11 +24,11 @@ constexpr Color kPillTint{1, 1, 1, 0.85f};
 constexpr float kSpawnXs[] = {-2.07f, -0.69f, 0.69f, 2.07f};
 constexpr float kSpawnY = 1.7f;
 
-// A counter in the top bar: an icon and a number.
+// A counter in the top bar: an icon and a number, on a pill named NAME + "Pill" unless named.
 engine::Text& counter(Engine& e, GameObject& ui, const char* name, const char* icon, const char* start,
-                      Vec3 at) {
+                      Vec3 at, const std::string& pillName = "") {
   auto& pill = image(e, &ui,
-                     {.name = std::string(name) + "Pill",
+                     {.name = pillName.empty() ? std::string(name) + "Pill" : pillName,
                       .sprite = "",
                       .position = at,
                       .size = {300, 96},
@@ -91,24 +91,8 @@ void buildPlay(engine::Engine& e) {
   auto& ui = canvas(e);
 
   // Top bar: pause, the countdown and the words played; the play's points and coins below.
-  auto& timerPill = image(e, &ui,
-                          {.name = "CountDownTimer",
-                           .sprite = "",
-                           .position = {-170, 850, 0},
-                           .size = {300, 96},
-                           .tint = kPillTint})
-                        .gameObject();
-  image(e, &timerPill,
-        {.name = "Icon", .sprite = "images/clock.svg", .position = {-105, 0, 0}, .size = {76, 76}});
-  auto& seconds = label(e, &timerPill,
-                        {.name = "cntdowntimer",
-                         .text = "0",
-                         .position = {35, 0, 0},
-                         .size = {200, 90},
-                         .fontSize = 52,
-                         .color = palette::ink,
-                         .bold = true,
-                         .halign = engine::HAlign::Left});
+  auto& seconds = counter(e, ui, "cntdowntimer", "images/clock.svg", "0", {-170, 850, 0}, "CountDownTimer");
+  auto& timerPill = *seconds.gameObject().parent();
   timerPill.addComponent<engine::AudioSource>();
   timerPill.addComponent<CountDownTimer>().cntdowntimer = &seconds;
   round.tudachoi = &counter(e, ui, "tudachoi", "images/icon_book.svg", "0/0", {170, 850, 0});

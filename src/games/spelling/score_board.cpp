@@ -14,7 +14,13 @@ void ScoreBoard::start() {
   try {
     list = TextManager::danhsach;
     sotu = static_cast<int>(list.size());
-    for (int i = 0; i < sotu; ++i) addRow(i, list[static_cast<std::size_t>(i)]);
+    engine::GameObject* last = nullptr;  // the row of the last answer given
+    for (int i = 0; i < sotu; ++i) {
+      const LearnWord& w = list[static_cast<std::size_t>(i)];
+      auto* r = addRow(i, w);
+      if (r && !w.WORD_NAME.empty()) last = r;
+    }
+    if (last) kit::markLastAnswer(*last);
     // A round without words is no win.
     const bool won = sotu > 0 && countCorrect == sotu;
     for (auto* o : {&win, &dauwin})
@@ -32,7 +38,7 @@ void ScoreBoard::start() {
   kit::appendValues({{txtTien.get(), std::to_string(tien)},
                      {txtDiem.get(), std::to_string(diem)},
                      {txtSoTu.get(), std::to_string(countCorrect) + "/" + std::to_string(sotu)}},
-                    44, kit::kMinCellFont);
+                    40, kit::kMinCellFont);
   if (txtTienBonus) txtTienBonus->text += std::to_string(bonus);
   // The totals as the record file holds them now; a record that cannot be read shows a dash.
   progress::showRecordTotals(txtLevel.get(), txtTongDiem.get(), txtTongTien.get());
@@ -61,8 +67,8 @@ int ScoreBoard::credit(int c) {
   return 0;
 }
 
-void ScoreBoard::addRow(int i, const LearnWord& w) {
-  if (!row) return;
+engine::GameObject* ScoreBoard::addRow(int i, const LearnWord& w) {
+  if (!row) return nullptr;
   const bool right = w.WORD_NAME == w.LEARNWORD_NAME;
   if (right) ++countCorrect;
   auto& r = kit::addBoardRow(engine(), *row, gameObject(), rows, i, sotu,
@@ -70,6 +76,7 @@ void ScoreBoard::addRow(int i, const LearnWord& w) {
                               {"Tra loi", w.WORD_NAME},
                               {"Nghia tieng viet", w.LEARNWORD_MEAN}});
   if (auto* answer = kit::cellOf(r, "Tra loi")) kit::markAnswer(*answer, right);
+  return &r;
 }
 
 void ScoreBoard::fields(engine::FieldVisitor& f) {

@@ -31,7 +31,8 @@ class ScoreBoard : public engine::Behaviour<ScoreBoard> {
   void fields(engine::FieldVisitor& f) override;
 
  private:
-  void addRow(int i, const LearnWord& w);
+  // Returns the row made (null without a template).
+  engine::GameObject* addRow(int i, const LearnWord& w);
   // Credits c right answers; returns the multiplier's bonus (0 when nothing was credited).
   int credit(int c);
 };

@@ -2,6 +2,7 @@
 
 #include "games/spelling/scenes.h"
 #include "games/spelling/vhht_start.h"
+#include "learning/source_choice.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
 #include "shell/start_screen.h"
@@ -76,6 +77,7 @@ void buildStart(engine::Engine& e) {
   none.button->bind(start, &vhht_start::tatthongbao);
   start.panelkhongcotu = none.panel;
 
+  learning::addSourceChoice(e, ui, {-405, -810, 0}, {230, 160});  // where the words come from
   auto& loading = screen.loadingPanel();
   start.ProgressBar = &loading;
   shell::buildQuitConfirm(e, ui, quit);

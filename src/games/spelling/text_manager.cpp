@@ -7,7 +7,9 @@
 #include "games/spelling/vhht_start.h"
 #include "games/spelling/word_characters.h"
 #include "kit/text_fit.h"
+#include "learning/correction.h"
 #include "learning/learning_record.h"
+#include "learning/word_source.h"
 #include "progress/tinhdiem.h"
 #include "shell/panels.h"
 #include "words/get_data.h"
@@ -29,7 +31,7 @@ void TextManager::awake() {
     flag = false;
     nhaptext.clear();
     const int asked = std::max(vhht_start::chonsoluong, 5);
-    danhsach = GetData::getListLearnWord(asked);
+    danhsach = learning::chosenWords(asked, {}, [&] { return GetData::getListLearnWord(asked); });
     // A word with no characters could never be answered (nor judged): leave it out.
     std::erase_if(danhsach, [](const LearnWord& w) { return w.LEARNWORD_NAME.empty(); });
     // The round plays the words there are: the database may hold fewer than were asked for.
@@ -97,6 +99,7 @@ void TextManager::judge() {
   if (right) {
     CapNhatThongTinSauMoiCauDung();
   } else {
+    learning::showCorrection(engine(), word.LEARNWORD_NAME, word.LEARNWORD_MEAN, 330);
     CapNhatThongTinSauMoiCauSai();
   }
   bTuTiepTheo();

@@ -1,5 +1,6 @@
 #include "games/spelling/vhht_start.h"
 
+#include "learning/word_source.h"
 #include "shell/loading.h"
 #include "shell/scene_names.h"
 #include "words/get_data.h"
@@ -23,7 +24,7 @@ void vhht_start::loadNextLevel() { LevelCoroutine(); }
 
 void vhht_start::LevelCoroutine() {
   // A play with no word could show nothing and would still use up the chosen items.
-  if (GetData::getListLearnWord(1).empty()) {
+  if (learning::chosenWords(1, {}, [] { return GetData::getListLearnWord(1); }).empty()) {
     engine::log("vhht_start: no word to play");
     if (panelkhongcotu) panelkhongcotu->setActive(true);
     return;

@@ -7,8 +7,11 @@
 
 #include "engine/error_text.h"
 #include "engine/introspect.h"
+#include "kit/correction_notice.h"
 #include "kit/text_fit.h"
+#include "learning/correction.h"
 #include "learning/learning_record.h"
+#include "learning/word_source.h"
 #include "shell/scene_names.h"
 #include "words/conn.h"
 #include "words/default_learn_word.h"
@@ -100,8 +103,9 @@ void addData::start() {
     if (!conn) throw std::runtime_error("no connection to the word database");
     // Ten pairs can only all be found when no two drawn rows share a word or a shown meaning; the
     // build's table check refuses such rows, and the board draws from that table alone.
-    const auto drawn =
-        Default_LearnWord::castList(conn->query<Default_LearnWord>(kQuery + std::to_string(kPairs)));
+    const auto drawn = learning::chosenWords(kPairs, {.distinct = true}, [&] {
+      return Default_LearnWord::castList(conn->query<Default_LearnWord>(kQuery + std::to_string(kPairs)));
+    });
     for (std::size_t i = 0; i < drawn.size() && i < static_cast<std::size_t>(kPairs); ++i) {
       play_->words[i] = drawn[i].LEARNWORD_NAME;
       play_->means[i] = drawn[i].LEARNWORD_MEAN;
@@ -156,6 +160,11 @@ void addData::judge(BoardPlay& play, engine::Button& clicked) {
     engine().destroy(play.choice2->gameObject());
   } else {
     playOnce(ausai);
+    kit::flashWrong(engine(), play.choice1->gameObject());
+    kit::flashWrong(engine(), play.choice2->gameObject());
+    for (int i = 0; i < kPairs; ++i)
+      if (!play.words[i].empty() && (play.words[i] == first || play.words[i] == second))
+        learning::showCorrection(engine(), play.words[i], play.means[i], -800);
   }
   tint(*play.choice1, kUnpicked);
   tint(*play.choice2, kUnpicked);

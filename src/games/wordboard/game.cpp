@@ -1,6 +1,8 @@
 #include "games/wordboard/game.h"
 
+#include "games/wordboard/add_data.h"
 #include "games/wordboard/scenes.h"
+#include "games/wordboard/time2.h"
 #include "shell/scene_names.h"
 
 namespace wordboard {
@@ -12,5 +14,11 @@ void registerScenes(engine::SceneRegistry& registry) {
 }
 
 void registerTemplates(engine::Engine& e) { registerHeartTemplate(e); }
+
+void resetState() {
+  addData::count = 0;
+  addData::diemkn = 0;
+  Time2::Timer = 0;
+}
 
 }  // namespace wordboard

@@ -45,7 +45,7 @@ engine::Text& chip(Engine& e, GameObject& ui, const std::string& name, const cha
   return label(e, &back,
                {.name = name,
                 .text = "0",
-                .position = {105, 2, 0},
+                .position = {95, 2, 0},
                 .size = {100, 90},
                 .fontSize = 54,
                 .color = palette::ink,

@@ -11,6 +11,7 @@
 #include "kit/layout.h"
 #include "kit/results.h"
 #include "kit/text_fit.h"
+#include "learning/record_notice.h"
 #include "shell/scenes/common.h"
 
 namespace wordboard {
@@ -91,16 +92,7 @@ void buildResultsScene(engine::Engine& e) {
   auto& kq = manager.addComponent<KQ>();
   auto& earnings = manager.addComponent<diem>();
 
-  auto& ui = canvas(e);
-  background(e, ui, "images/bg_results.svg");
-  label(e, &ui,
-        {.name = "Title",
-         .text = "Kết quả",
-         .position = {0, 820, 0},
-         .size = {640, 130},
-         .fontSize = 92,
-         .color = palette::ink,
-         .bold = true});
+  auto& ui = resultsCanvas(e);
   shell::addShareButton(e, ui, {440, 820, 0});
 
   const auto won = outcome(e, ui, "win", "images/trophy.svg", "Tuyệt vời! Đủ 10 cặp rồi!", "aniwin",
@@ -185,6 +177,8 @@ void buildResultsScene(engine::Engine& e) {
   ways.playAgain->bind(kq, &KQ::ChoiLai);
   ways.menu->bind(kq, &KQ::ThoatGame);
   ways.home->bind(kq, &KQ::Home);
+  // Said once when the answers of the play could not go into the learning record.
+  learning::addRecordNotice(e, ui);
 }
 
 }  // namespace wordboard

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "games/wordboard/add_data.h"
+#include "learning/word_source.h"
 #include "shell/loading.h"
 #include "shell/scene_names.h"
 #include "words/conn.h"
@@ -25,6 +26,10 @@ void StartGame::loadNextLevel(const std::string& scene) { startLoading(*this, Pr
 
 bool StartGame::enoughWords() {
   try {
+    if (learning::chosenSource().kind != learning::WordSource::Kind::Random)
+      return learning::chosenWords(wordboard::kPairs, {.distinct = true}, [] {
+               return std::vector<LearnWord>{};
+             }).size() >= static_cast<std::size_t>(wordboard::kPairs);
     device::SqliteConnection* conn = Conn::getConnection("tudien");
     if (!conn) return false;
     // Read as the board reads them: rows that do not map are no words.

@@ -2,6 +2,7 @@
 
 #include "games/wordboard/scenes.h"
 #include "games/wordboard/start_game.h"
+#include "learning/source_choice.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
 #include "shell/start_screen.h"
@@ -49,6 +50,7 @@ void buildStartScene(engine::Engine& e) {
   notice.button->bind(back, &MenuLink::ButtonMenu);
   start.thongbaotu = notice.panel;
 
+  learning::addSourceChoice(e, ui, {-425, -590, 0}, {210, 170});  // where the words come from
   start.ProgressBar = &screen.loadingPanel();
 }
 

@@ -20,14 +20,15 @@ void registerShellTemplates(engine::Engine& e) {
 
 AudioManager& addAudioManager(engine::Engine& e, const std::string& name, const std::string& music) {
   auto& o = e.createObject(name);
+  // The manager wakes first: the music that starts when its source wakes is at the stored volume.
+  auto& am = o.addComponent<AudioManager>();
+  am.click = "sounds/click.wav";
   auto& src = o.addComponent<engine::AudioSource>();
   if (!music.empty()) {
     src.clip = music;
     src.loop = true;
     src.playOnAwake = true;
   }
-  auto& am = o.addComponent<AudioManager>();
-  am.click = "sounds/click.wav";
   return am;
 }
 

@@ -1,11 +1,11 @@
 // The home screen: the way into the games, the shop, the story, the guide and the profile.
 
 #include "progress/screens/level_display.h"
+#include "progress/screens/shop_panel.h"
 #include "shell/loading.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
 #include "shell/scenes/scenes.h"
-#include "shell/scenes/shop_panel.h"
 
 namespace shell {
 
@@ -85,7 +85,7 @@ void buildInfo(engine::Engine& e) {
   cornerButton(e, ui, "ActivePanel", "images/icon_settings.svg", {-440, 840, 0}, settings, "ActivePanel");
   cornerButton(e, ui, "ActivePanelExit", "images/icon_exit.svg", {440, 840, 0}, exit, "ActivePanelExit");
 
-  auto& shop = buildShopPanel(e, ui, info);
+  auto& shop = buildShopPanel(e, ui, info, "OffShop");
   info.shop = &shop;
   buildSettingsPanel(e, ui, settings, audio);
   buildExitPanel(e, ui, exit, "Bạn muốn đi đâu?",

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 
 #include "engine/sdl/raster_cache.h"
 
@@ -62,4 +63,30 @@ TEST_F(RasterCacheTest, ADamagedEntryIsAMissAndAnOffCacheDoesNothing) {
   RasterCache off("");
   off.store("images/a.svg", source(), 2, 1, picture());
   EXPECT_FALSE(off.load("images/a.svg", source(), 2, 1));
+}
+
+// Every window size keeps its own set of pictures: the folder stays within its budget, the
+// entries least recently written or read going first.
+TEST_F(RasterCacheTest, TheFolderStaysWithinItsBudgetDroppingTheLeastRecentlyUsed) {
+  const CachedRaster big{100, 100, true, std::vector<std::uint32_t>(100 * 100, 0xff336699u)};
+  const std::uintmax_t entry = 40000 + 200;  // pixels, header and key, roughly
+  RasterCache cache((dir / "cache").string(), 5 * entry);
+  // Stored one after the other, with times far enough apart to order them whatever the clock's step.
+  const auto base = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  std::set<fs::path> seen;
+  auto storeSize = [&](int i) {
+    cache.store("images/a.svg", source(), 100 + i, 100, big);
+    for (auto& e : fs::directory_iterator(dir / "cache"))
+      if (seen.insert(e.path()).second) fs::last_write_time(e.path(), base + std::chrono::seconds(i));
+  };
+  for (int i = 0; i < 5; ++i) storeSize(i);
+  ASSERT_TRUE(cache.load("images/a.svg", source(), 100, 100));  // size 0 in use again
+  for (int i = 5; i < 20; ++i) {
+    storeSize(i);
+    EXPECT_LE(cache.folderBytes(), 5 * entry) << "after size " << i;
+  }
+  EXPECT_TRUE(cache.load("images/a.svg", source(), 119, 100)) << "the newest size stays";
+  EXPECT_FALSE(cache.load("images/a.svg", source(), 101, 100)) << "an old size goes";
+  EXPECT_TRUE(cache.load("images/a.svg", source(), 100, 100)) << "a size read since it was made stays";
+  EXPECT_EQ(RasterCache::kDefaultBudget, 32u << 20);
 }

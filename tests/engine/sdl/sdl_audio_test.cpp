@@ -202,6 +202,16 @@ TEST_F(SdlAudioTest, OpensOnAThreadOfItsOwnAndLogsOnTheCallersThread) {
   EXPECT_TRUE(audio.isPlaying(1));
 }
 
+// A call that needs the device while the opening thread works waits for it: never a second opening.
+TEST_F(SdlAudioTest, ACallWhileTheDeviceOpensWaitsForTheOpeningThread) {
+  SdlAudio audio(assets_.root());
+  audio.startOpening();
+  ASSERT_TRUE(audio.ready());
+  EXPECT_TRUE(audio.openFinished());
+  audio.play(1, "sounds/long.wav", 1, false);
+  EXPECT_TRUE(audio.isPlaying(1));
+}
+
 // A sound asked for before the first frame starts once the device, opened after that frame
 // without holding it up, is ready.
 TEST_F(SdlAudioTest, ASoundAskedForBeforeTheFirstFrameStartsOnceTheDeviceIsOpen) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/raster_cache.h"
 #include "sdl_fixture.h"
 
 namespace {
@@ -100,6 +101,71 @@ TEST_F(SdlFrameTest, FixedFrameTimeIsReported) {
   engine::SdlBackend backend(o);
   EXPECT_DOUBLE_EQ(backend.beginFrame(), 0.025);
   EXPECT_DOUBLE_EQ(backend.beginFrame(), 0.025);
+}
+
+TEST_F(SdlFrameTest, F11AndAltEnterSwitchTheFullScreenAndReachNoScene) {
+  auto& backend = open();
+  backend.render({rect(270, 480, 540, 960, engine::colors::red)});
+  SDL_Window* window = SDL_GetWindowFromID(backend.windowId());
+  auto press = [&](SDL_Keycode code, Uint16 mod) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = backend.windowId();
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = code;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+    e.key.keysym.mod = mod;
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+  };
+  auto full = [&] { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+  struct Step {
+    SDL_Keycode key;
+    Uint16 mod;
+    bool fullAfter;
+    const char* scenesSee;  // the key the scene gets, "" for none
+  };
+  const Step steps[] = {
+      {SDLK_F11, KMOD_NONE, true, ""},           {SDLK_F11, KMOD_NONE, false, ""},
+      {SDLK_RETURN, KMOD_LALT, true, ""},        {SDLK_KP_ENTER, KMOD_RALT, false, ""},
+      {SDLK_RETURN, KMOD_NONE, false, "return"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(SDL_GetKeyName(s.key));
+    press(s.key, s.mod);
+    engine::InputState input;
+    backend.pollInput(input);
+    EXPECT_EQ(full(), s.fullAfter);
+    if (*s.scenesSee)
+      EXPECT_TRUE(input.keysPressed.count(s.scenesSee));
+    else
+      EXPECT_TRUE(input.keysPressed.empty());
+  }
+}
+
+// Each window size rasterizes the pictures afresh and keeps them on disk: twenty sizes of a
+// full-screen picture would take about 150 MB there without the budget.
+TEST_F(SdlFrameTest, ThePictureFolderStaysWithinItsBudgetAcrossTwentyResizes) {
+  assets_.write("images/bg.svg", solidSvg("#336699", 540, 960));
+  const std::string folder = assets_.root() + "/raster-cache";
+  engine::SdlBackendOptions o;
+  o.assetRoot = assets_.root();
+  o.targetFps = 0;
+  o.hidden = true;
+  o.rasterCacheFolder = folder;
+  engine::SdlBackend backend(o);
+  const DrawList screen{sprite("images/bg.svg", 270, 480, 540, 960)};
+  backend.render(screen);
+  SDL_Window* window = SDL_GetWindowFromID(backend.windowId());
+  for (int i = 1; i <= 20; ++i) {
+    SDL_SetWindowSize(window, 540 + 36 * i, 960 + 64 * i);
+    engine::InputState input;
+    backend.pollInput(input);
+    backend.render(screen);
+  }
+  EXPECT_EQ(backend.capture().width, 540 + 36 * 20);
+  const std::uintmax_t kept = engine::sdl::RasterCache(folder).folderBytes();
+  EXPECT_LE(kept, engine::sdl::RasterCache::kDefaultBudget);
+  EXPECT_GT(kept, 0u);
 }
 
 TEST_F(SdlFrameTest, HiddenBackendUsesTheSoftwareRenderer) {

@@ -22,44 +22,14 @@
 #include "engine/ui.h"
 #include "games/meaning/play_g.h"
 #include "storage/path_app.h"
+#include "window_player.h"
 #include "words/conn.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Player {
-  engine::Engine& e;
-  fs::path out;
-
-  void step(int n = 1) {
-    for (int i = 0; i < n; ++i) e.step();
-  }
-  bool stepUntilScene(const std::string& scene, int frames = 600) {
-    for (int i = 0; i < frames && e.activeScene()->name() != scene; ++i) e.step();
-    return e.activeScene()->name() == scene;
-  }
-  void click(const std::string& name) {
-    if (auto* o = e.find(name))
-      e.clickObject(*o);
-    else
-      std::cerr << "no \"" << name << "\" on " << e.activeScene()->name() << "\n";
-  }
-  void type(const std::string& name, const std::string& text) {
-    engine::GameObject* o = e.find(name);
-    auto* field = o ? o->getComponentInChildren<engine::InputField>() : nullptr;
-    if (field) field->setText(text);
-  }
-  // Shows or hides an object, found among the hidden ones too.
-  void show(const std::string& name, bool on) {
-    e.forEachObject([&](engine::GameObject& o) {
-      if (o.name() == name) o.setActive(on);
-    });
-  }
-  void shot(const std::string& name) {
-    engine::savePng(e.captureScreen(), (out / name).string());
-    std::cout << (out / name).string() << "\n";
-  }
+struct Player : fwtest::WindowPlayer {
   Play_G* round() {
     auto all = e.findObjectsOfType<Play_G>();
     return all.empty() ? nullptr : all.front();
@@ -126,7 +96,7 @@ int main(int argc, char** argv) {
   app::registerScenes(scenes);
   engine::Engine e(backend, scenes, 7);
   app::registerTemplates(e);
-  Player p{e, out};
+  Player p{{e, out}};
 
   // The setup screen, then each of its panels.
   e.loadSceneNow("start_spdd");

@@ -63,6 +63,21 @@ TEST_F(Round, TheSpeakerSpeaksTheWordThreeTimesAQuestion) {
   EXPECT_EQ(p.luotDocConLai(), 3);
 }
 
+TEST_F(Round, TheSpeakerSaysAWordInTheSenseOfItsMeaning) {
+  // "close" meaning đóng is said /kloʊz/; an own "close" meaning gần as the voice reads it.
+  for (const auto& [meaning, given] : {std::pair<std::string, bool>{"đóng", true}, {"gần", false}}) {
+    SCOPED_TRACE(meaning);
+    words({{"close", meaning}}, quiz::poolWords(30));
+    speech->calls.clear();
+    play(1, 10);
+    h.click("btnchinh");
+    const bool said =
+        std::find(speech->calls.begin(), speech->calls.end(), "as close k l ow1 z") != speech->calls.end();
+    EXPECT_EQ(said, given);
+    EXPECT_EQ(speech->spoken.back(), "close");
+  }
+}
+
 TEST_F(Round, FiveDifferentMeaningsWithTheRightOneInLowerCaseAnywhere) {
   words({{"apple", "  Quả TÁO- "}, {"cat", "Con Mèo"}}, quiz::poolWords(30));
   std::set<int> places;

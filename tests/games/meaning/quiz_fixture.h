@@ -42,8 +42,6 @@ class QuizTest : public ::testing::Test {
 
   void SetUp() override {
     device::setSpeechEngine(std::make_unique<FakeSpeech>(FakeSpeech::Mode::Working, speech));
-    Start_G::socauhoi = 5;
-    Start_G::sotien = 0;
   }
   void TearDown() override { device::setSpeechEngine(nullptr); }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "games/meaning/score_board_spdd.h"
+#include "kit/palette.h"
 #include "kit/results.h"
 #include "quiz_fixture.h"
 
@@ -93,6 +94,13 @@ TEST_F(Results, TimeOutLosesAndListsTheUnaskedWords) {
   EXPECT_EQ(rowText(4, "Tra loi"), "");
   EXPECT_TRUE(isRed("row5/Tra loi"));
   EXPECT_TRUE(isGreen("row3/Tra loi"));
+  // The last answer given is marked: it opened nothing but the results.
+  auto band = [&](int row) {
+    return h.find("row" + std::to_string(row))->getComponent<engine::Image>()->color;
+  };
+  EXPECT_EQ(band(3), kit::palette::gold);
+  EXPECT_NE(band(2), kit::palette::gold);
+  EXPECT_NE(band(4), kit::palette::gold);
 }
 
 TEST_F(Results, FifteenRowsFitOnTheBoard) {
@@ -220,7 +228,8 @@ TEST_F(Results, TheShareControlStandsClearOfEverythingOnTheScreen) {
   };
   const auto a = box(*share);
   for (const auto& child : share->parent()->children()) {
-    if (child.get() == share || child->name() == "Background") continue;
+    // The learning record's notice is a panel over the whole screen, shown once when it has news.
+    if (child.get() == share || child->name() == "Background" || child->name() == "thongbaohoctap") continue;
     const auto b = box(*child);
     const bool apart = a[1] <= b[0] || b[1] <= a[0] || a[3] <= b[2] || b[3] <= a[2];
     EXPECT_TRUE(apart) << child->name();

@@ -189,3 +189,15 @@ TEST_F(StartScreen, TheMenuOpensTheSetupThroughTheLoadingPanel) {
   h.click("BtnBai");
   EXPECT_TRUE(h.stepUntilScene("start_spdd", 10));
 }
+
+TEST_F(StartScreen, WithNoCoinItSaysHowToEarnSomeAndLeadsToTheOtherGames) {
+  open(5);
+  EXPECT_FALSE(h.visible("hetxu"));
+
+  open(0);
+  ASSERT_TRUE(h.visible("hetxu"));
+  EXPECT_NE(h.label("hetxu/Card/Message").find(progress::kHowToEarnCoins), std::string::npos)
+      << h.label("hetxu/Card/Message");
+  h.click("hetxu/Card/ButtonMenu");
+  EXPECT_TRUE(h.stepUntilScene("Menu"));
+}

@@ -1,6 +1,7 @@
 // The field: the character's moves and contacts, the pigs' runs and their labels, the speaker,
 // the pause and the keyboard.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animator.h"
@@ -276,12 +277,25 @@ TEST_F(FieldTest, TheSpeakerHidesItsHintAndSpeaksTheCurrentWord) {
   h.click("loa");
   EXPECT_FALSE(h.visible("chamloa"));
   EXPECT_EQ(speech->spoken.back(), game().text);
+  const std::string missed = Play_G1::lw[0].LEARNWORD_NAME;
   answer(false);
-  EXPECT_EQ(speech->spoken.size(), 2u) << "a new word is spoken only on the next tap";
+  ASSERT_EQ(speech->spoken.size(), 3u);
+  EXPECT_EQ(speech->spoken.back(), missed)
+      << "the correction says the missed word; the new one waits for a tap";
   h.click("loa");
-  EXPECT_EQ(speech->spoken.size(), 3u);
+  EXPECT_EQ(speech->spoken.size(), 4u);
   EXPECT_EQ(speech->spoken.back(), Play_G1::lw[1].LEARNWORD_NAME);
   EXPECT_FALSE(h.visible("chamloa"));
+}
+
+TEST_F(FieldTest, TheWordIsSaidInTheSenseOfItsMeaning) {
+  // "read" meaning đọc is said /riːd/ at the start and at every tap of the speaker.
+  fwtest::makeWordDb(h.appFolder() + "tudien.db", {{"read", "đọc"}}, {});
+  Conn::reset();
+  play(1);
+  ASSERT_EQ(game().text, "read");
+  h.click("loa");
+  EXPECT_EQ(std::count(speech->calls.begin(), speech->calls.end(), "as read r iy1 d"), 2);
 }
 
 TEST_F(FieldTest, PauseFreezesThePigsAndHidesTheControlsUntilTheSecondPress) {

@@ -26,10 +26,6 @@ class PigQuizTest : public ::testing::Test {
 
   void SetUp() override {
     device::setSpeechEngine(std::make_unique<FakeSpeech>(FakeSpeech::Mode::Working, speech));
-    Start_G1::socauhoi = 5;
-    Play_G1::lw.clear();
-    Play_G1::sodapandung = 0;
-    Play_G1::checkds.fill(false);
   }
   void TearDown() override {
     h.engine().setTimeScale(1);

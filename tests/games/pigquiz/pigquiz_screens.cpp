@@ -24,6 +24,7 @@
 #include "games/pigquiz/field.h"
 #include "games/pigquiz/play_g1.h"
 #include "storage/path_app.h"
+#include "window_player.h"
 #include "words/conn.h"
 
 namespace fs = std::filesystem;
@@ -31,41 +32,7 @@ namespace field = pigquiz::field;
 
 namespace {
 
-struct Player {
-  engine::Engine& e;
-  fs::path out;
-  bool ok = true;
-
-  void step(int n = 1) {
-    for (int i = 0; i < n; ++i) e.step();
-  }
-  std::string scene() const { return e.activeScene()->name(); }
-  bool stepUntilScene(const std::string& name, int frames = 600) {
-    for (int i = 0; i < frames && scene() != name; ++i) e.step();
-    return scene() == name;
-  }
-  // A press where the control shows on the screen.
-  void tap(const std::string& name) {
-    auto* o = e.find(name);
-    if (!o) {
-      std::cerr << "no \"" << name << "\" on " << scene() << "\n";
-      ok = false;
-      return;
-    }
-    const engine::Vec2 p = e.screenPoint(*o);
-    if (engine::Engine::pressTarget(e.hitTest(p.x, p.y)) != o) {
-      std::cerr << "\"" << name << "\" on " << scene() << " is covered\n";
-      ok = false;
-    }
-    e.pointerDown(p.x, p.y);
-    e.pointerUp(p.x, p.y);
-    step();
-  }
-  void shot(const std::string& name) {
-    engine::savePng(e.captureScreen(), (out / name).string());
-    std::cout << (out / name).string() << "\n";
-  }
-  engine::Vec3 at(const std::string& name) { return e.find(name)->transform().position(); }
+struct Player : fwtest::WindowPlayer {
   int column(float x) const { return static_cast<int>(std::lround((x - field::kCorner.x) / field::kStep)); }
   int row(float y) const { return static_cast<int>(std::lround((y - field::kCorner.y) / field::kStep)); }
 
@@ -136,7 +103,7 @@ int main(int argc, char** argv) {
   app::registerScenes(scenes);
   engine::Engine e(backend, scenes, 5);
   app::registerTemplates(e);
-  Player p{e, out};
+  Player p{{e, out}};
 
   // The start screen with a multiplier picked.
   e.loadSceneNow("start_CHRR");
@@ -175,7 +142,10 @@ int main(int argc, char** argv) {
   p.tap("socau_15cau");
   if (!p.stepUntilScene("play_CHRR")) return 1;
   p.step(5);
-  for (int q = 0; p.scene() == "play_CHRR"; ++q) p.answer(q % 4 != 1);
+  for (int q = 0; p.scene() == "play_CHRR"; ++q) {
+    p.answer(q % 4 != 1);
+    if (q == 1) p.shot("play_CHRR-correction.png");  // the right word and meaning after a miss
+  }
   p.stepUntilScene("win_CHRR");
   p.step(40);
   p.shot("win_CHRR-15.png");

@@ -1,5 +1,5 @@
 #pragma once
-// A scene harness with the spelling game's shared state reset and words made to order: the
+// A scene harness (which resets the game's shared state) with words made to order: the
 // database of the app data folder is written before the first query, so it is never copied from
 // the package. Flowers are tapped as a player would: wait for one that shows the letter, press it.
 
@@ -21,18 +21,7 @@
 #include "words/word_db_fixture.h"
 
 struct SpellingTest : ::testing::Test {
-  SceneHarness h{7};
-
-  void SetUp() override {
-    vhht_start::chonsoluong = 0;
-    TextManager::danhsach.clear();
-    TextManager::dschu.reset();
-    TextManager::flag = false;
-    TextManager::nhaptext.clear();
-    TextManager::tuhientai_index = 0;
-    SpawnFlowers::flowers.clear();
-    SpawnFlowers::dschu.reset();
-  }
+  SceneHarness h{7};  // starts with the game's class-wide fields reset
 
   void useWords(const std::vector<fwtest::UserRow>& users,
                 const std::vector<fwtest::BuiltInRow>& builtIn = {}) {

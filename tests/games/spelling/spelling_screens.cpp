@@ -30,6 +30,7 @@
 #include "games/spelling/word_characters.h"
 #include "storage/file_transaction.h"
 #include "storage/path_app.h"
+#include "window_player.h"
 #include "words/conn.h"
 #include "words/user_word_store.h"
 
@@ -37,29 +38,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Player {
-  engine::Engine& e;
-  fs::path out;
-
-  void step(int n = 1) {
-    for (int i = 0; i < n; ++i) e.step();
-  }
-  bool stepUntilScene(const std::string& scene, int frames = 600) {
-    for (int i = 0; i < frames && e.activeScene()->name() != scene; ++i) e.step();
-    return e.activeScene()->name() == scene;
-  }
-  void click(const std::string& name) {
-    if (auto* o = e.find(name))
-      e.clickObject(*o);
-    else
-      std::cerr << "no \"" << name << "\" on " << e.activeScene()->name() << "\n";
-  }
-  void shot(const std::string& name) {
-    engine::savePng(e.captureScreen(), (out / name).string());
-    std::cout << (out / name).string() << "\n";
-  }
+struct Player : fwtest::WindowPlayer {
   bool inPlay() { return e.activeScene()->name() == "vhtt-play"; }
-  bool tap(const std::string& letter) {
+  bool tapFlower(const std::string& letter) {
     for (int i = 0; i < 60 * 20 && inPlay(); ++i) {
       for (auto* f : e.findObjectsOfType<FlowerController>())
         if (f->letter() == letter) {
@@ -73,7 +54,7 @@ struct Player {
   }
   void spell(const std::string& word) {
     for (auto& c : spelling::splitCharacters(word))
-      if (!tap(c)) return;
+      if (!tapFlower(c)) return;
   }
   std::string currentWord() {
     return TextManager::danhsach.at(static_cast<std::size_t>(TextManager::tuhientai_index)).LEARNWORD_NAME;
@@ -134,7 +115,7 @@ int main(int argc, char** argv) {
   app::registerScenes(scenes);
   engine::Engine e(backend, scenes, 11);
   app::registerTemplates(e);
-  Player p{e, out};
+  Player p{{e, out}};
 
   // The start screen with a time bonus and a multiplier picked.
   e.loadSceneNow("vhtt");
@@ -149,8 +130,8 @@ int main(int argc, char** argv) {
   if (!p.stepUntilScene("vhtt-play")) return 1;
   p.step(150);
   const std::string first = p.currentWord();
-  p.tap(first.substr(0, 1));
-  p.tap(first.substr(1, 1));
+  p.tapFlower(first.substr(0, 1));
+  p.tapFlower(first.substr(1, 1));
   p.step(20);
   p.shot("vhtt-play.png");
   // The pause and the exit panels over the play.
@@ -227,7 +208,7 @@ int main(int argc, char** argv) {
   if (p.currentWord() == "internationalization") {
     // All the time the taps need: a letter of a long word comes seldom.
     if (auto* timer = e.find("CountDownTimer")) timer->getComponent<CountDownTimer>()->thoigian = 600;
-    for (const char* c : {"i", "n", "t", "e", "r", "n", "a", "t"}) p.tap(c);
+    for (const char* c : {"i", "n", "t", "e", "r", "n", "a", "t"}) p.tapFlower(c);
     p.step(10);
     p.shot("vhtt-play-long.png");
   }

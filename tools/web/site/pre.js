@@ -83,13 +83,31 @@
   });
 
   let frameStart = 0;
+  let backHeld = 0;
+  let firstCallback = true;
   Module.fwFrameStart = () => {
+    if (firstCallback && test.fast) {
+      // A test's play: frames as fast as the page can run them (the game's clock is fixed).
+      _emscripten_set_main_loop_timing(0 /* EM_TIMING_SETTIMEOUT */, 0);
+    }
+    firstCallback = false;
+    status.frames = (status.frames || 0) + 1;
+    // A test holds the game after a frame of its choice, acts on the page, and resumes it.
+    if (test.holdAfter === status.frames) {
+      Module.pauseMainLoop();
+      status.held = true;
+    }
     frameStart = performance.now();
+  };
+  status.resume = () => {
+    status.held = false;
+    Module.resumeMainLoop();
   };
   Module.fwFrameEnd = () => {
     const now = performance.now();
     if (!status.firstFrame) status.firstFrame = now;
     status.frameTimes.push(now - frameStart);
+    if (backHeld && --backHeld === 0) Module._fw_web_back(0);
     if (status.frameTimes.length > 4096) status.frameTimes.shift();
     save();
   };
@@ -125,7 +143,9 @@
     history.pushState({ fernwick: true }, '');
     window.addEventListener('popstate', () => {
       if (status.ended) return;
-      Module._fw_web_back();
+      Module._fw_web_back(1);
+      backHeld = 2;  // let go after the next whole frame
+      status.backs = (status.backs || 0) + 1;
       history.pushState({ fernwick: true }, '');
     });
   }
@@ -146,21 +166,36 @@
     addRunDependency('fernwick-data');
     FS.syncfs(true, (err) => {
       if (err) console.warn('fernwick: reading the data folder failed: ' + err);
+      // A test's data folder: {path under the folder: base64 content}.
+      // (No destructuring in loops: emscripten 3.1.6's minifier breaks it.)
+      const files = test.files || {};
+      Object.keys(files).forEach((path) => {
+        const full = DATA + '/' + path;
+        FS.mkdirTree(full.slice(0, full.lastIndexOf('/')));
+        FS.writeFile(full, Uint8Array.from(atob(files[path]), (c) => c.charCodeAt(0)));
+        status.changes++;
+      });
       watchDataFolder();
       removeRunDependency('fernwick-data');
     });
-    // The browser's counterpart of the data-folder lock: a second tab of the same site waits
-    // for none and says that the game is open elsewhere.
+    // The browser's counterpart of the data-folder lock: a second tab of the same site says that
+    // the game is open elsewhere, and starts by itself once the other tab has gone (a reload's
+    // old page lets go a moment after the new one asks).
     if (navigator.locks && navigator.locks.request) {
       addRunDependency('fernwick-lock');
-      navigator.locks.request('fernwick-data', { ifAvailable: true }, (lock) => {
-        if (!lock) {
-          status.elsewhere = true;
-          show('elsewhere');
-          return undefined;
-        }
+      const hold = () => {
+        status.elsewhere = false;
+        const el = document.getElementById('elsewhere');
+        if (el) el.hidden = true;
         removeRunDependency('fernwick-lock');
         return new Promise(() => {});  // held as long as the page lives
+      };
+      navigator.locks.request('fernwick-data', { ifAvailable: true }, (lock) => {
+        if (lock) return hold();
+        status.elsewhere = true;
+        show('elsewhere');
+        navigator.locks.request('fernwick-data', hold);
+        return undefined;
       });
     }
     watchBackButton();

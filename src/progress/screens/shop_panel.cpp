@@ -1,11 +1,10 @@
-#include "shell/scenes/shop_panel.h"
+#include "progress/screens/shop_panel.h"
 
 #include "effects/tweens.h"
 #include "kit/kit.h"
 #include "kit/layout.h"
 #include "progress/screens/level_display.h"
 #include "progress/screens/mua_do2.h"
-#include "shell/navigation.h"
 
 using namespace kit;
 
@@ -109,7 +108,8 @@ engine::Text& stat(Engine& e, GameObject& band, const std::string& caption, cons
 
 }  // namespace
 
-engine::GameObject& buildShopPanel(engine::Engine& e, engine::GameObject& canvas, ButtonInfo& info) {
+engine::GameObject& buildShopPanel(engine::Engine& e, engine::GameObject& canvas, engine::Component& closer,
+                                   const std::string& closeOperation) {
   auto& panel = modal(e, canvas, {.name = "shop", .cardSize = {1000, 1620}, .cardY = -40});
   panel.addComponent<engine::AudioSource>();
   auto& shop = panel.addComponent<muaDo2>();
@@ -193,7 +193,7 @@ engine::GameObject& buildShopPanel(engine::Engine& e, engine::GameObject& canvas
                              .text = "Đóng",
                              .position = {0, -680, 0},
                              .size = {420, 140}},
-                            info, &ButtonInfo::OffShop);
+                            closer, closeOperation);
   // The screen's own coin displays were filled when it started: bring them up to date.
   close.addListener([&e] {
     for (SetTien* coins : e.findObjectsOfType<SetTien>()) coins->hienTien();

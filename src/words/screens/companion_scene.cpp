@@ -3,8 +3,8 @@
 
 #include "kit/kit.h"
 #include "shell/navigation.h"
-#include "words/companion_link.h"
-#include "words/own_words_panel.h"
+#include "words/screens/companion_link.h"
+#include "words/screens/own_words_panel.h"
 
 namespace words {
 

@@ -1,4 +1,4 @@
-#include "words/own_words_panel.h"
+#include "words/screens/own_words_panel.h"
 
 #include <string>
 

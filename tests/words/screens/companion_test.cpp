@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "scene_harness.h"
-#include "words/companion_link.h"
 #include "words/conn.h"
+#include "words/screens/companion_link.h"
 #include "words/words_cli.h"
 
 namespace fs = std::filesystem;

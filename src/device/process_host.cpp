@@ -1,3 +1,5 @@
+// The process-wide host: the one installed, or a desktop host made on first use.
+
 #include "device/host.h"
 
 #include "device/desktop_host.h"

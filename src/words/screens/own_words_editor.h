@@ -13,8 +13,8 @@
 #include "device/file_chooser.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
-#include "words/companion_link.h"
 #include "words/learn_word.h"
+#include "words/screens/companion_link.h"
 
 class OwnWordsEditor : public engine::Behaviour<OwnWordsEditor> {
  public:

@@ -2,8 +2,8 @@
 // The panel of the player's own words on the "my words" screen (built in own_words_panel.cpp).
 
 #include "engine/engine.h"
-#include "words/companion_link.h"
-#include "words/own_words_editor.h"
+#include "words/screens/companion_link.h"
+#include "words/screens/own_words_editor.h"
 
 namespace words {
 

@@ -1,4 +1,4 @@
-#include "words/companion_link.h"
+#include "words/screens/companion_link.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "words/own_words_editor.h"
+#include "words/screens/own_words_editor.h"
 
 #include <algorithm>
 #include <exception>

@@ -2,8 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include "audio/audio_manager.h"
 #include "engine/audio_source.h"
+#include "games/spelling/flower_controller.h"
+#include "games/wordboard/add_data.h"
 #include "scene_harness.h"
 
 TEST(SoundVolume, FirstStartCreatesTheFileAtFullVolumeAndTheSliderShowsItsMaximum) {
@@ -15,7 +19,7 @@ TEST(SoundVolume, FirstStartCreatesTheFileAtFullVolumeAndTheSliderShowsItsMaximu
   for (auto* s : h.engine().findObjectsOfType<engine::AudioSource>()) EXPECT_FLOAT_EQ(s->volume(), 1.0f);
 }
 
-TEST(SoundVolume, StoredVolumeAppliesToSourcesPresentAtStartOnly) {
+TEST(SoundVolume, StoredVolumeAppliesToSourcesPresentAtStartAndToThoseMadeLater) {
   SceneHarness h;
   h.writeAppFile("thongtin/amthanhtronggame.txt", "0.25\n");
   h.load("Info");
@@ -23,9 +27,70 @@ TEST(SoundVolume, StoredVolumeAppliesToSourcesPresentAtStartOnly) {
   for (auto* s : h.engine().findObjectsOfType<engine::AudioSource>()) EXPECT_FLOAT_EQ(s->volume(), 0.25f);
   auto& late = h.engine().createObject("late").addComponent<engine::AudioSource>();
   h.step();
-  EXPECT_FLOAT_EQ(late.volume(), 1.0f);
+  EXPECT_FLOAT_EQ(late.volume(), 0.25f);
+  // A source given its own volume keeps it until SetVolume runs again.
+  late.setVolume(0.5f);
+  auto& copy = h.engine().instantiate(late.gameObject());
+  EXPECT_FLOAT_EQ(copy.getComponent<engine::AudioSource>()->volume(), 0.5f);
   h.findAny("AudioManager")->getComponent<AudioManager>()->SetVolume();
   EXPECT_FLOAT_EQ(late.volume(), 0.25f);
+}
+
+// Every sound started, in every scene that the steps reach, at volume 0: also the sounds of
+// objects made during play (clicks, flower taps, pairs, the level-up fanfare).
+TEST(SoundVolume, AtZeroNoSoundIsHeardAnywhere) {
+  SceneHarness h;
+  h.writeAppFile("thongtin/amthanhtronggame.txt", "0\n");
+  auto tapFirst = [&](auto isTarget) {
+    for (int i = 0; i < 600; ++i) {
+      engine::GameObject* target = nullptr;
+      h.engine().forEachActiveObject([&](engine::GameObject& o) {
+        if (!target && !o.destroyed() && isTarget(o)) target = &o;
+      });
+      if (target) {
+        h.engine().clickObject(*target);
+        h.step();
+        return true;
+      }
+      h.step();
+    }
+    return false;
+  };
+  h.load("Info");
+  h.step();
+  h.click("MenuGame");
+  ASSERT_TRUE(h.stepUntilScene("Menu"));
+  h.step(30);
+  ASSERT_TRUE(h.load("vhtt-play"));
+  for (int taps = 0; taps < 3; ++taps)
+    EXPECT_TRUE(
+        tapFirst([](engine::GameObject& o) { return o.getComponent<FlowerController>() != nullptr; }));
+  ASSERT_TRUE(h.load("PlayKNTT"));
+  h.step();
+  const auto* board = h.engine().findObjectsOfType<addData>().front();
+  h.clickLabel(board->play()->words[0]);
+  h.step();
+  h.clickLabel(board->play()->means[0]);
+  h.step();
+  addData::count = wordboard::kPairs;
+  addData::diemkn = wordboard::kPairs;  // enough for a level up
+  ASSERT_TRUE(h.load("KQ"));
+  h.stepSeconds(2);
+  h.click("ThoatGame");  // the menu celebrates the level that the credit raised
+  h.step();
+  ASSERT_EQ(h.currentScene(), "Menu");
+  h.stepSeconds(2);
+
+  const auto played = h.soundsPlayed();
+  for (const char* clip : {"sounds/correct.wav", "sounds/levelup.wav", "sounds/win.wav"})
+    EXPECT_NE(std::find(played.begin(), played.end(), clip), played.end()) << clip << " was played";
+  for (const auto& e : h.backend().recordedAudio().events()) {
+    const bool starts =
+        e.kind == engine::SoundEvent::Kind::Play || e.kind == engine::SoundEvent::Kind::OneShot;
+    if (starts) {
+      EXPECT_EQ(e.volume, 0.0f) << e.clip;
+    }
+  }
 }
 
 TEST(SoundVolume, SliderMovesOnlyTheManagersSourceUntilSetVolume) {

@@ -1,0 +1,76 @@
+// The word-source choice on a start screen: it shows the chosen source, lists the sources with
+// the number of due words, and a pick sets the source of the next play.
+
+#include <gtest/gtest.h>
+
+#include "learning/learning_record.h"
+#include "learning/word_source.h"
+#include "scene_harness.h"
+#include "words/word_topics.h"
+
+using Kind = learning::WordSource::Kind;
+
+TEST(SourceChoice, APickSetsTheSourceOfTheNextPlayAndTheButtonShowsIt) {
+  SceneHarness h;
+  learning::recordAnswer({.game = learning::kPigQuiz, .word = "cat", .meaning = "con mèo", .right = false});
+  ASSERT_TRUE(h.load("start_CHRR"));
+  h.step(2);
+  EXPECT_EQ(h.label("nguontu/Value"), "Ngẫu nhiên");
+  EXPECT_FALSE(h.visible("nguontuPanel"));
+
+  h.click("nguontu");
+  h.step();
+  ASSERT_TRUE(h.visible("nguontuPanel"));
+  EXPECT_EQ(h.label("nguontuPanel/Card/nguontu1"), "Ôn tập (1)");
+  EXPECT_EQ(h.label("nguontuPanel/Card/nguontu6"), "Con vật");
+  h.click("nguontuPanel/Card/nguontu1");
+  h.step();
+  EXPECT_FALSE(h.visible("nguontuPanel"));
+  EXPECT_EQ(learning::chosenSource(), (learning::WordSource{Kind::Review, ""}));
+  EXPECT_EQ(h.label("nguontu/Value"), "Ôn tập (1)");
+
+  h.click("nguontu");
+  h.step();
+  h.click("nguontuPanel/Card/nguontu6");
+  h.step();
+  EXPECT_EQ(learning::chosenSource(), (learning::WordSource{Kind::Topic, "animals"}));
+  EXPECT_EQ(h.label("nguontu/Value"), "Con vật");
+
+  h.click("nguontu");
+  h.step();
+  h.click("nguontuPanel/Card/nguontuClose");
+  h.step();
+  EXPECT_FALSE(h.visible("nguontuPanel"));
+  EXPECT_EQ(learning::chosenSource().kind, Kind::Topic);  // closing keeps the choice
+}
+
+TEST(ReviewEntry, HomeAndStatisticsLeadToAReviewWhenWordsAreDue) {
+  SceneHarness h;
+  ASSERT_TRUE(h.load("Info"));
+  h.step(2);
+  EXPECT_FALSE(h.visible("OnTap"));  // nothing due yet
+
+  learning::recordAnswer(
+      {.game = learning::kSpelling, .word = "river", .meaning = "dòng sông", .right = false});
+  learning::recordAnswer({.game = learning::kSpelling, .word = "cat", .meaning = "con mèo", .right = false});
+  for (const char* scene : {"ThongKe", "Info"}) {
+    SCOPED_TRACE(scene);
+    learning::chosenSource() = {};
+    ASSERT_TRUE(h.load(scene));
+    h.step(2);
+    ASSERT_TRUE(h.visible("OnTap"));
+    EXPECT_NE(h.label("OnTap").find("2 từ"), std::string::npos) << h.label("OnTap");
+    h.click("OnTap");
+    EXPECT_TRUE(h.stepUntilScene("Menu"));
+    EXPECT_EQ(learning::chosenSource(), (learning::WordSource{Kind::Review, ""}));
+  }
+}
+
+TEST(SourceChoice, EveryTopicFillsABoardAndAMeaningQuizOfFive) {
+  SceneHarness h;  // the packaged words
+  for (const auto& t : words::kTopics) {
+    const learning::WordSource topic{Kind::Topic, std::string(t.key)};
+    EXPECT_GE(learning::sourceWords(topic, 10, {.distinct = true}, 0).size(), 10u) << t.key;
+    EXPECT_GE(learning::sourceWords(topic, 5, {.shortMeanings = true}, 0).size(), 5u) << t.key;
+  }
+}

@@ -1,0 +1,276 @@
+#!/usr/bin/env python3
+"""The browser build played in Debian's headless Chromium, as a phone (540x960, touch).
+
+    python3 web_test.py --site build-web/site --program build/package/fernwick \
+        --worddb build/tools/fernwick-worddb --work DIR CASE
+
+CASE is one of: playthrough, reload, purchase, offline, tabs, back. Each serves the site on a
+port of its own, starts its own browser, and hands the page the data folder and the input
+script (the language of --input) through window.fernwickTest before the page loads. The game's
+clock is fixed (--fixed-fps 60) and a test that acts between frames holds the page's frame loop
+first, so nothing here depends on how fast the machine is.
+"""
+import argparse
+import base64
+import json
+import os
+import re
+import shutil
+import sqlite3
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+PLAYTHROUGH = os.path.join(ROOT, "tests", "playthrough")
+sys.path.insert(0, HERE)
+from cdp import Browser  # noqa: E402
+
+APP = ".zuvovovez"
+RECORDS = f"/data/{APP}/thongtin"
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Server:
+    def __init__(self, site):
+        self.proc = subprocess.Popen([sys.executable, os.path.join(ROOT, "tools", "web", "serve.py"), site,
+                                      "--port", "0"], stdout=subprocess.PIPE, text=True)
+        self.url = self.proc.stdout.readline().strip()
+        check(self.url.startswith("http://127.0.0.1:"), "the server did not start")
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait(timeout=10)
+
+
+def data_folder(args):
+    """The play-through's data folder, as {path: base64}: its words and the player's own, 100
+    coins, two of every item (as tests/playthrough/playthrough.cmake makes it; keep the two
+    alike)."""
+    work = os.path.join(args.work, "data")
+    shutil.rmtree(work, ignore_errors=True)
+    app = os.path.join(work, APP)
+    os.makedirs(os.path.join(app, "thongtin"))
+    words = os.path.join(args.work, "words")
+    # With the package's own built-in version, so that the game keeps these words.
+    subprocess.run([args.worddb, os.path.join(PLAYTHROUGH, "words.tsv"), words,
+                    os.path.join(PLAYTHROUGH, "word_topics.tsv"), os.path.join(ROOT, "data", "words.version")],
+                   check=True, stdout=subprocess.DEVNULL)
+    shutil.copy(os.path.join(words, "tudien.db"), app)
+    subprocess.run([args.program, "--data-dir", work, "words", "import", os.path.join(PLAYTHROUGH, "user_words.csv")],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for name, text in (("thongtin.txt", "1\n0\n100\n"), ("info.txt", "1\n"), ("muatimer.txt", "2\n2\n2\n"),
+                       ("muatien.txt", "2\n2\n2\n")):
+        with open(os.path.join(app, "thongtin", name), "w") as f:
+            f.write(text)
+    files = {}
+    for d, _, names in os.walk(work):
+        for n in names:
+            path = os.path.join(d, n)
+            if n.endswith(".lock"):
+                continue
+            with open(path, "rb") as f:
+                files[os.path.relpath(path, work)] = base64.b64encode(f.read()).decode()
+    return files
+
+
+def open_game(browser, url, test):
+    """A new phone page of the game; `test` (or nothing) is window.fernwickTest on its first load."""
+    page = browser.new_page(mobile=True)
+    if test is not None:
+        # Only the tab's first load gets it: a reload is the player coming back.
+        page.before_load("if (!sessionStorage.getItem('fw-test')) { sessionStorage.setItem('fw-test', '1');"
+                         " window.fernwickTest = %s; }" % json.dumps(test))
+    page.goto(url)
+    return page
+
+
+def script_lines(upto=None):
+    with open(os.path.join(PLAYTHROUGH, "playthrough.txt"), encoding="utf-8") as f:
+        lines = [line.rstrip("\n") for line in f]
+    if upto is None:
+        return lines
+    return [line for line in lines if re.match(r"^\d+ ", line) and int(line.split()[0]) <= upto]
+
+
+def record(page, name):
+    return page.read_file(f"{RECORDS}/{name}").decode()
+
+
+def plays_in_record(page, work):
+    """Rows of the learning record (hoctap.db) about plays, read with SQLite."""
+    path = os.path.join(work, "hoctap.db")
+    with open(path, "wb") as f:
+        f.write(page.read_file(f"/data/{APP}/hoctap.db"))
+    db = sqlite3.connect(path)
+    tables = [r[0] for r in db.execute("SELECT name FROM sqlite_master WHERE type = 'table'")]
+    return {t: db.execute(f'SELECT COUNT(*) FROM "{t}"').fetchone()[0] for t in tables}
+
+
+def case_playthrough(args, browser, url):
+    """The four games from the home screen to their results and back, each screen checked."""
+    lines = script_lines()
+    page = open_game(browser, url, {"files": data_folder(args), "seed": 1, "fixedFps": 60, "fast": True,
+                                     "input": "\n".join(lines) + "\n"})
+    page.wait_for("window.fernwick && fernwick.ended", timeout=900)
+    with open(os.path.join(args.work, "log.txt"), "w") as f:
+        f.write(page.console_text())
+    shots = os.path.join(args.work, "shots")
+    os.makedirs(shots, exist_ok=True)
+    failures, checked = [], 0
+    for line in lines:
+        m = re.match(r"^\d+ (dump|screenshot) (\S+)$", line)
+        if not m:
+            continue
+        name = m.group(2)
+        try:
+            content = page.read_file("/" + name)
+        except Exception:
+            failures.append(f"{name} was not written")
+            continue
+        with open(os.path.join(shots, name), "wb") as f:
+            f.write(content)
+        if m.group(1) == "dump":
+            expected = name.split(".")[1]
+            active = json.loads(content)["scenes"][0]["name"]
+            checked += 1
+            if active != expected:
+                failures.append(f"{name}: the screen is {active}, not {expected}")
+    check(not failures, "the play-through went wrong:\n  " + "\n  ".join(failures) + "\n" + page.console_text()[-2000:])
+    check(checked > 20, f"only {checked} screens checked")
+    print(f"{checked} screens as expected; screenshots in {shots}")
+
+
+def case_reload(args, browser, url):
+    """A play credited, the page reloaded: the coins and the learning record are still there."""
+    # The meaning quiz to its results and home (frame 610 of the play-through), then a quit.
+    lines = script_lines(upto=640) + ["700 quit"]
+    page = open_game(browser, url, {"files": data_folder(args), "seed": 1, "fixedFps": 60, "fast": True,
+                                     "input": "\n".join(lines) + "\n"})
+    page.wait_for("window.fernwick && fernwick.ended && fernwick.savedAll()", timeout=300)
+    coins = record(page, "thongtin.txt")
+    plays = plays_in_record(page, args.work)
+    check(coins != "1\n0\n100\n", f"the play credited nothing: {coins!r}")
+    page.eval("window.fwBeforeReload = true")
+    page.reload()
+    page.wait_for("!window.fwBeforeReload && window.fernwick && fernwick.firstFrame", timeout=60)
+    check(record(page, "thongtin.txt") == coins, "the coins changed across the reload")
+    check(plays_in_record(page, args.work) == plays, "the learning record changed across the reload")
+    print(f"kept across the reload: {coins!r}, learning record {plays}")
+
+
+def case_purchase(args, browser, url):
+    """The page closed right after a purchase, before its save can finish: all or nothing."""
+    page = open_game(browser, url, {"files": data_folder(args), "seed": 1, "fixedFps": 60,
+                                     "input": "20 click ActiveShop\n60 click muaxTimer5\n", "holdAfter": 59})
+    page.wait_for("window.fernwick && fernwick.held && fernwick.savedAll()", timeout=120)
+    before = page.eval("fernwick.changes")
+    # One frame more: the purchase is made, and the page goes at once.
+    page.eval("fernwick.resume(); new Promise((ok) => requestAnimationFrame(() => ok(true)))")
+    page.eval("Module.pauseMainLoop(), true")
+    changed = page.eval("fernwick.changes") > before
+    page.close()
+    again = open_game(browser, url, None)
+    again.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
+    coins = record(again, "thongtin.txt").split("\n")[2]
+    timers = record(again, "muatimer.txt").split("\n")[0]
+    check((coins, timers) == ("100", "2") or (int(coins) < 100 and timers == "3"),
+          f"half a purchase: {coins} coins and {timers} of the +5 s item")
+    print(f"after the close: {coins} coins, {timers} of the +5 s item (purchase seen: {changed})")
+
+
+def case_offline(args, browser, url, server):
+    """After one visit the game starts with the server gone."""
+    page = open_game(browser, url, {"files": data_folder(args)})
+    page.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
+    # The offline copy is ready once the worker is active with every file kept; a page opened
+    # after that is the worker's.
+    page.wait_for("navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active && r.active.state === 'activated'))",
+                  timeout=120)
+    page.wait_for("caches.keys().then((ks) => Promise.all(ks.map((k) => caches.open(k).then((c) => c.keys()))))"
+                  ".then((all) => all.flat().length >= 7)", timeout=60)
+    page.close()
+    server.stop()
+    again = open_game(browser, url, None)
+    again.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
+    again.wait_for("fernwick.frameTimes.length > 30", timeout=60)
+    print("started offline, first frame at %.0f ms" % again.eval("fernwick.firstFrame"))
+
+
+def case_tabs(args, browser, url):
+    """A second tab says that the game is open elsewhere and waits until the first has gone."""
+    first = open_game(browser, url, {"files": data_folder(args)})
+    first.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
+    second = open_game(browser, url, None)
+    second.wait_for("window.fernwick && fernwick.elsewhere", timeout=60)
+    check(not second.eval("document.getElementById('elsewhere').hidden"), "the second tab shows no message")
+    check(second.eval("fernwick.frameTimes.length") == 0, "the second tab runs the game")
+    check(first.eval("fernwick.frameTimes.length") > 0, "the first tab stopped")
+    # Once the first tab has gone, the second one starts.
+    first.close()
+    second.wait_for("!fernwick.elsewhere && fernwick.firstFrame", timeout=60)
+    check(second.eval("document.getElementById('elsewhere').hidden"), "the message stays")
+
+
+def case_back(args, browser, url):
+    """The page's back (a phone's back button) is the game's back key: the exit panel opens; its
+    quit, which a page cannot do, ends the game and the page says that it is closed."""
+    page = open_game(browser, url, {"files": data_folder(args), "seed": 1, "fixedFps": 60,
+                                    "input": "30 click MenuGame\n100 dump /menu.json\n200 dump /after.json\n"
+                                             "210 click CoBnt\n",
+                                    "holdAfter": 100})
+    page.wait_for("window.fernwick && fernwick.held", timeout=120)
+
+    def exit_panel_open(dump):
+        d = json.loads(page.read_file(dump))
+        return d["scenes"][0]["name"], any(o["name"] == "modalPanel" and o["active"] for o in d["scenes"][0]["objects"])
+
+    check(exit_panel_open("/menu.json") == ("Menu", False), "not on the games menu without its exit panel")
+    page.eval("history.back(), true")
+    page.wait_for("fernwick.backs === 1", timeout=30)
+    page.eval("fernwick.resume(), true")
+    page.wait_for("FS.analyzePath('/after.json').exists", timeout=60)
+    check(exit_panel_open("/after.json") == ("Menu", True), "the back key did not open the exit panel")
+    page.wait_for("fernwick.ended", timeout=60)
+    check(not page.eval("document.getElementById('closed').hidden"), "the page does not say the game is closed")
+    print("back opened the exit panel; its quit closed the game")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--site", required=True)
+    ap.add_argument("--program", required=True)
+    ap.add_argument("--worddb", required=True)
+    ap.add_argument("--work", required=True)
+    ap.add_argument("case")
+    args = ap.parse_args()
+    shutil.rmtree(args.work, ignore_errors=True)
+    os.makedirs(args.work)
+    server = Server(args.site)
+    try:
+        with Browser() as browser:
+            fn = globals()["case_" + args.case]
+            if args.case == "offline":
+                fn(args, browser, server.url, server)
+            else:
+                fn(args, browser, server.url)
+    except Failure as e:
+        print("FAILED:", e)
+        return 1
+    finally:
+        if server.proc.poll() is None:
+            server.stop()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
