@@ -74,3 +74,22 @@ TEST(SourceChoice, EveryTopicFillsABoardAndAMeaningQuizOfFive) {
     EXPECT_GE(learning::sourceWords(topic, 5, {.shortMeanings = true}, 0).size(), 5u) << t.key;
   }
 }
+
+// The choice has a row of its own on every start screen: as wide as the start button's row,
+// overlapping nothing and inside the screen.
+TEST(SourceChoice, EveryStartScreenGivesTheChoiceAFullRow) {
+  SceneHarness h;
+  h.writeAppFile("thongtin/thongtin.txt", "1\n0\n40\n");  // coins to stake: no notice in front
+  for (const char* scene : {"start_spdd", "start_CHRR", "vhtt", "KNTT"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(h.load(scene));
+    h.step(2);
+    const engine::GameObject* choice = h.find("nguontu");
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(overlappingSiblings(*choice), std::vector<std::string>{});
+    const auto& t = choice->transform();
+    EXPECT_GE(t.size().x, 600);
+    EXPECT_GE(t.size().y, 120);
+    EXPECT_GE(t.localPosition().y - t.size().y / 2, -960);
+  }
+}
