@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "learning/few_words_notice.h"
 #include "learning/learning_record.h"
 #include "learning/word_source.h"
 #include "scene_harness.h"
@@ -91,5 +92,52 @@ TEST(SourceChoice, EveryStartScreenGivesTheChoiceAFullRow) {
     EXPECT_GE(t.size().x, 600);
     EXPECT_GE(t.size().y, 120);
     EXPECT_GE(t.localPosition().y - t.size().y / 2, -960);
+  }
+}
+
+TEST(FewWordsNotice, SaysWhichSourceHasTooFewWords) {
+  struct Case {
+    learning::WordSource source;
+    std::string said;
+  };
+  const std::string kOther = " chưa có đủ từ cho trò chơi này. Hãy chọn nguồn từ khác rồi thử lại nhé!";
+  const Case cases[] = {
+      {{Kind::Random, ""}, "built-in"},
+      {{Kind::Review, ""}, "Nguồn “Ôn tập”" + kOther},
+      {{Kind::Topic, "animals"}, "Chủ đề “Con vật”" + kOther},
+      {{Kind::Topic, "no such topic"}, "Chủ đề này" + kOther},
+  };
+  for (const Case& c : cases) EXPECT_EQ(learning::fewWordsMessage(c.source, "built-in"), c.said);
+}
+
+// A source with too few words: the start screen says so, names the source and starts nothing;
+// back on "Ngẫu nhiên" the notice says again what it says of the built-in words.
+TEST(FewWordsNotice, AStartScreenNamesTheSourceAndStartsNothing) {
+  struct Case {
+    const char* scene;
+    const char* start;  // null: the screen shows the notice as it opens
+    const char* notice;
+  };
+  const Case cases[] = {
+      {"vhtt", "loadNextLevel", "panelkhongcotu"},
+      {"start_CHRR", nullptr, "thongbaotu"},
+      {"KNTT", nullptr, "thongbaotu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    SceneHarness h;
+    learning::chosenSource() = {Kind::Topic, "no such topic"};
+    ASSERT_TRUE(h.load(c.scene));
+    h.step(2);
+    if (c.start) {
+      h.click(c.start);
+      h.step();
+    }
+    ASSERT_TRUE(h.visible(c.notice));
+    EXPECT_EQ(h.label(std::string(c.notice) + "/Card/Message").rfind("Chủ đề này chưa có đủ từ", 0), 0u)
+        << h.label(std::string(c.notice) + "/Card/Message");
+    h.step(120);
+    EXPECT_EQ(h.currentScene(), c.scene);
+    learning::chosenSource() = {};
   }
 }

@@ -3,6 +3,7 @@
 #include "games/meaning/look.h"
 #include "games/meaning/scenes.h"
 #include "games/meaning/start_g.h"
+#include "learning/few_words_notice.h"
 #include "learning/source_choice.h"
 #include "progress/coin_texts.h"
 #include "shell/navigation.h"
@@ -134,6 +135,7 @@ void buildStartSpdd(Engine& e) {
       screen.notice("modalPanel_thieutu", "Chưa đủ từ",
                     "Chưa có đủ từ để chơi. Hãy thêm từ ở mục \"Từ của tôi\" trong menu rồi thử lại.",
                     "XacNhanBnt_thieutu", "Đã hiểu");
+  learning::nameSourceOn(*fewWords.panel);
   start.modalPanel_thieutu = fewWords.panel;
   start.XacNhanBnt_thieutu = fewWords.button;
   const auto noCoins =

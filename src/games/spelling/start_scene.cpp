@@ -2,6 +2,7 @@
 
 #include "games/spelling/scenes.h"
 #include "games/spelling/vhht_start.h"
+#include "learning/few_words_notice.h"
 #include "learning/source_choice.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
@@ -75,6 +76,7 @@ void buildStart(engine::Engine& e) {
                                   "Chưa có từ nào để chơi. Hãy thêm từ của bạn rồi quay lại nhé!",
                                   "tatthongbao", "Đã hiểu");
   none.button->bind(start, &vhht_start::tatthongbao);
+  learning::nameSourceOn(*none.panel);
   start.panelkhongcotu = none.panel;
 
   learning::addSourceChoice(e, ui, {0, -700, 0}, {620, 120});  // where the words come from

@@ -2,6 +2,7 @@
 
 #include "games/wordboard/scenes.h"
 #include "games/wordboard/start_game.h"
+#include "learning/few_words_notice.h"
 #include "learning/source_choice.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
@@ -48,6 +49,7 @@ void buildStartScene(engine::Engine& e) {
       "Trò chơi cần 10 từ có sẵn nhưng chưa đọc được đủ. Hãy dùng “Kiểm tra máy” ở menu rồi thử lại nhé!",
       "ButtonMenu", "Về menu");
   notice.button->bind(back, &MenuLink::ButtonMenu);
+  learning::nameSourceOn(*notice.panel);
   start.thongbaotu = notice.panel;
 
   learning::addSourceChoice(e, ui, {0, -485, 0}, {620, 120});  // where the words come from
