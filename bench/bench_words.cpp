@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -15,9 +16,11 @@
 #include "word_package.h"
 #include "words/conn.h"
 #include "words/get_data.h"
+#include "words/words_cli.h"
 
 // Targets: first provisioning < 50 ms; getListLearnWord(15) over 100,000 user words < 30 ms,
-// over the shipped tables < 1 ms; getListArraySPDD(500) < 5 ms.
+// over the shipped tables < 1 ms; getListArraySPDD(500) < 5 ms; "words add" of one word with
+// 100,000 own words <= 30 ms; "words import" of 100,000 words <= 0.5 s.
 
 namespace {
 
@@ -133,5 +136,66 @@ void BM_GetListArraySPDD500(benchmark::State& state) {
   state.SetLabel(package.source());
 }
 BENCHMARK(BM_GetListArraySPDD500)->Unit(benchmark::kMicrosecond);
+
+// One "words add" as the command runs it: open the database, look for the same word, insert it.
+// The first add to a database made before the repeat key fills the key of every row once; the
+// figure is that of the adds after it.
+void BM_WordsAddOneAt100kOwnWords(benchmark::State& state) {
+  BenchFolder folder;
+  WordPackage package(100000);
+  std::ostringstream out, err;
+  if (runWordsCommand({"add", "first", "đầu tiên"}, out, err) != 0) state.SkipWithError(err.str().c_str());
+  int n = 0;
+  for (auto _ : state) {
+    if (runWordsCommand({"add", "added" + std::to_string(n++), "thêm vào"}, out, err) != 0)
+      state.SkipWithError(err.str().c_str());
+  }
+  state.SetLabel(package.source());
+}
+BENCHMARK(BM_WordsAddOneAt100kOwnWords)->Unit(benchmark::kMillisecond);
+
+// The one-time fill of the repeat key in a database of 100,000 own words made without it.
+void BM_WordsFirstAddFillsTheKeysOf100kOwnWords(benchmark::State& state) {
+  BenchFolder folder;
+  WordPackage package(100000);
+  const std::string app = folder.appFolder();
+  std::ostringstream out, err;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Conn::reset();
+    fs::remove(app + "tudien.db");
+    if (!Conn::getConnection("tudien")) state.SkipWithError("no connection");
+    Conn::reset();
+    state.ResumeTiming();
+    if (runWordsCommand({"add", "first", "đầu tiên"}, out, err) != 0) state.SkipWithError(err.str().c_str());
+  }
+  state.SetLabel(package.source());
+}
+BENCHMARK(BM_WordsFirstAddFillsTheKeysOf100kOwnWords)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "words import" of a CSV file of 100,000 new words into the shipped database.
+void BM_WordsImport100k(benchmark::State& state) {
+  BenchFolder folder;
+  WordPackage package;
+  const std::string app = folder.appFolder();
+  const fs::path csv = fs::path(app) / "import.csv";
+  {
+    std::ofstream f(csv);
+    f << "word,meaning\n";
+    for (int i = 0; i < 100000; ++i) f << "word" << i << ",nghĩa của từ " << i << "\n";
+  }
+  std::ostringstream out, err;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Conn::reset();
+    fs::remove(app + "tudien.db");
+    if (!Conn::getConnection("tudien")) state.SkipWithError("no connection");
+    Conn::reset();
+    state.ResumeTiming();
+    if (runWordsCommand({"import", csv.string()}, out, err) != 0) state.SkipWithError(err.str().c_str());
+  }
+  state.SetLabel(package.source());
+}
+BENCHMARK(BM_WordsImport100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "learning/learning_record.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "device/sqlite_mapper.h"
 #include "engine/log.h"
@@ -143,48 +146,112 @@ int userVersion(device::SqliteConnection& db) {
 
 }  // namespace
 
-LearningRecord::LearningRecord(std::string path) : path_(std::move(path)) { open(); }
+LearningRecord::LearningRecord(std::string path, Access access) : path_(std::move(path)) {
+  if (path_.empty()) {
+    engine::log("Learning record: off, there is no app data folder");
+    problem_ = "không có thư mục dữ liệu để giữ sổ học tập";
+    return;
+  }
+  if (access == Access::ReadOnly)
+    openReadOnly();
+  else
+    open();
+}
 
 LearningRecord::~LearningRecord() = default;
 
+namespace {
+bool isBusy(const std::exception& e) {
+  const auto* error = dynamic_cast<const device::SqliteError*>(&e);
+  return error && (error->code == device::SqliteError::kBusy || error->code == device::SqliteError::kLocked);
+}
+
+void waitForLocks(device::SqliteConnection& db, int ms) {
+  db.query<IntValue>("PRAGMA busy_timeout = " + std::to_string(ms));
+}
+}  // namespace
+
 void LearningRecord::open() {
-  if (path_.empty()) {
-    engine::log("Learning record: off, there is no app data folder");
-    return;
-  }
-  for (int attempt = 0; attempt < 2 && !db_; ++attempt) {
+  // SQLite drops the -wal file of a file it cannot read when it lets go of it: a second name for
+  // it (a hard link, no copy) keeps it for the setting-aside, and goes when the file opens.
+  const std::string wal = path_ + "-wal";
+  walKept_ = wal + ".giu";
+  ::unlink(walKept_.c_str());
+  if (::link(wal.c_str(), walKept_.c_str()) != 0) walKept_.clear();
+  openReadWrite();
+  if (!walKept_.empty()) ::unlink(walKept_.c_str());
+  walKept_.clear();
+}
+
+void LearningRecord::openReadWrite() {
+  for (int attempt = 0; attempt < 2 && !db_ && problem_.empty(); ++attempt) {
     try {
       db_ = std::make_unique<device::SqliteConnection>(
           path_, device::OpenFlags::ReadWrite | device::OpenFlags::Create);
+      // Before the first read: a lock held by another process is waited for, not taken for damage.
+      waitForLocks(*db_, openWaitMs);
     } catch (const std::exception& e) {
-      engine::log(std::string("Learning record: off, ") + path_ + " cannot be opened: " + e.what());
+      leaveAlone(std::string("cannot be opened: ") + e.what(),
+                 std::string("không mở được (") + e.what() + ")");
       return;
     }
-    int version = 0;
     try {
-      version = userVersion(*db_);  // the first read: a file that is no database fails here
-    } catch (const std::exception& e) {
-      setAside(std::string("it is not a database (") + e.what() + ")");
-      continue;
-    }
-    try {
+      const int version = userVersion(*db_);
       // WAL: an answer is one small append; a kill loses at most the answer being written.
       db_->query<TextValue>("PRAGMA journal_mode = WAL");
       db_->execute("PRAGMA synchronous = NORMAL");
-      db_->query<IntValue>("PRAGMA busy_timeout = 200");
-      if (!migrate(version)) continue;  // set aside: start a new file
+      if (!migrate(version)) continue;  // set aside (a new file is started) or left alone
+      waitForLocks(*db_, 200);          // an answer never holds a play up for long
     } catch (const std::exception& e) {
-      engine::log(std::string("Learning record: off, ") + path_ + ": " + e.what());
-      db_.reset();
+      if (damagedBy(e)) {
+        setAside(std::string("it is not a database or is damaged (") + e.what() + ")");
+        continue;
+      }
+      busy_ = isBusy(e);
+      leaveAlone(e.what(), busy_ ? std::string("đang bị một chương trình khác khóa")
+                                 : std::string("không dùng được (") + e.what() + ")");
       return;
     }
   }
 }
 
+void LearningRecord::openReadOnly() {
+  try {
+    db_ = std::make_unique<device::SqliteConnection>(path_, device::OpenFlags::ReadOnly);
+    waitForLocks(*db_, openWaitMs);
+    const int version = userVersion(*db_);
+    if (version != kSchemaVersion) {
+      leaveAlone(
+          "its schema version " + std::to_string(version) + " is not " + std::to_string(kSchemaVersion),
+          "có phiên bản " + std::to_string(version) + ", không đọc được khi chỉ đọc");
+    }
+  } catch (const std::exception& e) {
+    busy_ = isBusy(e);
+    leaveAlone(e.what(), busy_ ? std::string("đang bị một chương trình khác khóa")
+                               : std::string("không đọc được (") + e.what() + ")");
+  }
+}
+
+bool LearningRecord::damagedBy(const std::exception& e) {
+  const auto* error = dynamic_cast<const device::SqliteError*>(&e);
+  if (!error) return false;
+  if (error->code == device::SqliteError::kNotADb) return true;
+  if (error->code != device::SqliteError::kCorrupt || !db_) return false;
+  // SQLite's own check has the last word: a page it cannot read is damage, a passing hiccup is not.
+  try {
+    auto rows = db_->query<TextValue>("SELECT integrity_check AS value FROM pragma_integrity_check");
+    return rows.empty() || rows.front().value != "ok";
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
 bool LearningRecord::migrate(int version) {
   if (version > kSchemaVersion) {
-    setAside("its schema version " + std::to_string(version) + " is newer than this program's " +
-             std::to_string(kSchemaVersion));
+    // A later version of the game wrote it: its answers are not ours to push aside.
+    leaveAlone("its schema version " + std::to_string(version) + " is newer than this program's " +
+                   std::to_string(kSchemaVersion),
+               "do một phiên bản mới hơn của trò chơi ghi");
     return false;
   }
   if (version == 0) {
@@ -204,18 +271,27 @@ bool LearningRecord::migrate(int version) {
       return false;
     }
   }
+  if (version == kSchemaVersion) return true;
+  // Every step in one transaction: a full disk or a kill leaves the file as it was, never with
+  // half a schema.
+  device::SqliteTransaction steps(*db_);
   for (int v = version; v < kSchemaVersion; ++v) {
-    device::SqliteTransaction step(*db_);
     if (v == 2) {
       WordMemory memory(*db_);
       for (const char* statement : WordMemory::schema()) db_->execute(statement);
       memory.rebuildFromAnswers();
     }
     for (const char* statement : kMigrations.at(v)) db_->execute(statement);
-    db_->execute("PRAGMA user_version = " + std::to_string(v + 1));
-    step.commit();
   }
+  db_->execute("PRAGMA user_version = " + std::to_string(kSchemaVersion));
+  steps.commit();
   return true;
+}
+
+void LearningRecord::leaveAlone(const std::string& why, const std::string& problem) {
+  db_.reset();
+  problem_ = "sổ học tập " + path_ + " " + problem;
+  engine::log("Learning record: off, " + path_ + ": " + why + "; the file is left as it is");
 }
 
 void LearningRecord::setAside(const std::string& why) {
@@ -224,21 +300,44 @@ void LearningRecord::setAside(const std::string& why) {
   if (!fs::exists(path_, ec)) return;
   const std::string aside = dated(path_);
   fs::rename(path_, aside, ec);
-  for (const char* suffix : {"-wal", "-shm"}) {
-    std::error_code ignored;
-    fs::remove(path_ + suffix, ignored);
-  }
   if (ec) {
     engine::log("Learning record: " + path_ + " is unusable (" + why +
                 ") and cannot be set aside: " + ec.message());
-  } else {
-    engine::log("Learning record: " + path_ + " set aside as " + aside + " because " + why +
-                "; a new record is started");
+    problem_ = "sổ học tập " + path_ + " bị hỏng và không cất riêng được (" + ec.message() + ")";
+    return;
   }
+  // The write-ahead log holds the last answers: it goes with the file. The -shm file is only an
+  // index of it, made again by whoever opens the copy.
+  std::error_code walError;
+  const std::string wal = !walKept_.empty() ? walKept_ : path_ + "-wal";
+  std::error_code ignored;
+  if (fs::exists(fs::symlink_status(wal, ignored))) fs::rename(wal, aside + "-wal", walError);
+  walKept_.clear();
+  fs::remove(path_ + "-wal", ignored);  // the same file under its first name, if SQLite left it
+  fs::remove(path_ + "-shm", ignored);
+  engine::log("Learning record: " + path_ + " set aside as " + aside + " because " + why +
+              (walError ? " (its -wal file stays: " + walError.message() + ")" : std::string()) +
+              "; a new record is started");
+  addNotice("Sổ học tập (hoctap.db) không đọc được nên đã được cất riêng thành " +
+            fs::path(aside).filename().string() + "; thống kê học tập bắt đầu lại từ đầu.");
+}
+
+void LearningRecord::addNotice(const std::string& text) { notice_ += (notice_.empty() ? "" : "\n") + text; }
+
+std::string LearningRecord::takeNotice() { return std::exchange(notice_, std::string()); }
+
+void LearningRecord::answerLost(const std::string& why) {
+  if (lossTold_) return;  // once per run: the log and the player hear of it once
+  lossTold_ = true;
+  engine::log("Learning record: an answer was not stored: " + why + " (later ones are not logged)");
+  addNotice(kAnswersNotStored);
 }
 
 bool LearningRecord::record(const Answer& a) {
-  if (!db_) return false;
+  if (!db_) {
+    answerLost(problem_.empty() ? std::string("the record is off") : problem_);
+    return false;
+  }
   try {
     const std::int64_t at = a.at != 0 ? a.at : nowSeconds();
     // The answer and the word's memory state together; a savepoint, since a caller may hold a
@@ -250,7 +349,7 @@ bool LearningRecord::record(const Answer& a) {
     both.release();
     return true;
   } catch (const std::exception& e) {
-    engine::log(std::string("Learning record: an answer was not stored: ") + e.what());
+    answerLost(e.what());
     return false;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <memory>
 
 #include "learning/learning_record.h"
 #include "learning/learning_stats.h"
@@ -25,12 +26,18 @@ int runStatsCommand(const std::vector<std::string>& args, std::ostream& out, std
     // A player who never played has no record yet: reading it must not make one.
     const std::string path = PathApp::getPathFolder() + LearningRecord::kFileName;
     if (std::error_code ec; std::filesystem::exists(path, ec)) {
-      LearningRecord record(path);
-      if (!record.usable()) {
-        err << "fernwick stats: không đọc được " << path << "\n";
+      auto record = std::make_unique<LearningRecord>(path);
+      // Another process is writing: what it has committed can still be read.
+      if (record->busy()) record = std::make_unique<LearningRecord>(path, LearningRecord::Access::ReadOnly);
+      if (const std::string notice = record->takeNotice(); !notice.empty())
+        err << "fernwick stats: " << notice << "\n";
+      if (!record->usable()) {
+        // Never a 0 for a record that is there but cannot be read now.
+        err << "fernwick stats: " << record->problem() << (record->busy() ? "; hãy thử lại sau" : "")
+            << ".\n";
         return 1;
       }
-      stats = readStats(*record.connection(), now);
+      stats = readStats(*record->connection(), now);
     }
   } catch (const std::exception& e) {
     err << "fernwick stats: " << e.what() << "\n";

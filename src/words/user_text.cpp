@@ -13,6 +13,7 @@ namespace words {
 namespace {
 
 bool isControl(utf8proc_int32_t cp) {
+  if (cp < 0x80) return cp < 0x20 || cp == 0x7F;  // ASCII needs no table
   const auto category = utf8proc_category(cp);
   // Cc holds NUL, ESC, tab, CR and LF; Zl and Zp are the Unicode line and paragraph breaks.
   return category == UTF8PROC_CATEGORY_CC || category == UTF8PROC_CATEGORY_ZL ||
@@ -20,11 +21,13 @@ bool isControl(utf8proc_int32_t cp) {
 }
 
 bool isLetter(utf8proc_int32_t cp) {
+  if (cp < 0x80) return (cp | 0x20) >= 'a' && (cp | 0x20) <= 'z';
   const auto c = utf8proc_category(cp);
   return c >= UTF8PROC_CATEGORY_LU && c <= UTF8PROC_CATEGORY_LO;
 }
 
 bool isDigit(utf8proc_int32_t cp) {
+  if (cp < 0x80) return cp >= '0' && cp <= '9';
   const auto c = utf8proc_category(cp);
   return c >= UTF8PROC_CATEGORY_ND && c <= UTF8PROC_CATEGORY_NO;
 }
@@ -32,7 +35,10 @@ bool isDigit(utf8proc_int32_t cp) {
 bool isSpace(utf8proc_int32_t cp) { return utf8proc_category(cp) == UTF8PROC_CATEGORY_ZS; }
 
 // Spaces and marks that draw nothing (zero-width space, byte-order mark, Hangul filler, ...).
-bool isBlank(utf8proc_int32_t cp) { return isSpace(cp) || utf8proc_get_property(cp)->ignorable; }
+bool isBlank(utf8proc_int32_t cp) {
+  if (cp < 0x80) return cp == ' ';
+  return isSpace(cp) || utf8proc_get_property(cp)->ignorable;
+}
 
 // Decodes one code point of valid UTF-8 at `at`; returns its length in bytes.
 std::size_t decodeAt(std::string_view text, std::size_t at, utf8proc_int32_t& cp) {
@@ -47,7 +53,15 @@ std::string codePointName(utf8proc_int32_t cp) {
   return buffer;
 }
 
+bool isAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 std::string mapped(std::string_view text, int options) {
+  // Plain ASCII is its own composed and compatibility form (most English words are).
+  if (!(options & UTF8PROC_CASEFOLD) && isAscii(text)) return std::string(text);
   utf8proc_uint8_t* out = nullptr;
   const auto length =
       utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.data()),

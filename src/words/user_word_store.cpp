@@ -1,6 +1,5 @@
 #include "words/user_word_store.h"
 
-#include <unordered_set>
 #include <utility>
 
 #include "words/user_text.h"
@@ -21,12 +20,16 @@ struct Count {
 
 std::string composedKey(const std::string& text) { return isValidUtf8(text) ? composedText(text) : text; }
 
+// The key of texts already composed.
+std::string keyOfComposed(const std::string& word, const std::string& meaning) {
+  return std::to_string(word.size()) + ":" + word + meaning;
+}
+
 }  // namespace
 
 std::string UserWordStore::keyOf(const std::string& word, const std::string& meaning) {
   // The word's length first: no pair of texts shares a key with another pair.
-  const std::string w = composedKey(word);
-  return std::to_string(w.size()) + ":" + w + composedKey(meaning);
+  return keyOfComposed(composedKey(word), composedKey(meaning));
 }
 
 void UserWordStore::ensureKeys() {
@@ -64,15 +67,14 @@ std::size_t UserWordStore::addAllNew(const std::vector<NewWord>& words) {
   {
     device::SqlitePrepared stored(db_, "select 1 from learnword where LEARNWORD_KEY = ? limit 1");
     device::SqlitePrepared insert(db_, kInsert);
-    std::unordered_set<std::string> seen;
+    // The words inserted so far are in the index too: a repeat within the list is found there.
     for (const auto& w : words) {
-      std::string key = keyOf(w.word, w.meaning);
-      if (seen.count(key) || stored.any(key)) {
+      const std::string key = keyOfComposed(w.word, w.meaning);
+      if (stored.any(key)) {
         ++skipped;
         continue;
       }
       insert.execute(w.word, w.meaning, key);
-      seen.insert(std::move(key));
     }
   }
   transaction.commit();

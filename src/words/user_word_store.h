@@ -31,7 +31,8 @@ class UserWordStore {
   std::int64_t add(const NewWord& word);
   // Adds every word in one transaction: all of them or, on any error, none. A word whose word
   // and meaning are exactly those of a stored word (or of an earlier word of the list) is
-  // skipped; returns how many were skipped so.
+  // skipped; returns how many were skipped so. The words come as prepareUserText leaves them
+  // (composed): their keys are taken as they are.
   std::size_t addAllNew(const std::vector<NewWord>& words);
   // The stored word with exactly this word and meaning (compared in composed form, NFC), if any.
   std::optional<LearnWord> findSame(const NewWord& word);

@@ -1,13 +1,20 @@
 #include "learning/learning_record.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <functional>
+#include <memory>
 
 #include <ctime>
 #include <map>
+#include <sstream>
 
 #include "device/sqlite_mapper.h"
 #include "learning/learning_stats.h"
+#include "learning/stats_cli.h"
 #include "learning/word_memory.h"
 #include "storage/app_folder_fixture.h"
 
@@ -17,6 +24,15 @@ using learning::LearningRecord;
 using learning::LearningStats;
 
 namespace {
+
+struct IntValueRow {
+  std::int64_t value = 0;
+  static constexpr auto columns() { return std::tuple{device::column("value", &IntValueRow::value)}; }
+};
+struct TextValueRow {
+  std::string value;
+  static constexpr auto columns() { return std::tuple{device::column("value", &TextValueRow::value)}; }
+};
 
 class LearningRecordTest : public fwtest::AppFolderTest {
  protected:
@@ -124,12 +140,6 @@ TEST_F(LearningRecordTest, AnUnusableFileIsSetAsideAndANewRecordStarted) {
          db.execute("CREATE TABLE other (x)");
        },
        "tables of another program"},
-      {"a newer version",
-       [](const fs::path& p) {
-         device::SqliteConnection db(p.string(), device::OpenFlags::ReadWrite | device::OpenFlags::Create);
-         db.execute("PRAGMA user_version = 9");
-       },
-       "schema version 9 is newer"},
       {"our version, wrong table",
        [](const fs::path& p) {
          device::SqliteConnection db(p.string(), device::OpenFlags::ReadWrite | device::OpenFlags::Create);
@@ -153,15 +163,142 @@ TEST_F(LearningRecordTest, AnUnusableFileIsSetAsideAndANewRecordStarted) {
   }
 }
 
-TEST_F(LearningRecordTest, AWriteThatFailsIsLoggedAndTheCallerGoesOn) {
+TEST_F(LearningRecordTest, AWriteThatFailsIsLoggedAndToldOnceAndTheCallerGoesOn) {
   LearningRecord record(dbPath().string());
-  ASSERT_TRUE(
-      record.record({.game = learning::kPigQuiz, .word = "pig", .meaning = "con heo", .right = true}));
+  ASSERT_TRUE(record.record({learning::kPigQuiz, "pig", "con heo", true}));
+  EXPECT_EQ(record.takeNotice(), "");
   record.connection()->execute("PRAGMA query_only = 1");  // as a read-only disk answers
   engine::platformLog().clear();
-  EXPECT_FALSE(
-      record.record({.game = learning::kPigQuiz, .word = "dog", .meaning = "con chó", .right = false}));
+  for (int i = 0; i < 26; ++i) EXPECT_FALSE(record.record({learning::kPigQuiz, "dog", "con chó", false}));
+  EXPECT_EQ(engine::platformLog().lines().size(), 1u);
   EXPECT_TRUE(engine::platformLog().contains("Learning record: an answer was not stored"));
+  EXPECT_EQ(record.takeNotice(), learning::kAnswersNotStored);
+  EXPECT_EQ(record.takeNotice(), "");
+}
+
+// Another process's lock, a folder, a pipe or a dangling link in place of the -wal file, a newer
+// program's schema: the file is healthy, so it stays where it is, whole, and is read again once
+// the obstacle is gone.
+TEST_F(LearningRecordTest, AHealthyRecordIsNeverSetAside) {
+  const std::string wal = dbPath().string() + "-wal";
+  std::unique_ptr<device::SqliteConnection> holder;
+  const struct {
+    const char* name;
+    std::function<void()> block;
+    std::function<void()> unblock;
+    bool busy;
+    bool opens = false;  // it opens, and only its writes fail
+  } cases[] = {
+      {"locked by another process",
+       [&] {
+         holder = std::make_unique<device::SqliteConnection>(dbPath().string(), device::OpenFlags::ReadWrite);
+         holder->query<TextValueRow>("PRAGMA locking_mode = EXCLUSIVE");
+         holder->execute("BEGIN EXCLUSIVE");
+         holder->execute(
+             "INSERT INTO answers (at, game, word, meaning, correct) VALUES (1, 'g', 'w', 'm', 1)");
+       },
+       [&] {
+         holder->execute("ROLLBACK");
+         holder.reset();
+       },
+       true},
+      {"a folder named hoctap.db-wal", [&] { fs::create_directory(wal); }, [&] { fs::remove(wal); }, false},
+      {"a pipe named hoctap.db-wal", [&] { ASSERT_EQ(::mkfifo(wal.c_str(), 0600), 0); },
+       [&] { fs::remove(wal); }, false, true},
+      {"a dangling link named hoctap.db-wal", [&] { fs::create_symlink(root_ / "nowhere", wal); },
+       [&] { fs::remove(wal); }, false},
+      {"a newer program's schema",
+       [&] {
+         device::SqliteConnection(dbPath().string(), device::OpenFlags::ReadWrite)
+             .execute("PRAGMA user_version = 9");
+       },
+       [&] {
+         device::SqliteConnection(dbPath().string(), device::OpenFlags::ReadWrite)
+             .execute("PRAGMA user_version = " + std::to_string(LearningRecord::kSchemaVersion));
+       },
+       false},
+  };
+  LearningRecord::openWaitMs = 0;  // the lock is not let go while it is waited for
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& name : fwtest::entries(root_)) fs::remove_all(root_ / name);
+    {
+      LearningRecord first(dbPath().string());
+      for (int i = 0; i < 3; ++i) ASSERT_TRUE(first.record({learning::kSpelling, "cat", "con mèo", true}));
+    }
+    c.block();
+    for (auto access : {LearningRecord::Access::ReadWrite, LearningRecord::Access::ReadOnly}) {
+      LearningRecord blocked(dbPath().string(), access);
+      EXPECT_EQ(blocked.usable(), c.opens);
+      EXPECT_EQ(blocked.busy(), c.busy);
+      EXPECT_EQ(blocked.problem().empty(), c.opens);
+      EXPECT_FALSE(blocked.record({learning::kSpelling, "dog", "con chó", true}));
+      EXPECT_EQ(blocked.takeNotice(), learning::kAnswersNotStored);
+    }
+    EXPECT_TRUE(setAside().empty());
+    c.unblock();
+    LearningRecord after(dbPath().string());
+    ASSERT_TRUE(after.usable());
+    EXPECT_EQ(learning::readStats(*after.connection(), std::time(nullptr)).answers, 3);
+  }
+  LearningRecord::openWaitMs = 1000;
+}
+
+TEST_F(LearningRecordTest, ADamagedFileIsSetAsideWithItsWriteAheadLogAndThePlayerIsTold) {
+  fwtest::writeAll(dbPath(), std::string(4096, 'x'));
+  fwtest::writeAll(dbPath().string() + "-wal", "the last answers");
+  fwtest::writeAll(dbPath().string() + "-shm", "index");
+  LearningRecord record(dbPath().string());
+  ASSERT_TRUE(record.usable());
+  const auto aside = setAside();
+  ASSERT_EQ(aside.size(), 2u);  // the file and its -wal
+  EXPECT_EQ(fwtest::readAll(root_ / (aside[0] + "-wal")), "the last answers");
+  EXPECT_EQ(aside[1], aside[0] + "-wal");
+  const std::string notice = record.takeNotice();
+  EXPECT_NE(notice.find("đã được cất riêng thành " + aside[0]), std::string::npos) << notice;
+  EXPECT_EQ(record.takeNotice(), "");
+}
+
+// However little room the disk has, the schema is all there or not there at all.
+TEST_F(LearningRecordTest, TheSchemaIsCreatedInOneTransaction) {
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+  int whole = 0, none = 0;
+  for (rlim_t room = 1024; room <= 1024 * 1024 && whole < 3; room += 2048) {
+    SCOPED_TRACE(std::to_string(room) + " bytes of room");
+    for (const auto& name : fwtest::entries(root_)) fs::remove_all(root_ / name);
+    struct rlimit small = before;
+    small.rlim_cur = room;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool stored = false;
+    {
+      LearningRecord record(dbPath().string());
+      stored = record.record({learning::kMeaningQuiz, "sun", "mặt trời", true});
+      if (!stored) {
+        EXPECT_EQ(record.takeNotice(), learning::kAnswersNotStored);
+      }
+    }
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+    if (!fs::exists(dbPath())) {
+      ++none;
+      continue;
+    }
+    device::SqliteConnection db(dbPath().string(), device::OpenFlags::ReadOnly);
+    const auto version = db.query<IntValueRow>("SELECT user_version AS value FROM pragma_user_version");
+    const auto tables = db.query<IntValueRow>("SELECT count(*) AS value FROM sqlite_master");
+    if (version.front().value == 0) {
+      EXPECT_EQ(tables.front().value, 0);
+      EXPECT_FALSE(stored);
+      ++none;
+    } else {
+      EXPECT_EQ(version.front().value, LearningRecord::kSchemaVersion);
+      ++whole;
+    }
+  }
+  std::signal(SIGXFSZ, previous);
+  EXPECT_GT(none, 0);
+  EXPECT_GT(whole, 0);
 }
 
 TEST_F(LearningRecordTest, TheSharedRecordLivesInTheAppDataFolder) {
@@ -214,6 +351,34 @@ TEST_F(LearningRecordTest, ARecordOfTheFirstSchemaIsMigratedWithItsAnswers) {
   EXPECT_EQ(s.mostMissed[0].misses, 2);
   EXPECT_EQ(s.mostMissed[0].meaning, "nghĩa bee");  // the meaning shown with a right answer
   EXPECT_EQ(s.games[1].answers, 9);
+}
+
+// The command never reports 0 answers for a record it cannot read now, and never moves it.
+TEST_F(LearningRecordTest, StatsOfALockedRecordSayItIsBusyAndMoveNothing) {
+  const fs::path path = appFolder() / "hoctap.db";
+  fs::create_directories(appFolder());
+  {
+    LearningRecord first(path.string());
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(first.record({learning::kSpelling, "cat", "con mèo", true}));
+  }
+  LearningRecord::openWaitMs = 0;
+  auto holder = std::make_unique<device::SqliteConnection>(path.string(), device::OpenFlags::ReadWrite);
+  holder->query<TextValueRow>("PRAGMA locking_mode = EXCLUSIVE");
+  holder->execute("BEGIN EXCLUSIVE");
+  holder->execute("INSERT INTO answers (at, game, word, meaning, correct) VALUES (1, 'g', 'w', 'm', 1)");
+  std::ostringstream out, err;
+  EXPECT_EQ(learning::runStatsCommand({"--json"}, out, err), 1);
+  EXPECT_NE(err.str().find("đang bị một chương trình khác khóa; hãy thử lại sau"), std::string::npos)
+      << err.str();
+  EXPECT_EQ(out.str(), "");
+  holder->execute("ROLLBACK");
+  holder.reset();
+  LearningRecord::openWaitMs = 1000;
+  for (const auto& name : fwtest::entries(appFolder()))
+    EXPECT_EQ(name.find(".hong-"), std::string::npos) << name;
+  out.str("");
+  EXPECT_EQ(learning::runStatsCommand({"--json"}, out, err), 0);
+  EXPECT_NE(out.str().find("\"answers\": 3"), std::string::npos) << out.str();
 }
 
 TEST_F(LearningRecordTest, EachStoredAnswerKeepsTheWordsMemoryStateAsTheSchedulerComputesIt) {

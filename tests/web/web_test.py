@@ -54,14 +54,17 @@ class Server:
 
 def data_folder(args):
     """The play-through's data folder, as {path: base64}: its words and the player's own, 100
-    coins, two of every item (as tests/playthrough/playthrough.cmake makes it)."""
+    coins, two of every item (as tests/playthrough/playthrough.cmake makes it; keep the two
+    alike)."""
     work = os.path.join(args.work, "data")
     shutil.rmtree(work, ignore_errors=True)
     app = os.path.join(work, APP)
     os.makedirs(os.path.join(app, "thongtin"))
     words = os.path.join(args.work, "words")
-    subprocess.run([args.worddb, os.path.join(PLAYTHROUGH, "words.tsv"), words], check=True,
-                   stdout=subprocess.DEVNULL)
+    # With the package's own built-in version, so that the game keeps these words.
+    subprocess.run([args.worddb, os.path.join(PLAYTHROUGH, "words.tsv"), words,
+                    os.path.join(PLAYTHROUGH, "word_topics.tsv"), os.path.join(ROOT, "data", "words.version")],
+                   check=True, stdout=subprocess.DEVNULL)
     shutil.copy(os.path.join(words, "tudien.db"), app)
     subprocess.run([args.program, "--data-dir", work, "words", "import", os.path.join(PLAYTHROUGH, "user_words.csv")],
                    check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -119,6 +122,8 @@ def case_playthrough(args, browser, url):
     page = open_game(browser, url, {"files": data_folder(args), "seed": 1, "fixedFps": 60, "fast": True,
                                      "input": "\n".join(lines) + "\n"})
     page.wait_for("window.fernwick && fernwick.ended", timeout=900)
+    with open(os.path.join(args.work, "log.txt"), "w") as f:
+        f.write(page.console_text())
     shots = os.path.join(args.work, "shots")
     os.makedirs(shots, exist_ok=True)
     failures, checked = [], 0
@@ -155,8 +160,9 @@ def case_reload(args, browser, url):
     coins = record(page, "thongtin.txt")
     plays = plays_in_record(page, args.work)
     check(coins != "1\n0\n100\n", f"the play credited nothing: {coins!r}")
+    page.eval("window.fwBeforeReload = true")
     page.reload()
-    page.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
+    page.wait_for("!window.fwBeforeReload && window.fernwick && fernwick.firstFrame", timeout=60)
     check(record(page, "thongtin.txt") == coins, "the coins changed across the reload")
     check(plays_in_record(page, args.work) == plays, "the learning record changed across the reload")
     print(f"kept across the reload: {coins!r}, learning record {plays}")
@@ -186,8 +192,10 @@ def case_offline(args, browser, url, server):
     """After one visit the game starts with the server gone."""
     page = open_game(browser, url, {"files": data_folder(args)})
     page.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
-    page.wait_for("navigator.serviceWorker.ready.then((r) => !!r.active && !!navigator.serviceWorker.controller)",
-                  timeout=60)
+    # The offline copy is ready once the worker is active with every file kept; a page opened
+    # after that is the worker's.
+    page.wait_for("navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active && r.active.state === 'activated'))",
+                  timeout=120)
     page.wait_for("caches.keys().then((ks) => Promise.all(ks.map((k) => caches.open(k).then((c) => c.keys()))))"
                   ".then((all) => all.flat().length >= 7)", timeout=60)
     page.close()
@@ -199,7 +207,7 @@ def case_offline(args, browser, url, server):
 
 
 def case_tabs(args, browser, url):
-    """A second tab says that the game is open elsewhere and does not start."""
+    """A second tab says that the game is open elsewhere and waits until the first has gone."""
     first = open_game(browser, url, {"files": data_folder(args)})
     first.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
     second = open_game(browser, url, None)
@@ -207,25 +215,34 @@ def case_tabs(args, browser, url):
     check(not second.eval("document.getElementById('elsewhere').hidden"), "the second tab shows no message")
     check(second.eval("fernwick.frameTimes.length") == 0, "the second tab runs the game")
     check(first.eval("fernwick.frameTimes.length") > 0, "the first tab stopped")
+    # Once the first tab has gone, the second one starts.
+    first.close()
+    second.wait_for("!fernwick.elsewhere && fernwick.firstFrame", timeout=60)
+    check(second.eval("document.getElementById('elsewhere').hidden"), "the message stays")
 
 
 def case_back(args, browser, url):
-    """The page's back (a phone's back button) is the game's back key."""
+    """The page's back (a phone's back button) is the game's back key: the exit panel opens; its
+    quit, which a page cannot do, ends the game and the page says that it is closed."""
     page = open_game(browser, url, {"files": data_folder(args), "seed": 1, "fixedFps": 60,
-                                    "input": "30 click MenuGame\n100 dump /menu.json\n", "holdAfter": 100})
+                                    "input": "30 click MenuGame\n100 dump /menu.json\n200 dump /after.json\n"
+                                             "210 click CoBnt\n",
+                                    "holdAfter": 100})
     page.wait_for("window.fernwick && fernwick.held", timeout=120)
-    check(json.loads(page.read_file("/menu.json"))["scenes"][0]["name"] == "Menu", "not on the games menu")
+
+    def exit_panel_open(dump):
+        d = json.loads(page.read_file(dump))
+        return d["scenes"][0]["name"], any(o["name"] == "modalPanel" and o["active"] for o in d["scenes"][0]["objects"])
+
+    check(exit_panel_open("/menu.json") == ("Menu", False), "not on the games menu without its exit panel")
     page.eval("history.back(), true")
-    page.wait_for("history.state && history.state.fernwick", timeout=30)
+    page.wait_for("fernwick.backs === 1", timeout=30)
     page.eval("fernwick.resume(), true")
-    page.wait_for("fernwick.frames > 160", timeout=60)
-    page.eval("Module.pauseMainLoop(), true")
-    page.eval("FS.writeFile('/probe.txt', ''), true")
-    scene = page.eval("Module.fwActiveScene ? Module.fwActiveScene() : ''")
-    check(scene in ("Info", ""), f"back led to {scene}")
-    shot = os.path.join(args.work, "back.png")
-    page.screenshot(shot)
-    print(f"after back: {scene or '(see ' + shot + ')'}")
+    page.wait_for("FS.analyzePath('/after.json').exists", timeout=60)
+    check(exit_panel_open("/after.json") == ("Menu", True), "the back key did not open the exit panel")
+    page.wait_for("fernwick.ended", timeout=60)
+    check(not page.eval("document.getElementById('closed').hidden"), "the page does not say the game is closed")
+    print("back opened the exit panel; its quit closed the game")
 
 
 def main():

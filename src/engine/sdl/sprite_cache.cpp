@@ -1,6 +1,9 @@
 #include "engine/sdl/sprite_cache.h"
 
 #include <SDL.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -96,9 +99,15 @@ void SpriteCache::clear() {
 
 void SpriteCache::endFrame() {
   ++frame_;
+  const std::size_t before = textures_.cost();
   textures_.dropOldestWhile([this](const SpriteTexture& t, std::size_t bytes) {
     return bytes > kKeepBytes && frame_ - t.lastUsed > kKeepFrames;
   });
+  // A screen left behind has just let go of its pictures, and its objects went before them:
+  // what they used goes back to the system, which the C library would otherwise keep for later.
+#if defined(__GLIBC__)
+  if (before - textures_.cost() >= kTrimBytes) malloc_trim(0);
+#endif
 }
 
 int SpriteCache::rasterSize(float pixels, int max) {
@@ -107,12 +116,28 @@ int SpriteCache::rasterSize(float pixels, int max) {
   return static_cast<int>(std::ceil(pixels / kSizeStep)) * kSizeStep;
 }
 
-SpriteCache::Key SpriteCache::keyFor(const std::string& name, float pixelWidth, float pixelHeight) const {
+SpriteCache::Key SpriteCache::keyFor(const std::string& name, float pixelWidth, float pixelHeight) {
   Key key{name, 0, 0};
-  if (isSvg(name)) {
-    key.width = rasterSize(pixelWidth, maxTextureSize_);
-    key.height = rasterSize(pixelHeight, maxTextureSize_);
+  if (!isSvg(name)) return key;
+  key.width = rasterSize(pixelWidth, maxTextureSize_);
+  key.height = rasterSize(pixelHeight, maxTextureSize_);
+  Sizing& sizing = sizing_[name];
+  if (frame_ > sizing.animatedUntil) {
+    if (textures_.find(key)) return key;
+    // A new screen asks for all its sizes at once; a picture that is missed again on a later
+    // frame is being scaled as it is drawn.
+    const bool again = frame_ != sizing.lastMiss && frame_ - sizing.lastMiss <= kKeepFrames;
+    sizing.lastMiss = frame_;
+    if (!again) return key;
+    sizing.animatedUntil = frame_ + kAnimatedFrames;
   }
+  // The next of the sizes 4 px x 2^(k/4), k = 0, 1, ...: a few steps cover a whole animation.
+  const float longer = std::max(pixelWidth, pixelHeight);
+  if (!(longer > kSizeStep) || longer >= static_cast<float>(maxTextureSize_)) return key;
+  const float step = kSizeStep * std::exp2(std::ceil(4 * std::log2(longer / kSizeStep)) / 4);
+  const float scale = step / longer;
+  key.width = rasterSize(pixelWidth * scale, maxTextureSize_);
+  key.height = rasterSize(pixelHeight * scale, maxTextureSize_);
   return key;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -38,9 +39,14 @@ class SpriteCache {
   static constexpr std::size_t kMaxBytes = 96u << 20;
   static constexpr int kSizeStep = 4;
   // Past this many bytes, pictures that no frame asked for in kKeepFrames frames are let go: the
-  // screens left behind do not keep their pictures (they come back from the raster cache).
-  static constexpr std::size_t kKeepBytes = 16u << 20;
+  // screens left behind do not keep their pictures (they come back from the raster cache). A
+  // long play holds the pictures of its screen and little more.
+  static constexpr std::size_t kKeepBytes = 4u << 20;
   static constexpr long kKeepFrames = 30;
+  // How long a picture scaled by an animation is made in steps of its size (see keyFor).
+  static constexpr long kAnimatedFrames = 120;
+  // When at least this much is let go at once, the freed memory is handed back to the system.
+  static constexpr std::size_t kTrimBytes = 1u << 20;
 
   // rasterCacheFolder: where rasterized pictures are kept between runs; empty: nowhere.
   // `renderer` may be null until setRenderer(): pictures can be made before there is a window.
@@ -69,6 +75,7 @@ class SpriteCache {
   void clear();
   // After each drawn frame: lets go of the pictures of screens left behind (see kKeepBytes).
   void endFrame();
+  std::size_t count() const { return textures_.size(); }
   std::size_t bytes() const { return textures_.cost(); }
 
   // Raster size for an on-screen size: rounded up to the step, at least one step, at most `max`.
@@ -99,7 +106,15 @@ class SpriteCache {
   static constexpr long kBandedPixels = 256 * 256;
   static constexpr int kBands = 4;
 
-  Key keyFor(const std::string& name, float pixelWidth, float pixelHeight) const;
+  // The texture to make or use for a picture at this size. A picture that is missed on two
+  // frames close together is being scaled by an animation (a pop, a pulse): for kAnimatedFrames
+  // frames from then on it is made in steps of about 19 % of its size, each drawn a little scaled
+  // down, so that an animation makes a few textures instead of one per frame.
+  Key keyFor(const std::string& name, float pixelWidth, float pixelHeight);
+  struct Sizing {
+    long lastMiss = -1000;
+    long animatedUntil = -1;
+  };
   // Makes `out` (from the raster cache, or rasterized and kept there). With a queue, a large
   // SVG is cut into band jobs queued there, and `out` is complete once the queue has run dry.
   void rasterize(const Key& key, Raster& out, JobQueue* queue) const;
@@ -117,6 +132,7 @@ class SpriteCache {
   int maxTextureSize_ = 4096;
   LruCache<Key, SpriteTexture, KeyHash> textures_;
   std::unordered_set<std::string> failed_;
+  std::unordered_map<std::string, Sizing> sizing_;
   SDL_Texture* placeholder_ = nullptr;
   std::unique_ptr<Pending> pending_;  // a started prefetch
   long frame_ = 0;

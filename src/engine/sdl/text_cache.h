@@ -51,7 +51,9 @@ std::string normalizeLineBreaks(const std::string& text);
 
 class TextCache {
  public:
-  static constexpr std::size_t kMaxFonts = 16;
+  // Each open size holds its own shaping tables and glyphs (about 0.2 MB): a few are enough, since
+  // a text is drawn from its cached texture once made.
+  static constexpr std::size_t kMaxFonts = 6;
   static constexpr std::size_t kMaxTexts = 512;
   static constexpr std::size_t kMaxBytes = 48u << 20;
   static constexpr int kMaxPixelSize = 512;

@@ -5,6 +5,7 @@
 #include "games/meaning/scenes.h"
 #include "games/meaning/score_board_spdd.h"
 #include "kit/results.h"
+#include "learning/record_notice.h"
 #include "shell/scenes/common.h"
 
 namespace meaning {
@@ -131,6 +132,8 @@ void buildWinSpdd(Engine& e) {
   ways.playAgain->bind(buttons, &SetButtonSPDD::PlayAgain);
   ways.menu->bind(buttons, &SetButtonSPDD::Menu);
   ways.home->bind(buttons, &SetButtonSPDD::Home);
+  // Said once when the answers of the play could not go into the learning record.
+  learning::addRecordNotice(e, ui);
 }
 
 }  // namespace meaning

@@ -7,6 +7,7 @@
 #include "kit/kit.h"
 #include "kit/layout.h"
 #include "kit/results.h"
+#include "learning/record_notice.h"
 #include "shell/scenes/common.h"
 
 namespace pigquiz {
@@ -120,6 +121,8 @@ void buildWin(engine::Engine& e) {
 
   // The share control, in the top corner beside the title and above the verdict's pig.
   shell::addShareButton(e, ui, {440, 868, 0});
+  // Said once when the answers of the play could not go into the learning record.
+  learning::addRecordNotice(e, ui);
 }
 
 }  // namespace pigquiz

@@ -4,6 +4,7 @@
 #include "games/spelling/scenes.h"
 #include "games/spelling/score_board.h"
 #include "kit/results.h"
+#include "learning/record_notice.h"
 #include "shell/scenes/common.h"
 
 namespace spelling {
@@ -143,6 +144,8 @@ void buildEnd(engine::Engine& e) {
 
   board.tongket = &totals;
   board.thongbaoloi = &notCredited;
+  // Said once when the answers of the play could not go into the learning record.
+  learning::addRecordNotice(e, ui);
 }
 
 }  // namespace spelling

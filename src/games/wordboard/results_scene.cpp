@@ -11,6 +11,7 @@
 #include "kit/layout.h"
 #include "kit/results.h"
 #include "kit/text_fit.h"
+#include "learning/record_notice.h"
 #include "shell/scenes/common.h"
 
 namespace wordboard {
@@ -176,6 +177,8 @@ void buildResultsScene(engine::Engine& e) {
   ways.playAgain->bind(kq, &KQ::ChoiLai);
   ways.menu->bind(kq, &KQ::ThoatGame);
   ways.home->bind(kq, &KQ::Home);
+  // Said once when the answers of the play could not go into the learning record.
+  learning::addRecordNotice(e, ui);
 }
 
 }  // namespace wordboard

@@ -20,8 +20,8 @@ TEST(SpriteCacheKeep, PicturesOfScreensLeftBehindGoPastTheBudget) {
   ASSERT_NE(renderer, nullptr);
   {
     SpriteCache cache(renderer, assets.root());
-    // Four pictures of 1200 x 1200 pixels (5.5 MB each, 22 MB in all) used by every frame stay.
-    const float side = 1200;
+    // Four pictures of 800 x 800 pixels (2.6 MB each, 10 MB in all) used by every frame stay.
+    const float side = 800;
     auto frame = [&](std::initializer_list<const char*> names) {
       for (const char* n : names)
         ASSERT_NE(cache.get(std::string("images/") + n + ".svg", side, side).texture, nullptr);
@@ -37,6 +37,40 @@ TEST(SpriteCacheKeep, PicturesOfScreensLeftBehindGoPastTheBudget) {
     frame({"a"});
     EXPECT_LE(cache.bytes(), SpriteCache::kKeepBytes);
     EXPECT_GE(cache.bytes(), one);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+// A pop or a pulse scales a picture a little more on every frame: it makes a few textures, not
+// one per frame, and a picture that stands still again is made at its own size.
+TEST(SpriteCacheKeep, APictureScaledByAnAnimationMakesAFewTextures) {
+  sdltest::TempAssets assets;
+  assets.write("images/burst.svg", sdltest::solidSvg("#ff0000"));
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(target, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    SpriteCache cache(renderer, assets.root());
+    int frames = 0;
+    for (float side = 90; side <= 540; side += 6, ++frames) {  // 0.2 to 1.2 of 450 px
+      const auto t = cache.get("images/burst.svg", side, side);
+      ASSERT_NE(t.texture, nullptr);
+      EXPECT_GE(t.width, side);  // never drawn larger than it was made
+      cache.endFrame();
+    }
+    EXPECT_GT(frames, 70);
+    EXPECT_LE(cache.count(), 12u);
+    // Still at its last size for a while: its own size again, sharp.
+    for (long i = 0; i <= SpriteCache::kAnimatedFrames + 1; ++i) {
+      const auto t = cache.get("images/burst.svg", 450, 450);
+      if (i == SpriteCache::kAnimatedFrames + 1) {
+        EXPECT_EQ(t.width, 452);  // 450 rounded up to the 4-pixel step
+        EXPECT_EQ(t.height, 452);
+      }
+      cache.endFrame();
+    }
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);

@@ -69,4 +69,24 @@ TEST_F(LearningFromTheRound, AWriteThatFailsIsLoggedAndThePlayGoesOn) {
   EXPECT_TRUE(stored().empty());
   EXPECT_EQ(Play_G::socaudung, 3);
   EXPECT_EQ(record(), "2\n30\n110\n");
+  // The results say so, once.
+  ASSERT_TRUE(h.visible("thongbaohoctap"));
+  EXPECT_EQ(h.label("noidunghoctap"), learning::kAnswersNotStored);
+  h.click("tatThongBao");
+  EXPECT_FALSE(h.visible("thongbaohoctap"));
+  h.click("PlayAgain");
+  ASSERT_TRUE(h.stepUntilScene("start_spdd", 5));
+  play(3, 10);
+  answerAll(3, {});
+  ASSERT_TRUE(h.stepUntilScene("win_SPDD", 2));
+  h.step();
+  EXPECT_FALSE(h.visible("thongbaohoctap"));
+}
+
+TEST_F(LearningFromTheRound, AHealthyRecordShowsNoNoticeOnTheResults) {
+  play(3, 10);
+  answerAll(3, {});
+  ASSERT_TRUE(h.stepUntilScene("win_SPDD", 2));
+  h.step();
+  EXPECT_FALSE(h.visible("thongbaohoctap"));
 }

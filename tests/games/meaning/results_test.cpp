@@ -228,7 +228,8 @@ TEST_F(Results, TheShareControlStandsClearOfEverythingOnTheScreen) {
   };
   const auto a = box(*share);
   for (const auto& child : share->parent()->children()) {
-    if (child.get() == share || child->name() == "Background") continue;
+    // The learning record's notice is a panel over the whole screen, shown once when it has news.
+    if (child.get() == share || child->name() == "Background" || child->name() == "thongbaohoctap") continue;
     const auto b = box(*child);
     const bool apart = a[1] <= b[0] || b[1] <= a[0] || a[3] <= b[2] || b[3] <= a[2];
     EXPECT_TRUE(apart) << child->name();

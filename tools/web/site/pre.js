@@ -83,6 +83,7 @@
   });
 
   let frameStart = 0;
+  let backHeld = 0;
   let firstCallback = true;
   Module.fwFrameStart = () => {
     if (firstCallback && test.fast) {
@@ -106,6 +107,7 @@
     const now = performance.now();
     if (!status.firstFrame) status.firstFrame = now;
     status.frameTimes.push(now - frameStart);
+    if (backHeld && --backHeld === 0) Module._fw_web_back(0);
     if (status.frameTimes.length > 4096) status.frameTimes.shift();
     save();
   };
@@ -141,7 +143,9 @@
     history.pushState({ fernwick: true }, '');
     window.addEventListener('popstate', () => {
       if (status.ended) return;
-      Module._fw_web_back();
+      Module._fw_web_back(1);
+      backHeld = 2;  // let go after the next whole frame
+      status.backs = (status.backs || 0) + 1;
       history.pushState({ fernwick: true }, '');
     });
   }
@@ -174,18 +178,24 @@
       watchDataFolder();
       removeRunDependency('fernwick-data');
     });
-    // The browser's counterpart of the data-folder lock: a second tab of the same site waits
-    // for none and says that the game is open elsewhere.
+    // The browser's counterpart of the data-folder lock: a second tab of the same site says that
+    // the game is open elsewhere, and starts by itself once the other tab has gone (a reload's
+    // old page lets go a moment after the new one asks).
     if (navigator.locks && navigator.locks.request) {
       addRunDependency('fernwick-lock');
-      navigator.locks.request('fernwick-data', { ifAvailable: true }, (lock) => {
-        if (!lock) {
-          status.elsewhere = true;
-          show('elsewhere');
-          return undefined;
-        }
+      const hold = () => {
+        status.elsewhere = false;
+        const el = document.getElementById('elsewhere');
+        if (el) el.hidden = true;
         removeRunDependency('fernwick-lock');
         return new Promise(() => {});  // held as long as the page lives
+      };
+      navigator.locks.request('fernwick-data', { ifAvailable: true }, (lock) => {
+        if (lock) return hold();
+        status.elsewhere = true;
+        show('elsewhere');
+        navigator.locks.request('fernwick-data', hold);
+        return undefined;
       });
     }
     watchBackButton();
