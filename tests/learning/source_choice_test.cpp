@@ -141,3 +141,46 @@ TEST(FewWordsNotice, AStartScreenNamesTheSourceAndStartsNothing) {
     learning::chosenSource() = {};
   }
 }
+
+// "Ôn N từ" leads to the menu with "Ôn tập" chosen; every start screen reached from there shows
+// that choice, and a notice that opens in front of a start screen covers the choice as it covers
+// the rest of the screen.
+TEST(ReviewEntry, EveryStartScreenReachedFromItShowsTheReview) {
+  struct Case {
+    const char* menuButton;
+    const char* scene;
+    std::vector<const char*> notices;
+  };
+  const Case cases[] = {
+      {"BtnBai", "start_spdd", {"hetxu", "modalPanel_thieutu"}},
+      {"BtnHoa", "vhtt", {"panelkhongcotu"}},
+      {"BtnHeo", "start_CHRR", {"thongbaotu"}},
+      {"BtnTim", "KNTT", {"thongbaotu"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    SceneHarness h;
+    learning::recordAnswer(
+        {.game = learning::kSpelling, .word = "cat", .meaning = "con mèo", .right = false});
+    learning::recordAnswer(
+        {.game = learning::kSpelling, .word = "river", .meaning = "dòng sông", .right = false});
+    learning::chosenSource() = {};
+    ASSERT_TRUE(h.load("Info"));
+    h.step(2);
+    h.click("OnTap");
+    ASSERT_TRUE(h.stepUntilScene("Menu"));
+    h.step(2);
+    h.click(c.menuButton);
+    ASSERT_TRUE(h.stepUntilScene(c.scene, 600));
+    h.step(2);
+    EXPECT_EQ(h.label("nguontu/Value"), "Ôn tập (2)");
+    const engine::GameObject* choice = h.find("nguontu");
+    ASSERT_NE(choice, nullptr);
+    for (const char* name : c.notices) {
+      const engine::GameObject* notice = h.findAny(name);
+      ASSERT_NE(notice, nullptr) << name;
+      EXPECT_LT(choice->siblingIndex(), notice->siblingIndex()) << name;
+    }
+    learning::chosenSource() = {};
+  }
+}

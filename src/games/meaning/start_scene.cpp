@@ -122,6 +122,8 @@ void buildStartSpdd(Engine& e) {
                           .fontSize = 34,
                           .color = palette::muted});
 
+  learning::addSourceChoice(e, ui, {0, -830, 0}, {620, 140});  // where the words come from; under the notices
+
   const auto noStake = screen.notice("modalPanel", "Chưa nhập số xu",
                                      "Hãy nhập số xu muốn cược rồi chọn số câu hỏi.", "XacNhanBnt", "Đồng ý");
   start.modalPanel = noStake.panel;
@@ -170,7 +172,6 @@ void buildStartSpdd(Engine& e) {
               start, &Start_G::moKiemTraMay);
   start.modalPanel_hoso = &damaged;
 
-  learning::addSourceChoice(e, ui, {0, -830, 0}, {620, 140});  // where the words come from
   auto& loading = screen.loadingPanel();
   start.ProgressBar = &loading;
 }

@@ -41,6 +41,8 @@ void buildStart(engine::Engine& e) {
 
   screen.itemChoice({0, -320, 0});
 
+  learning::addSourceChoice(e, ui, {0, -830, 0}, {620, 140});  // where the words come from; under the notices
+
   // Shown instead of starting when the word database has fewer than two different words.
   const auto notice =
       screen.notice("thongbaotu", "Chưa đủ từ",
@@ -50,7 +52,6 @@ void buildStart(engine::Engine& e) {
   learning::nameSourceOn(*notice.panel);
   start.thongbaotu = notice.panel;
 
-  learning::addSourceChoice(e, ui, {0, -830, 0}, {620, 140});  // where the words come from
   start.ProgressBar = &screen.loadingPanel();
 }
 

@@ -71,6 +71,8 @@ void buildStart(engine::Engine& e) {
                .icon = "images/icon_play.svg"},
               start, &vhht_start::loadNextLevel);
 
+  learning::addSourceChoice(e, ui, {0, -700, 0}, {620, 120});  // where the words come from; under the notices
+
   // Said instead of starting when there is no word at all.
   const auto none = screen.notice("panelkhongcotu", "Chưa có từ",
                                   "Chưa có từ nào để chơi. Hãy thêm từ của bạn rồi quay lại nhé!",
@@ -79,7 +81,6 @@ void buildStart(engine::Engine& e) {
   learning::nameSourceOn(*none.panel);
   start.panelkhongcotu = none.panel;
 
-  learning::addSourceChoice(e, ui, {0, -700, 0}, {620, 120});  // where the words come from
   auto& loading = screen.loadingPanel();
   start.ProgressBar = &loading;
   shell::buildQuitConfirm(e, ui, quit);

@@ -43,6 +43,8 @@ void buildStartScene(engine::Engine& e) {
                .icon = "images/icon_back.svg"},
               back, &MenuLink::ButtonMenu);
 
+  learning::addSourceChoice(e, ui, {0, -485, 0}, {620, 120});  // where the words come from; under the notices
+
   // Shown instead of starting when the built-in words cannot fill a board.
   const auto notice = screen.notice(
       "thongbaotu", "Chưa đủ từ",
@@ -52,7 +54,6 @@ void buildStartScene(engine::Engine& e) {
   learning::nameSourceOn(*notice.panel);
   start.thongbaotu = notice.panel;
 
-  learning::addSourceChoice(e, ui, {0, -485, 0}, {620, 120});  // where the words come from
   start.ProgressBar = &screen.loadingPanel();
 }
 
