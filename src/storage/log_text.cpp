@@ -1,21 +1,17 @@
 #include "storage/log_text.h"
 
+#include "storage/utf8.h"
+
 namespace storage {
 
 namespace {
 
 // The length of the well-formed UTF-8 sequence at text[i], or 0 when there is none there.
 std::size_t sequenceLength(std::string_view text, std::size_t i) {
-  const unsigned char c = static_cast<unsigned char>(text[i]);
-  const std::size_t n = c >= 0xC2 && c <= 0xDF   ? 2
-                        : c >= 0xE0 && c <= 0xEF ? 3
-                        : c >= 0xF0 && c <= 0xF4 ? 4
-                                                 : 0;
-  if (n == 0 || i + n > text.size()) return 0;
-  for (std::size_t k = 1; k < n; ++k)
-    if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 0;
+  const std::size_t n = utf8CharLength(text, i);
   // C1 controls (U+0080 to U+009F) steer some terminals like escape sequences.
-  if (c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0) return 0;
+  if (n == 2 && static_cast<unsigned char>(text[i]) == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)
+    return 0;
   return n;
 }
 

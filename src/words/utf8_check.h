@@ -1,5 +1,6 @@
 #pragma once
-// Strict UTF-8 validation of outside text (no overlong forms, no surrogates, at most U+10FFFF).
+// Strict UTF-8 validation of outside text (no overlong forms, no surrogates, at most U+10FFFF),
+// by the one check of storage/utf8.h.
 
 #include <cstddef>
 #include <optional>
