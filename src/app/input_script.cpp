@@ -1,5 +1,6 @@
 #include "app/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -12,13 +13,14 @@
 namespace app {
 
 namespace {
-const char* const kActions[] = {"click", "clicklabel", "down", "up",  "key",
-                                "type",  "screenshot", "dump", "quit"};
+const char* const kActions[] = {"click",   "clicklabel", "down",  "up",       "key",        "type", "text",
+                                "compose", "drop",       "tabto", "tablabel", "screenshot", "dump", "quit"};
 
 // Key names the back-ends produce: the named keys and any single printable ASCII character.
 bool knownKey(const std::string& k) {
-  static const char* const names[] = {"escape", "return", "backspace", "tab",   "space", "delete",
-                                      "up",     "down",   "left",      "right", "home",  "end"};
+  static const char* const names[] = {"escape", "return", "backspace", "tab",  "space", "delete", "up",
+                                      "down",   "left",   "right",     "home", "end",   "pageup", "pagedown"};
+  if (k.rfind("shift+", 0) == 0) return knownKey(k.substr(6));
   for (auto* n : names)
     if (k == n) return true;
   if (k.size() == 1) return k[0] > ' ' && k[0] < 0x7f && !(k[0] >= 'A' && k[0] <= 'Z');
@@ -97,8 +99,8 @@ std::vector<ScriptAction> parseInputScript(const std::string& content, const std
     }
     if (a.action == "key" && !knownKey(a.name)) {
       bad("unknown key name " + storage::quoted(a.name) +
-          " (escape, return, backspace, tab, space, delete, up, down, left, right, home, end, f1 to f12, or "
-          "one lower-case letter, digit or sign)");
+          " (escape, return, backspace, tab, space, delete, up, down, left, right, home, end, pageup, "
+          "pagedown, f1 to f12, or one lower-case letter, digit or sign; shift+ before any of them)");
       continue;
     }
     out.push_back(std::move(a));
@@ -117,7 +119,26 @@ bool runAction(engine::Engine& e, const ScriptAction& a) {
     return true;
   }
   if (a.action == "key") {
-    e.queueKey(a.name);
+    std::string name = a.name;
+    if (name.rfind("shift+", 0) == 0) {
+      e.queueKey("left shift");
+      name = name.substr(6);
+    }
+    e.queueKey(name);
+    return true;
+  }
+  if (a.action == "text") {
+    e.queueText(a.name);
+    return true;
+  }
+  if (a.action == "compose") {
+    int characters = 0;  // the cursor at the end
+    for (unsigned char c : a.name) characters += (c & 0xC0) != 0x80;
+    e.queueComposition(a.name, characters);
+    return true;
+  }
+  if (a.action == "drop") {
+    e.queueDroppedFile(a.name);
     return true;
   }
   if (a.action == "screenshot") {
@@ -156,9 +177,58 @@ bool runAction(engine::Engine& e, const ScriptAction& a) {
   return true;
 }
 
+namespace {
+
+// The keys that step the focus here: Tab, or Page Down and Page Up where the game takes Tab.
+bool tabTaken(const engine::Engine& e) {
+  for (auto* k : e.findObjectsOfType<engine::GameKeys>())
+    if (k->enabled() && k->keys.count("tab")) return true;
+  return false;
+}
+
+}  // namespace
+
+bool InputScript::stepSeek(engine::Engine& e) {
+  const ScriptAction& a = *seek_;
+  engine::GameObject* target =
+      a.action == "tablabel" ? engine::findPressableByLabel(e, a.name) : e.find(a.name);
+  engine::GameObject* now = e.focus().focused();
+  if (target && now == target && e.focus().visible()) return true;
+  if (--seekPresses_ < 0) {
+    engine::log("input line " + std::to_string(a.line) + ": the keyboard focus never reached \"" + a.name +
+                "\"; action \"" + a.action + "\" skipped");
+    return true;
+  }
+  // The shorter way round the controls.
+  const auto order = engine::FocusNavigator::controls(e);
+  const auto at = std::find(order.begin(), order.end(), now);
+  const auto to = std::find(order.begin(), order.end(), target);
+  bool back = false;
+  if (at != order.end() && to != order.end()) {
+    const long n = static_cast<long>(order.size());
+    const long forward = ((to - order.begin()) - (at - order.begin()) + n) % n;
+    back = forward > n - forward;
+  }
+  if (tabTaken(e)) {
+    e.queueKey(back ? "pageup" : "pagedown");
+  } else {
+    if (back) e.queueKey("left shift");
+    e.queueKey("tab");
+  }
+  return false;
+}
+
 void InputScript::beforeFrame(engine::Engine& e, long frame) {
+  if (seek_ && stepSeek(e)) seek_.reset();
   for (auto& a : actions_)
-    if (a.frame == frame && a.action != "screenshot" && a.action != "dump") {
+    if (a.frame == frame && (a.action == "tabto" || a.action == "tablabel")) {
+      seek_ = a;
+      seekPresses_ = kSeekPresses;
+      if (stepSeek(e)) seek_.reset();
+    }
+  for (auto& a : actions_)
+    if (a.frame == frame && a.action != "screenshot" && a.action != "dump" && a.action != "tabto" &&
+        a.action != "tablabel") {
       run(e, a);
       if (a.action == "quit") quit_ = true;
     }

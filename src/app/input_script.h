@@ -1,11 +1,18 @@
 #pragma once
 // Scripted input: lines "FRAME ACTION ARGS" played against the running game.
 //   click NAME | clicklabel TEXT | down NAME | up NAME | key NAME | type NAME TEXT |
-//   screenshot FILE | dump FILE | quit
+//   text TEXT | compose TEXT | drop FILE | tabto NAME | tablabel TEXT | screenshot FILE |
+//   dump FILE | quit
+// `key` takes a key name, "shift+" before it holds Shift; `text` types as the keyboard does (into
+// what has the keyboard), `compose` shows an input method's unfinished text until text is typed,
+// `drop` drops a file on the window. `tabto NAME` and `tablabel TEXT` press Tab (Shift+Tab when
+// that is the shorter way; Page Down and Page Up where the game takes Tab), one key a frame from
+// their frame on, until the keyboard focus is on that object or on a control that reads TEXT.
 // NAME is an object's name or a "Parent/Child" path. Blank lines and lines starting with '#'
 // are skipped; an unreadable line, or an action whose object is not there, writes a log line and
 // the script goes on.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +42,12 @@ class InputScript {
 
  private:
   void run(engine::Engine& e, const ScriptAction& a);
+  // One key of a tabto or tablabel; true once it is done (or given up).
+  bool stepSeek(engine::Engine& e);
+  static constexpr int kSeekPresses = 40;
   std::vector<ScriptAction> actions_;
+  std::optional<ScriptAction> seek_;
+  int seekPresses_ = 0;
   bool quit_ = false;
 };
 

@@ -23,7 +23,8 @@ enum class VAlign { Top, Middle, Bottom };
 
 // One thing to draw, already placed on the logical screen.
 struct DrawItem {
-  enum class Kind { Sprite, Rect, Text };
+  // Focus: the ring around the control that has the keyboard focus (its rectangle and angle).
+  enum class Kind { Sprite, Rect, Text, Focus };
   Kind kind = Kind::Rect;
   float cx = 0, cy = 0;  // centre, logical pixels, y down
   float w = 0, h = 0;    // size, logical pixels
@@ -57,7 +58,19 @@ struct InputState {
   std::set<std::string> keysPressed;   // went down this frame
   std::set<std::string> keysRepeated;  // held, and repeated by the system's key repeat this frame
   std::string textTyped;               // UTF-8 typed this frame
+  // What the input method is composing (shown where the text goes, not yet typed), and where its
+  // cursor is, in characters; empty when nothing is being composed. Carries on across frames.
+  std::string composition;
+  int compositionCursor = 0;
+  std::vector<std::string> droppedFiles;  // paths of files dropped on the window this frame
   bool quitRequested = false;
+};
+
+// Where the text being typed is, on the logical screen: the input method puts its own window
+// (the candidates of a composition) beside it.
+struct TextInputArea {
+  float cx = 0, cy = 0, w = 0, h = 0;  // centre and size, logical pixels
+  bool operator==(const TextInputArea&) const = default;
 };
 
 struct RgbImage {
@@ -99,6 +112,8 @@ class Backend {
   virtual void endFrame() {}
   // A back-end that draws nothing is not handed a draw list each frame.
   virtual bool drawsFrames() const { return true; }
+  // The text input that takes the typing moved or changed (called on changes only).
+  virtual void setTextInputArea(const TextInputArea& /*area*/) {}
 };
 
 }  // namespace engine

@@ -11,6 +11,9 @@ namespace engine {
 
 namespace {
 
+// Dark blue: with the white edge the back-end adds, it stands out on light and dark screens.
+constexpr Color kFocusColor{0.05f, 0.18f, 0.55f, 1};
+
 struct Placed {
   GameObject* object;
   Mat4 world;
@@ -127,6 +130,15 @@ DrawList Engine::buildDrawList() const {
       }
     }
   }
+  // The keyboard focus, over everything: the back-end draws it as a ring around the control.
+  if (focus_.visible()) {
+    GameObject& o = *focus_.focused();
+    DrawItem item;
+    item.kind = DrawItem::Kind::Focus;
+    item.color = kFocusColor;
+    placeItem(item, o.transform().worldMatrix(), o.transform().size());
+    list.push_back(std::move(item));
+  }
   return list;
 }
 
@@ -164,6 +176,19 @@ GameObject* Engine::hitTest(float x, float y) const {
     if (inside(m, size, x, y)) return &o;
   }
   return nullptr;
+}
+
+void Engine::tellTextInputArea() {
+  InputField* typing = nullptr;
+  for (auto* f : findObjectsOfType<InputField>())
+    if (f->focused() && f->enabled()) typing = f;
+  if (!typing) return;
+  DrawItem item;
+  placeItem(item, typing->transform().worldMatrix(), typing->transform().size());
+  const TextInputArea area{item.cx, item.cy, item.w, item.h};
+  if (textInputArea_ == area) return;
+  textInputArea_ = area;
+  backend_.setTextInputArea(area);
 }
 
 Vec2 Engine::screenPoint(const GameObject& object) const { return toScreen(object.transform().position()); }

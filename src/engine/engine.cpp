@@ -183,6 +183,7 @@ bool Engine::step() {
   runTriggers();
   runInvokes();
   runRoutines(false);
+  tellTextInputArea();
   if (backend_.drawsFrames()) backend_.render(buildDrawList());
   runRoutines(true);
   flushRemovals();

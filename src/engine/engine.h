@@ -6,12 +6,15 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio_source.h"
 #include "engine/backend.h"
+#include "engine/focus.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/random.h"
@@ -113,6 +116,9 @@ class Engine {
   // repeat, as a held arrow key walks).
   bool getKeyDownOrRepeat(std::string_view name) const;
   const InputState& input() const { return input_; }
+  // The keyboard focus over the controls on screen.
+  FocusNavigator& focus() { return focus_; }
+  const FocusNavigator& focus() const { return focus_; }
 
   // --- Frames
   // Runs one frame; false once the program has been asked to quit.
@@ -139,6 +145,9 @@ class Engine {
   // Typing into an input, as the keyboard would.
   void queueKey(std::string name);
   void queueText(std::string text);
+  // An input method's composition, as the keyboard would show it (empty: none), and dropped files.
+  void queueComposition(std::string text, int cursor);
+  void queueDroppedFile(std::string path);
 
   // --- Screen
   DrawList buildDrawList() const;
@@ -198,6 +207,11 @@ class Engine {
   InputState input_;
   std::vector<std::string> queuedKeys_;
   std::string queuedText_;
+  std::optional<std::pair<std::string, int>> queuedComposition_;
+  std::vector<std::string> queuedFiles_;
+  FocusNavigator focus_;
+  std::optional<TextInputArea> textInputArea_;  // the last one told to the back-end
+  void tellTextInputArea();
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> kept_;
   Scene* buildTarget_ = nullptr;

@@ -24,6 +24,13 @@ bool Engine::getKeyDownOrRepeat(std::string_view name) const {
 
 void Engine::queueKey(std::string name) { queuedKeys_.push_back(std::move(name)); }
 void Engine::queueText(std::string text) { queuedText_ += text; }
+void Engine::queueComposition(std::string text, int cursor) {
+  if (text.empty())
+    queuedComposition_.reset();
+  else
+    queuedComposition_.emplace(std::move(text), cursor);
+}
+void Engine::queueDroppedFile(std::string path) { queuedFiles_.push_back(std::move(path)); }
 
 void Engine::processInput() {
   backend_.pollInput(input_);
@@ -32,8 +39,16 @@ void Engine::processInput() {
     input_.keysPressed.insert(k);
   }
   queuedKeys_.clear();
+  // A composition queued by a tool or test lasts until text is typed or another replaces it.
+  if (!queuedText_.empty()) queuedComposition_.reset();
   input_.textTyped += queuedText_;
   queuedText_.clear();
+  if (queuedComposition_ && input_.composition.empty()) {
+    input_.composition = queuedComposition_->first;
+    input_.compositionCursor = queuedComposition_->second;
+  }
+  for (auto& f : queuedFiles_) input_.droppedFiles.push_back(std::move(f));
+  queuedFiles_.clear();
   if (input_.quitRequested) quitRequested_ = true;
   const auto events = input_.pointer;
   for (auto& ev : events) {
@@ -49,6 +64,7 @@ void Engine::processInput() {
         break;
     }
   }
+  focus_.handleKeys(*this);
 }
 
 namespace {
@@ -79,6 +95,7 @@ GameObject* Engine::pressTarget(GameObject* hit) {
 
 void Engine::pointerDown(float x, float y) {
   GameObject* target = pressTarget(hitTest(x, y));
+  focus_.pointerUsed(target);
   for (auto* field : findObjectsOfType<InputField>())
     if (&field->gameObject() != target) field->setFocused(false);
   pressed_.reset();

@@ -61,6 +61,11 @@ std::string dumpJson(const Engine& engine) {
   nlohmann::json root;
   root["frame"] = engine.time().frameCount;
   root["timeScale"] = engine.timeScale();
+  // The control with the keyboard focus, when it is shown.
+  if (engine.focus().visible())
+    root["focus"] = engine.focus().focused()->path();
+  else
+    root["focus"] = nullptr;
   auto& scenes = root["scenes"] = nlohmann::json::array();
   for (Scene* s : engine.loadedScenes()) {
     nlohmann::json scene;

@@ -168,15 +168,24 @@ void InputField::setText(std::string t) {
 }
 
 void InputField::refresh() {
-  if (auto* l = textLabel.get()) l->text = text_;
-  if (auto* p = placeholderLabel.get()) p->gameObject().setActive(text_.empty());
+  // While the input method composes, its text shows after the typed text, as it will be typed.
+  const std::string shown = text_ + composition_;
+  if (auto* l = textLabel.get(); l && l->text != shown) l->text = shown;
+  if (auto* p = placeholderLabel.get(); p && p->gameObject().activeSelf() != shown.empty())
+    p->gameObject().setActive(shown.empty());
 }
 
 void InputField::update() {
-  if (!focused_) return;
   Engine& e = engine();
+  const std::string& composing = focused_ ? e.input().composition : std::string();
+  if (composing != composition_) {
+    composition_ = composing;
+    refresh();
+  }
+  if (!focused_) return;
   std::string next = text_;
-  if (e.getKeyDown("backspace") && !next.empty()) {
+  // Keys pressed while composing are the input method's.
+  if (composition_.empty() && e.getKeyDown("backspace") && !next.empty()) {
     std::size_t cut = next.size() - 1;
     while (cut > 0 && (static_cast<unsigned char>(next[cut]) & 0xC0) == 0x80) --cut;
     next.resize(cut);
@@ -194,7 +203,10 @@ void InputField::update() {
     if (digitsOnly && !(ch >= '0' && ch <= '9') && !(ch == '-' && next.empty())) continue;
     next += ch;
   }
-  if (e.getKeyDown("return")) focused_ = false;
+  // Enter ends the typing, unless the keyboard focus took it on to another control.
+  if (composition_.empty() && e.getKeyDown("return") &&
+      !(e.focus().visible() && e.focus().focused() == &gameObject()))
+    focused_ = false;
   if (next != text_) setText(std::move(next));
 }
 

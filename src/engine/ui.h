@@ -194,7 +194,8 @@ class Slider : public Behaviour<Slider> {
   std::vector<std::function<void(float)>> listeners_;
 };
 
-// A one-line text input. A press gives it the keyboard; typed text is appended.
+// A one-line text input. A press (or the keyboard focus) gives it the keyboard; typed text is
+// appended, and the input method's composition shows after it while it lasts.
 class InputField : public Behaviour<InputField> {
  public:
   Ref<Text> textLabel;             // shows the text
@@ -217,6 +218,7 @@ class InputField : public Behaviour<InputField> {
  private:
   void refresh();
   std::string text_;
+  std::string composition_;  // the input method's text being composed, shown after text_
   bool focused_ = false;
 };
 

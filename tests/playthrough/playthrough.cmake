@@ -3,7 +3,11 @@
 # at is the one it expects. The screenshots stay in WORK_DIR/shots for a reviewer.
 #
 #   cmake -DPROGRAM=... -DWORDDB=... -DXVFB_RUN=... -DSOURCE_DIR=... -DWORK_DIR=... -DWINDOW=WxH
-#         [-DDISPLAY_FROM=N] -P playthrough.cmake
+#         [-DDISPLAY_FROM=N] [-DSCRIPT=keyboard.txt -DSTRICT=ON] -P playthrough.cmake
+#
+# SCRIPT: another input script of SOURCE_DIR (keyboard.txt plays with the keyboard alone). STRICT:
+# the script may only use the keyboard (no click, down, up or type lines), and an input line that
+# found nothing to act on fails the run.
 #
 # The script names each screenshot and dump "NN.SCENE.WHAT": the dump must show SCENE as the
 # active scene. The run is repeatable: a fixed frame time, a fixed seed (which also fixes the
@@ -12,11 +16,21 @@
 if(NOT XVFB_RUN)
   message(FATAL_ERROR "xvfb-run is not installed (bash tools/install-deps.sh installs it)")
 endif()
+if(NOT SCRIPT)
+  set(SCRIPT playthrough.txt)
+endif()
 foreach(var PROGRAM WORDDB SOURCE_DIR WORK_DIR WINDOW)
   if(NOT ${var})
     message(FATAL_ERROR "playthrough.cmake needs -D${var}=...")
   endif()
 endforeach()
+
+if(STRICT)
+  file(STRINGS ${SOURCE_DIR}/${SCRIPT} pointer REGEX "^[0-9]+ (click|clicklabel|down|up|type) ")
+  if(pointer)
+    message(FATAL_ERROR "${SCRIPT} is to use the keyboard alone, but has: ${pointer}")
+  endif()
+endif()
 
 set(data ${WORK_DIR}/data)
 set(app ${data}/.zuvovovez)
@@ -50,7 +64,7 @@ endif()
 set(ENV{XDG_CACHE_HOME} ${WORK_DIR}/cache)
 execute_process(COMMAND ${XVFB_RUN} -a -n ${DISPLAY_FROM} -s "-screen 0 1920x1080x24"
                         ${PROGRAM} --data-dir ${data} --fixed-fps 60 --seed 1 --window ${WINDOW}
-                        --input ${SOURCE_DIR}/playthrough.txt
+                        --input ${SOURCE_DIR}/${SCRIPT}
                 WORKING_DIRECTORY ${shots}
                 RESULT_VARIABLE ran ERROR_VARIABLE log OUTPUT_VARIABLE out TIMEOUT 900)
 file(WRITE ${WORK_DIR}/log.txt "${log}")
@@ -64,8 +78,11 @@ string(REGEX MATCHALL "input line [0-9]+: [^\n]*" skipped "${flat}")
 foreach(line ${skipped})
   message(STATUS "${line}")
 endforeach()
+if(STRICT AND skipped)
+  message(FATAL_ERROR "input lines found nothing to act on (log in ${WORK_DIR}/log.txt)")
+endif()
 
-file(STRINGS ${SOURCE_DIR}/playthrough.txt lines REGEX "^[0-9]+ (dump|screenshot) ")
+file(STRINGS ${SOURCE_DIR}/${SCRIPT} lines REGEX "^[0-9]+ (dump|screenshot) ")
 set(failures "")
 set(checked 0)
 foreach(line ${lines})

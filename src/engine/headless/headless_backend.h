@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The back-end for tests and tools: no window, a fixed frame time, sounds recorded instead of
 // played, nothing drawn (a capture is a black frame of the logical screen's size).
 
@@ -68,8 +69,11 @@ class HeadlessBackend : public Backend {
   HeadlessAudio& recordedAudio() { return audio_; }
   const HeadlessAudio& recordedAudio() const { return audio_; }
   bool drawsFrames() const override { return keepDraws_; }
+  void setTextInputArea(const TextInputArea& area) override { textInputArea_ = area; }
+  const std::optional<TextInputArea>& textInputArea() const { return textInputArea_; }
 
  private:
+  std::optional<TextInputArea> textInputArea_;
   double frameSeconds_;
   InputState pending_;
   HeadlessAudio audio_;

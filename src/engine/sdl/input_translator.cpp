@@ -32,6 +32,8 @@ void InputTranslator::begin(InputState& state) const {
   state.keysHeld = held_;
   state.pointerX = pointerX_;
   state.pointerY = pointerY_;
+  state.composition = composition_;
+  state.compositionCursor = compositionCursor_;
 }
 
 bool InputTranslator::takeRedrawRequest() { return std::exchange(redraw_, false); }
@@ -76,6 +78,8 @@ void InputTranslator::apply(const SDL_Event& e, const PointerSpace& space, Input
           // Key-ups that happen elsewhere never arrive.
           held_.clear();
           state.keysHeld.clear();
+          composition_.clear();
+          state.composition.clear();
           break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_EXPOSED:
@@ -132,6 +136,18 @@ void InputTranslator::apply(const SDL_Event& e, const PointerSpace& space, Input
       break;
     case SDL_TEXTINPUT:
       state.textTyped += e.text.text;
+      composition_.clear();
+      state.composition.clear();
+      break;
+    case SDL_TEXTEDITING:
+      // The input method's text so far; an empty one ends the composition.
+      composition_ = e.edit.text;
+      compositionCursor_ = e.edit.start;
+      state.composition = composition_;
+      state.compositionCursor = compositionCursor_;
+      break;
+    case SDL_DROPFILE:
+      if (e.drop.file) state.droppedFiles.emplace_back(e.drop.file);
       break;
     default:
       break;

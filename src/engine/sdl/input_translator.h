@@ -1,6 +1,7 @@
 #pragma once
 // Turns SDL events into the platform's input state: mouse and the first finger as one pointer
-// in logical pixels, named keys, typed text, and the requests to quit or to redraw.
+// in logical pixels, named keys, typed text, the input method's composition, dropped files, and the requests
+// to quit or to redraw.
 
 #include <optional>
 #include <set>
@@ -36,6 +37,8 @@ class InputTranslator {
   void key(const SDL_Event& event, bool down, InputState& state);
 
   std::set<std::string> held_;
+  std::string composition_;  // the input method's, until it types its text or gives up
+  int compositionCursor_ = 0;
   float pointerX_ = 0, pointerY_ = 0;
   std::optional<long long> finger_;  // the finger that drives the pointer
   bool redraw_ = false, deviceReset_ = false;

@@ -211,6 +211,9 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
       case DrawItem::Kind::Text:
         drawText(item, box);
         break;
+      case DrawItem::Kind::Focus:
+        drawFocus(item, box);
+        break;
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -340,6 +343,30 @@ void Painter::drawRect(const DrawItem& item, const Letterbox& box) {
     return;
   }
   if (SDL_Texture* t = white()) copy(t, 1, 1, true, item, box);
+}
+
+// A ring just outside the control's rectangle: a band of the item's colour between two thin
+// white edges, so that it shows on dark and light screens alike. Turned controls get the ring of
+// their upright rectangle.
+void Painter::drawFocus(const DrawItem& item, const Letterbox& box) {
+  if (item.w <= 0 || item.h <= 0) return;
+  DrawItem upright = item;
+  upright.angle = 0;
+  const SDL_FRect r = place(upright, box, 1).dst;
+  const float unit = std::max(1.0f, std::round(2 * box.scale));  // 2 logical pixels
+  auto ring = [&](float out, float width, Uint8 red, Uint8 green, Uint8 blue) {
+    const float x0 = r.x - out, y0 = r.y - out, w = r.w + 2 * out, h = r.h + 2 * out;
+    const SDL_FRect sides[] = {{x0, y0, w, width},
+                               {x0, y0 + h - width, w, width},
+                               {x0, y0 + width, width, h - 2 * width},
+                               {x0 + w - width, y0 + width, width, h - 2 * width}};
+    SDL_SetRenderDrawColor(renderer_, red, green, blue, 255);
+    SDL_RenderFillRectsF(renderer_, sides, 4);
+  };
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  ring(4 * unit, unit, 255, 255, 255);
+  ring(3 * unit, 2 * unit, channel(item.color.r), channel(item.color.g), channel(item.color.b));
+  ring(unit, unit, 255, 255, 255);
 }
 
 void Painter::fillTranslucent(const SDL_FRect& dst, const Color& color) {

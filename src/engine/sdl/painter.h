@@ -55,6 +55,7 @@ class Painter {
   void drawSprite(const DrawItem& item, const Letterbox& box);
   void drawSliced(const DrawItem& item, const Letterbox& box);
   void drawText(const DrawItem& item, const Letterbox& box);
+  void drawFocus(const DrawItem& item, const Letterbox& box);
   // The item's text texture, made if it is not cached yet.
   std::optional<TextTexture> textFor(const DrawItem& item, const Letterbox& box);
   static std::optional<TextRequest> textRequest(const DrawItem& item, const Letterbox& box);

@@ -269,6 +269,7 @@ void SdlBackend::pollInput(InputState& state) {
       continue;
     }
     m.input.apply(e, space, state);
+    if (e.type == SDL_DROPFILE) SDL_free(e.drop.file);  // SDL hands the path over to us
   }
   if (m.input.takeDeviceReset()) m.painter->clearCaches();
   if (m.input.takeRedrawRequest()) {
@@ -341,6 +342,17 @@ void SdlBackend::endFrame() {
   if (m.deadline == 0 || now > m.deadline + period) m.deadline = now;
   m.deadline += period;
   if (m.deadline > now) m.sleepUntil(m.deadline);
+}
+
+void SdlBackend::setTextInputArea(const TextInputArea& area) {
+  Impl& m = *impl_;
+  if (!m.opened()) return;
+  const sdl::PointerSpace space = m.pointerSpace();
+  const float x = space.box.pixelX(area.cx - area.w / 2), y = space.box.pixelY(area.cy - area.h / 2);
+  SDL_Rect r{static_cast<int>(x / space.pixelsPerPointX), static_cast<int>(y / space.pixelsPerPointY),
+             static_cast<int>(area.w * space.box.scale / space.pixelsPerPointX),
+             static_cast<int>(area.h * space.box.scale / space.pixelsPerPointY)};
+  SDL_SetTextInputRect(&r);
 }
 
 bool SdlBackend::soundReady() const { return impl_->sound->released(); }

@@ -91,6 +91,8 @@ class SdlBackend final : public Backend {
   int screenHeight() const override;
   AudioOut& audio() override;
   void endFrame() override;
+  // Tells the input method where the typing is, in window coordinates.
+  void setTextInputArea(const TextInputArea& area) override;
 
   // Whether the sound device has opened (or was found absent) after the first frame: sounds then
   // go straight to it.

@@ -55,6 +55,8 @@ void buildPlaySpdd(Engine& e) {
   auto& manager = e.createObject("Manager");
   auto& audio = manager.addComponent<engine::AudioSource>();
   auto& play = manager.addComponent<Play_G>();
+  // Space says the word again; the keys 1 to 5 answer (the keyboard focus keeps off them).
+  manager.addComponent<engine::GameKeys>().keys = {"space", "1", "2", "3", "4", "5"};
   manager.addComponent<btn_controller>();
   auto& pause = manager.addComponent<PauseButtonSPDD>();
   play.audio = &audio;

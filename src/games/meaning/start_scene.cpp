@@ -56,6 +56,7 @@ GameObject& stakeInput(Engine& e, GameObject& card) {
 void buildStartSpdd(Engine& e) {
   shell::StartScreen screen(e, {.background = "images/bg_meaning.svg"});
   auto& start = screen.manager().addComponent<Start_G>();
+  screen.manager().addComponent<engine::GameKeys>().keys = {"return"};  // Enter starts the play
   auto& menu = screen.manager().addComponent<MenuLink>();
   auto& ui = screen.ui();
   shell::cornerButton(e, ui, "ButtonMenu", "images/icon_back.svg", {-452, 870, 0}, menu, "ButtonMenu");

@@ -314,7 +314,9 @@ void buildPlay(engine::Engine& e) {
   pause.loa = &speaker.gameObject();
   pause.condau = &player.gameObject();
 
-  auto& keys = e.createObject("Keyboard").addComponent<PigQuizKeys>();
+  auto& keyboard = e.createObject("Keyboard");
+  auto& keys = keyboard.addComponent<PigQuizKeys>();
+  keyboard.addComponent<engine::GameKeys>().keys = {"left", "right", "up", "down", "space"};
   keys.left = arrowButtons[0];
   keys.right = arrowButtons[1];
   keys.up = arrowButtons[2];

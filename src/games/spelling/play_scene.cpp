@@ -78,6 +78,8 @@ void buildPlay(engine::Engine& e) {
   auto& manager = e.createObject("Manager");
   auto& exit = manager.addComponent<PanelExit>();
   auto& keyboard = manager.addComponent<FlowerKeyboard>();
+  // Typing taps the flowers, Backspace and Tab edit the answer: the keyboard focus keeps off them.
+  manager.addComponent<engine::GameKeys>().keys = {"tab", "space", "backspace"};
   keyboard.round = &round;
 
   for (int i = 0; i < static_cast<int>(std::size(kSpawnXs)); ++i) {

@@ -69,7 +69,7 @@ std::string OwnWordCount::describe(long long count) {
   return "Bạn đã có " + std::to_string(count) + " từ riêng.";
 }
 
-void OwnWordCount::start() {
+void OwnWordCount::refresh() {
   try {
     device::SqliteConnection* db = Conn::getConnection(kDatabase);
     if (!db) throw std::runtime_error("no connection to the word database");

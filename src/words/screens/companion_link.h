@@ -41,7 +41,9 @@ class BtnDict : public engine::Behaviour<BtnDict> {
 class OwnWordCount : public engine::Behaviour<OwnWordCount> {
  public:
   engine::Ref<engine::Text> countLabel;
-  void start() override;
+  void start() override { refresh(); }
+  // Counts the words again (after the player changed them).
+  void refresh();
   void fields(engine::FieldVisitor& f) override { f("countLabel", countLabel); }
   // The label's text for a count.
   static std::string describe(long long count);

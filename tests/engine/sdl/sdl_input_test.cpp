@@ -192,6 +192,49 @@ TEST_F(SdlInputTest, TypedTextArrivesAsUtf8) {
   EXPECT_EQ(poll().textTyped, "") << "typed text belongs to one frame";
 }
 
+TEST_F(SdlInputTest, TheInputMethodsCompositionLastsUntilItTypesItsText) {
+  open();
+  auto editing = [&](const char* text, int start) {
+    SDL_Event e{};
+    e.type = SDL_TEXTEDITING;
+    e.edit.windowID = backend_->windowId();
+    std::strncpy(e.edit.text, text, sizeof(e.edit.text) - 1);
+    e.edit.start = start;
+    push(e);
+  };
+  editing("la", 2);
+  editing("l\xC3\xA1", 2);  // Telex: "las" becomes "lá"
+  InputState s = poll();
+  EXPECT_EQ(s.composition, "l\xC3\xA1");
+  EXPECT_EQ(s.compositionCursor, 2);
+  EXPECT_EQ(s.textTyped, "");
+  EXPECT_EQ(poll().composition, "l\xC3\xA1") << "a composition carries on across frames";
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  typed.text.windowID = backend_->windowId();
+  std::strncpy(typed.text.text, "l\xC3\xA1", sizeof(typed.text.text) - 1);
+  push(typed);
+  s = poll();
+  EXPECT_EQ(s.textTyped, "l\xC3\xA1");
+  EXPECT_EQ(s.composition, "");
+  editing("x", 1);
+  editing("", 0);  // given up
+  EXPECT_EQ(poll().composition, "");
+}
+
+TEST_F(SdlInputTest, DroppedFilesArriveForOneFrame) {
+  open();
+  for (const char* path : {"/tmp/t\xE1\xBB\xAB.csv", "/tmp/b.csv"}) {
+    SDL_Event e{};
+    e.type = SDL_DROPFILE;
+    e.drop.windowID = backend_->windowId();
+    e.drop.file = SDL_strdup(path);  // the back-end frees it, as it frees SDL's own
+    push(e);
+  }
+  EXPECT_EQ(poll().droppedFiles, (std::vector<std::string>{"/tmp/t\xE1\xBB\xAB.csv", "/tmp/b.csv"}));
+  EXPECT_TRUE(poll().droppedFiles.empty());
+}
+
 TEST_F(SdlInputTest, ClosingTheWindowAsksToQuit) {
   open();
   EXPECT_FALSE(poll().quitRequested);

@@ -32,6 +32,21 @@ TEST_F(SdlRenderTest, RedRectLandsOnItsLogicalPixels) {
   EXPECT_TRUE(near(pixel(img, 270, 508), kBlack));
 }
 
+TEST_F(SdlRenderTest, TheFocusRingGoesAroundItsControlAndLeavesItsInsideAlone) {
+  open();
+  DrawItem ring = rect(270, 480, 100, 50, Color{0, 0, 1, 1});
+  ring.kind = DrawItem::Kind::Focus;
+  const auto img = draw({rect(270, 480, 100, 50, engine::colors::red), ring});
+  EXPECT_TRUE(near(pixel(img, 270, 480), kRed));  // the control itself
+  EXPECT_TRUE(near(pixel(img, 222, 457), kRed));
+  EXPECT_TRUE(near(pixel(img, 270, 450), kBlue));  // the band, 2 to 6 pixels out from each side
+  EXPECT_TRUE(near(pixel(img, 270, 510), kBlue));
+  EXPECT_TRUE(near(pixel(img, 215, 480), kBlue));
+  EXPECT_TRUE(near(pixel(img, 325, 480), kBlue));
+  EXPECT_TRUE(near(pixel(img, 270, 448), Rgb{255, 255, 255}));  // its white outer edge
+  EXPECT_TRUE(near(pixel(img, 270, 440), kBlack));              // and nothing beyond
+}
+
 struct WindowCase {
   int width, height;
   Box expected;  // where a full-screen rect lands in window pixels

@@ -58,7 +58,7 @@ TEST_F(CompanionLink, WithoutTheAppInitDbOpensTheStorePage) {
   EXPECT_FALSE(h.logged("device::HostError: " + message));
 }
 
-TEST_F(CompanionLink, WithoutTheAppBtnDictShowsTheHowToPanelAndOpensNothing) {
+TEST_F(CompanionLink, WithoutTheAppBtnDictShowsTheOwnWordsPanelAndOpensNothing) {
   open();
   EXPECT_FALSE(h.visible("panelInfo"));
   h.click("BtnDict");
@@ -66,11 +66,9 @@ TEST_F(CompanionLink, WithoutTheAppBtnDictShowsTheHowToPanelAndOpensNothing) {
   EXPECT_TRUE(h.host().openedUrls().empty());
   EXPECT_TRUE(
       h.logged("device::HostError: package " + companionPackageId() + " is not installed"));  // the trace
-  // The panel tells how to add words on the desktop, and closes again.
-  EXPECT_NE(h.label("StepAddCommand").find("fernwick words add"), std::string::npos);
-  EXPECT_NE(h.label("StepImportCommand").find("fernwick words import"), std::string::npos);
-  EXPECT_EQ(h.label("StepListCommand"), "fernwick words list");
-  EXPECT_EQ(h.label("StepRemoveCommand"), "fernwick words remove ID");
+  // On the desktop the panel adds, lists and removes the player's words, and closes again.
+  for (const char* control : {"wordInput", "meaningInput", "addButton", "listTitle"})
+    EXPECT_TRUE(h.visible(control)) << control;
   h.click("closePanelInfo");
   EXPECT_FALSE(h.visible("panelInfo"));
 }
