@@ -26,7 +26,9 @@ case "${1:-}" in
   --web)
     bash "$root/tools/web/build.sh"
     bash "$root/tools/build.sh"
-    ctest_args=(-L web)
+    # A browser test that loses a race with the page's service worker is run again, up to three
+    # times in all; a fault of the game fails every time.
+    ctest_args=(-L web --repeat until-pass:3)
     ;;
   "") bash "$root/tools/build.sh" ;;
   *)

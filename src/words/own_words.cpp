@@ -60,8 +60,16 @@ OwnWordsOutcome importOwnWordFile(device::SqliteConnection& db, const std::strin
   const std::string source = printableText(std::filesystem::path(path).filename().string());
   WordsCommandInput input;
   std::ostringstream err;
-  if (readWordsCommandInput({"import", file}, std::cin, err, input) != 0)
-    return {false, false, printableText(commandError(err.str()))};
+  if (readWordsCommandInput({"import", file}, std::cin, err, input) != 0) {
+    // A screen names the file or folder by its own name, as its other messages do: a whole path
+    // would not fit the line.
+    std::string message = commandError(err.str());
+    const std::string shown = source.empty() ? file : source;
+    for (std::size_t at = message.find(file); at != std::string::npos;
+         at = message.find(file, at + shown.size()))
+      message.replace(at, file.size(), shown);
+    return {false, false, printableText(message)};
+  }
   return importOwnWords(db, input.importText, source);
 }
 

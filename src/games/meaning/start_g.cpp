@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "learning/few_words_notice.h"
 #include "learning/word_source.h"
 #include "progress/coin_texts.h"
 #include "progress/record_files.h"
@@ -111,7 +112,7 @@ void Start_G::open_Play_Game() {
     // A play needs words: with none, the stake would be settled for a play that never happened.
     if (!coDuTuDeChoi()) {
       engine::log("SPDD: khong du tu de choi");
-      show(modalPanel_thieutu);
+      if (modalPanel_thieutu) learning::showFewWords(*modalPanel_thieutu);
       return;
     }
     loadNextLevel();

@@ -3,6 +3,7 @@
 #include "games/meaning/look.h"
 #include "games/meaning/scenes.h"
 #include "games/meaning/start_g.h"
+#include "learning/few_words_notice.h"
 #include "learning/source_choice.h"
 #include "progress/coin_texts.h"
 #include "shell/navigation.h"
@@ -122,6 +123,8 @@ void buildStartSpdd(Engine& e) {
                           .fontSize = 34,
                           .color = palette::muted});
 
+  learning::addSourceChoice(e, ui, {0, -830, 0}, {620, 140});  // where the words come from; under the notices
+
   const auto noStake = screen.notice("modalPanel", "Chưa nhập số xu",
                                      "Hãy nhập số xu muốn cược rồi chọn số câu hỏi.", "XacNhanBnt", "Đồng ý");
   start.modalPanel = noStake.panel;
@@ -135,6 +138,7 @@ void buildStartSpdd(Engine& e) {
       screen.notice("modalPanel_thieutu", "Chưa đủ từ",
                     "Chưa có đủ từ để chơi. Hãy thêm từ ở mục \"Từ của tôi\" trong menu rồi thử lại.",
                     "XacNhanBnt_thieutu", "Đã hiểu");
+  learning::nameSourceOn(*fewWords.panel);
   start.modalPanel_thieutu = fewWords.panel;
   start.XacNhanBnt_thieutu = fewWords.button;
   const auto noCoins =
@@ -169,7 +173,6 @@ void buildStartSpdd(Engine& e) {
               start, &Start_G::moKiemTraMay);
   start.modalPanel_hoso = &damaged;
 
-  learning::addSourceChoice(e, ui, {0, -830, 0}, {620, 140});  // where the words come from
   auto& loading = screen.loadingPanel();
   start.ProgressBar = &loading;
 }

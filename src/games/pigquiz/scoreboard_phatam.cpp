@@ -43,7 +43,13 @@ void ScoreboardPhatam::start() {
   list = Play_G1::lw.empty() ? GetData::getListLearnWord(15) : Play_G1::lw;
   len = static_cast<int>(list.size());
   engine::log("Check so luong: " + std::to_string(len));
-  for (int i = 0; i < len; ++i) addRow(i);
+  // A round ends on the answer to its last question, which opens this board before its correction
+  // can show: that row is marked. A sample board has no answers to mark.
+  const int last = Play_G1::lw.empty() ? -1 : std::min(Play_G1::socauhoi, len) - 1;
+  for (int i = 0; i < len; ++i) {
+    engine::GameObject& r = addRow(i);
+    if (i == last) kit::markLastAnswer(r);
+  }
 
   const int c = Play_G1::sodapandung;
   // Points, coins and the multiplier's bonus are credited as one change: all or nothing, once.
@@ -72,7 +78,7 @@ void ScoreboardPhatam::start() {
   Play_G1::sodapandung = 0;
 }
 
-void ScoreboardPhatam::addRow(int i) {
+engine::GameObject& ScoreboardPhatam::addRow(int i) {
   const LearnWord& w = list[static_cast<std::size_t>(i)];
   auto& copy = kit::addBoardRow(engine(), *row, gameObject(), rows, i, len,
                                 {{"Tu he thong", std::to_string(i + 1) + "/ " + w.LEARNWORD_NAME},
@@ -80,6 +86,7 @@ void ScoreboardPhatam::addRow(int i) {
                                  {"Nghia tieng viet", w.LEARNWORD_MEAN}});
   const bool right = i < Play_G1::kMaxQuestions && Play_G1::checkds[static_cast<std::size_t>(i)];
   if (auto* answer = kit::cellOf(copy, "Tra loi")) kit::markAnswer(*answer, right);
+  return copy;
 }
 
 SetButtonCHRR::SetButtonCHRR() {

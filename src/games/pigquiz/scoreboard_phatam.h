@@ -37,7 +37,7 @@ class ScoreboardPhatam : public engine::Behaviour<ScoreboardPhatam> {
   void fields(engine::FieldVisitor& f) override;
 
  private:
-  void addRow(int index);
+  engine::GameObject& addRow(int index);
 };
 
 // The results screen's buttons; each opens its scene at once.

@@ -1,6 +1,7 @@
 #include "games/pigquiz/start_g1.h"
 
 #include "games/pigquiz/answer_draw.h"
+#include "learning/few_words_notice.h"
 #include "learning/word_source.h"
 #include "shell/loading.h"
 #include "shell/scene_names.h"
@@ -16,7 +17,7 @@ Start_G1::Start_G1() {
 
 void Start_G1::start() {
   engine().setTimeScale(1);
-  if (thongbaotu) thongbaotu->setActive(!enoughWords());
+  if (thongbaotu) learning::showFewWords(*thongbaotu, !enoughWords());
 }
 
 bool Start_G1::enoughWords() {
@@ -32,7 +33,7 @@ void Start_G1::choose(int questions) {
 
 void Start_G1::open_Play_Game() {
   if (!enoughWords()) {
-    if (thongbaotu) thongbaotu->setActive(true);
+    if (thongbaotu) learning::showFewWords(*thongbaotu);
     return;
   }
   startCoroutine(LevelCoroutine());

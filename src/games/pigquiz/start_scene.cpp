@@ -4,6 +4,7 @@
 #include "games/pigquiz/scenes.h"
 #include "games/pigquiz/start_g1.h"
 #include "kit/kit.h"
+#include "learning/few_words_notice.h"
 #include "learning/source_choice.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
@@ -40,15 +41,17 @@ void buildStart(engine::Engine& e) {
 
   screen.itemChoice({0, -320, 0});
 
+  learning::addSourceChoice(e, ui, {0, -830, 0}, {620, 140});  // where the words come from; under the notices
+
   // Shown instead of starting when the word database has fewer than two different words.
   const auto notice =
       screen.notice("thongbaotu", "Chưa đủ từ",
                     "Trò chơi cần ít nhất hai từ khác nhau. Hãy thêm từ trong “Từ của tôi” rồi quay lại nhé!",
                     "ButtonMenu", "Về menu");
   notice.button->bind(back, &MenuLink::ButtonMenu);
+  learning::nameSourceOn(*notice.panel);
   start.thongbaotu = notice.panel;
 
-  learning::addSourceChoice(e, ui, {0, -830, 0}, {620, 140});  // where the words come from
   start.ProgressBar = &screen.loadingPanel();
 }
 

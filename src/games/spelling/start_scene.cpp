@@ -2,6 +2,7 @@
 
 #include "games/spelling/scenes.h"
 #include "games/spelling/vhht_start.h"
+#include "learning/few_words_notice.h"
 #include "learning/source_choice.h"
 #include "shell/navigation.h"
 #include "shell/scenes/common.h"
@@ -22,7 +23,7 @@ void buildStart(engine::Engine& e) {
   // A letter flower as the game's sign, its letter in the middle as on the flowers of the play.
   auto& flower =
       image(e, &ui,
-            {.name = "Flower", .sprite = "images/flower.svg", .position = {0, 670, 0}, .size = {190, 190}})
+            {.name = "Flower", .sprite = "images/flower.svg", .position = {0, 700, 0}, .size = {170, 170}})
           .gameObject();
   label(e, &flower,
         {.name = "Letter",
@@ -32,23 +33,23 @@ void buildStart(engine::Engine& e) {
          .fontSize = 84,
          .color = palette::ink,
          .bold = true});
-  screen.title("Hoa chữ cái", {0, 525, 0});
+  screen.title("Hoa chữ cái", {0, 555, 0});
   label(e, &ui,
         {.name = "Subtitle",
          .text = "Chạm hoa theo đúng thứ tự chữ cái của từ",
-         .position = {0, 432, 0},
+         .position = {0, 470, 0},
          .size = {980, 80},
          .fontSize = 42,
          .color = palette::ink});
 
   auto& choices =
       image(e, &ui,
-            {.name = "WordChoice", .sprite = "images/panel.svg", .position = {0, 215, 0}, .size = {980, 340}})
+            {.name = "WordChoice", .sprite = "images/panel.svg", .position = {0, 260, 0}, .size = {980, 300}})
           .gameObject();
   label(e, &choices,
         {.name = "Caption",
          .text = "Chọn số từ",
-         .position = {0, 100, 0},
+         .position = {0, 85, 0},
          .size = {880, 80},
          .fontSize = 52,
          .color = palette::ink,
@@ -58,26 +59,28 @@ void buildStart(engine::Engine& e) {
   counts[1]->bind(start, &vhht_start::btn10);
   counts[2]->bind(start, &vhht_start::btn15);
 
-  screen.itemChoice({0, -345, 0});
+  screen.itemChoice({0, -265, 0});
 
   boundButton(e, &ui,
               {.name = "loadNextLevel",
                .sprite = "images/button_purple.svg",
                .text = "Chơi ngay",
-               .position = {0, -810, 0},
-               .size = {520, 160},
+               .position = {0, -855, 0},
+               .size = {520, 150},
                .fontSize = 58,
                .icon = "images/icon_play.svg"},
               start, &vhht_start::loadNextLevel);
+
+  learning::addSourceChoice(e, ui, {0, -700, 0}, {620, 120});  // where the words come from; under the notices
 
   // Said instead of starting when there is no word at all.
   const auto none = screen.notice("panelkhongcotu", "Chưa có từ",
                                   "Chưa có từ nào để chơi. Hãy thêm từ của bạn rồi quay lại nhé!",
                                   "tatthongbao", "Đã hiểu");
   none.button->bind(start, &vhht_start::tatthongbao);
+  learning::nameSourceOn(*none.panel);
   start.panelkhongcotu = none.panel;
 
-  learning::addSourceChoice(e, ui, {-405, -810, 0}, {230, 160});  // where the words come from
   auto& loading = screen.loadingPanel();
   start.ProgressBar = &loading;
   shell::buildQuitConfirm(e, ui, quit);

@@ -1,5 +1,6 @@
 #include "games/spelling/vhht_start.h"
 
+#include "learning/few_words_notice.h"
 #include "learning/word_source.h"
 #include "shell/loading.h"
 #include "shell/scene_names.h"
@@ -26,7 +27,7 @@ void vhht_start::LevelCoroutine() {
   // A play with no word could show nothing and would still use up the chosen items.
   if (learning::chosenWords(1, {}, [] { return GetData::getListLearnWord(1); }).empty()) {
     engine::log("vhht_start: no word to play");
-    if (panelkhongcotu) panelkhongcotu->setActive(true);
+    if (panelkhongcotu) learning::showFewWords(*panelkhongcotu);
     return;
   }
   startLoading(*this, ProgressBar, std::string(scenes::vhtt_play));

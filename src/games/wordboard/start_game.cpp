@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "games/wordboard/add_data.h"
+#include "learning/few_words_notice.h"
 #include "learning/word_source.h"
 #include "shell/loading.h"
 #include "shell/scene_names.h"
@@ -10,13 +11,13 @@
 #include "words/default_learn_word.h"
 
 void StartGame::start() {
-  if (thongbaotu) thongbaotu->setActive(!enoughWords());
+  if (thongbaotu) learning::showFewWords(*thongbaotu, !enoughWords());
 }
 
 void StartGame::StartGameKNTT() {
   if (!enoughWords()) {
     engine::log("KNTT: khong du tu de choi");
-    if (thongbaotu) thongbaotu->setActive(true);
+    if (thongbaotu) learning::showFewWords(*thongbaotu);
     return;
   }
   loadNextLevel(std::string(scenes::PlayKNTT));

@@ -1,5 +1,6 @@
 // The setup screen: the stake check, the refusal panels, the check for words and the Enter key.
 
+#include "learning/word_source.h"
 #include "progress/coin_texts.h"
 #include "quiz_fixture.h"
 
@@ -162,6 +163,29 @@ TEST_F(StartScreen, WithoutWordsAPanelSaysSoAndNothingStarts) {
     h.click("XacNhanBnt_thieutu");
     EXPECT_EQ(outcome(), "");
   }
+}
+
+// A topic without enough words: the panel names it, nothing starts and no stake is taken; back
+// on "Ngẫu nhiên" with too few words the panel says again what it says of the words.
+TEST_F(StartScreen, TooFewWordsInTheChosenSourceNamesIt) {
+  const std::string kBuiltIn =
+      "Chưa có đủ từ để chơi. Hãy thêm từ ở mục \"Từ của tôi\" trong menu rồi thử lại.";
+  learning::chosenSource() = {learning::WordSource::Kind::Topic, "no such topic"};
+  open(25);
+  h.type("gameObject", "10");
+  h.click("socau_5cau");
+  EXPECT_EQ(outcome(), "modalPanel_thieutu");
+  EXPECT_EQ(h.label("modalPanel_thieutu/Card/Message").rfind("Chủ đề này chưa có đủ từ", 0), 0u);
+  h.step(5);
+  EXPECT_EQ(h.currentScene(), "start_spdd");
+  EXPECT_EQ(record(), "2\n30\n25\n");
+  h.click("XacNhanBnt_thieutu");
+
+  learning::chosenSource() = {};
+  words({}, {});
+  h.click("socau_5cau");
+  EXPECT_EQ(outcome(), "modalPanel_thieutu");
+  EXPECT_EQ(h.label("modalPanel_thieutu/Card/Message"), kBuiltIn);
 }
 
 TEST_F(StartScreen, EnterClosesAPanelThenConfirmsWithTheLastCount) {

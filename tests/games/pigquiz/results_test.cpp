@@ -21,6 +21,7 @@ class ResultsTest : public PigQuizTest {
     Play_G1::lw.clear();
     Play_G1::checkds.fill(false);
     Play_G1::sodapandung = 0;
+    Play_G1::socauhoi = static_cast<int>(right.size());
     for (std::size_t i = 0; i < right.size(); ++i) {
       Play_G1::lw.push_back(
           {.LEARNWORD_NAME = "word" + std::to_string(i), .LEARNWORD_MEAN = "nghĩa " + std::to_string(i)});
@@ -83,6 +84,28 @@ TEST_F(ResultsTest, OneWrongAnswerGivesARedRowAndTheLosePictures) {
   EXPECT_FALSE(h.visible("win"));
   EXPECT_TRUE(h.visible("lose"));
   EXPECT_TRUE(h.visible("heolose"));
+}
+
+// The last answer opened the board before its correction could show: its row alone is marked,
+// right or wrong. A board opened by itself lists a sample, with no answer to mark.
+TEST_F(ResultsTest, OnlyTheRowOfTheLastAnswerIsMarked) {
+  const auto gold = [&](engine::GameObject* row) {
+    return row->getComponent<engine::Image>()->color == kit::palette::gold;
+  };
+  for (const bool lastRight : {false, true}) {
+    SCOPED_TRACE(lastRight);
+    finish({true, false, true, lastRight});
+    const auto board = rows();
+    ASSERT_EQ(board.size(), 4u);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(gold(board[i])) << i;
+    EXPECT_TRUE(gold(board[3]));
+  }
+  Play_G1::lw.clear();
+  ASSERT_TRUE(h.load("win_CHRR"));
+  h.step();
+  const auto sample = rows();
+  EXPECT_FALSE(sample.empty());
+  for (auto* r : sample) EXPECT_FALSE(gold(r));
 }
 
 TEST_F(ResultsTest, TheCoinMultiplierIsAddedAndUsedUpEvenWithNoRightAnswer) {

@@ -154,7 +154,7 @@ TEST_F(OwnWordsScreen, ACsvFileDroppedOnTheWindowIsImportedWholeOrNotAtAll) {
       {bad.string(),
        "Tệp bad.csv, dòng 2: có 3 cột, cần đúng hai cột: word,meaning. Không có từ nào được nhập."},
       {h.dataDir().string(),
-       h.dataDir().string() + " là một thư mục, không phải tệp CSV. Hãy chỉ ra một tệp trong đó."},
+       h.dataDir().filename().string() + " là một thư mục, không phải tệp CSV. Hãy chỉ ra một tệp trong đó."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
