@@ -3,7 +3,7 @@
 # Installs what is missing, builds, and runs every test through CTest.
 # With --sanitize: the same in build-sanitize/ with AddressSanitizer and UBSan.
 # With --thread: the play-through (label tsan) in build-thread/ with ThreadSanitizer; only the
-# program and the word table tool are built there.
+# program, the word table tool and the game files they need are built there.
 # With --web: builds the browser version (tools/web/build.sh) and runs its tests in headless
 # Chromium (the label web, which the other runs leave out).
 set -euo pipefail
@@ -21,7 +21,7 @@ case "${1:-}" in
     export FERNWICK_BUILD_DIR="${FERNWICK_BUILD_DIR:-$root/build-thread}"
     cmake -S "$root" -B "$FERNWICK_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFERNWICK_SANITIZE_THREAD=ON \
       -DFERNWICK_BENCH=OFF >/dev/null
-    cmake --build "$FERNWICK_BUILD_DIR" -j "$(nproc 2>/dev/null || echo 2)" --target fernwick fernwick-worddb
+    cmake --build "$FERNWICK_BUILD_DIR" -j "$(nproc 2>/dev/null || echo 2)" --target fernwick fernwick-worddb fw_assets fw_word_db fw_icons
     ctest_args=(-L tsan)
     ;;
   --web)

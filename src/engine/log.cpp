@@ -12,6 +12,7 @@ void Log::writeDetail(std::string_view line) { keep(line, echo_ && detailEcho_);
 
 void Log::keep(std::string_view line, bool echo) {
   if (!enabled_) return;
+  std::lock_guard<std::mutex> hold(lock_);
   if (echo) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
@@ -22,7 +23,18 @@ void Log::keep(std::string_view line, bool echo) {
 
 bool Log::contains(std::string_view needle) const { return count(needle) > 0; }
 
+std::vector<std::string> Log::lines() const {
+  std::lock_guard<std::mutex> hold(lock_);
+  return {lines_.begin(), lines_.end()};
+}
+
+void Log::clear() {
+  std::lock_guard<std::mutex> hold(lock_);
+  lines_.clear();
+}
+
 std::size_t Log::count(std::string_view needle) const {
+  std::lock_guard<std::mutex> hold(lock_);
   std::size_t n = 0;
   for (const auto& l : lines_)
     if (l.find(needle) != std::string::npos) ++n;
@@ -30,12 +42,10 @@ std::size_t Log::count(std::string_view needle) const {
 }
 
 Log& platformLog() {
-  static Log instance = [] {
-    Log l;
+  static Log instance([] {
     const char* verbose = std::getenv("FERNWICK_VERBOSE");
-    l.setDetailEcho(verbose && *verbose && std::string_view(verbose) != "0");
-    return l;
-  }();
+    return verbose && *verbose && std::string_view(verbose) != "0";
+  }());
   return instance;
 }
 

@@ -2,9 +2,12 @@
 #pragma once
 // The platform log: one per process, as every script and static class writes to the same one.
 // Lines go to standard error (one line per entry) and to a ring buffer that tests read.
+// Helper threads (pictures, text, sound, speech) write to it too, so every call is thread-safe.
 
+#include <atomic>
 #include <cstddef>
 #include <deque>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +17,8 @@ namespace engine {
 class Log {
  public:
   static constexpr std::size_t kCapacity = 4096;
+
+  explicit Log(bool detailEcho = false) : detailEcho_(detailEcho) {}
 
   void write(std::string_view line);
   // A line that tells how things went rather than that something went wrong (which folder was
@@ -27,16 +32,17 @@ class Log {
   // Whether detail lines are echoed too (off unless FERNWICK_VERBOSE is set in the environment).
   void setDetailEcho(bool on) { detailEcho_ = on; }
 
-  std::vector<std::string> lines() const { return {lines_.begin(), lines_.end()}; }
+  std::vector<std::string> lines() const;
   bool contains(std::string_view needle) const;
   std::size_t count(std::string_view needle) const;
-  void clear() { lines_.clear(); }
+  void clear();
 
  private:
+  mutable std::mutex lock_;
   std::deque<std::string> lines_;
-  bool enabled_ = true;
-  bool echo_ = true;
-  bool detailEcho_ = false;
+  std::atomic<bool> enabled_{true};
+  std::atomic<bool> echo_{true};
+  std::atomic<bool> detailEcho_{false};
   void keep(std::string_view line, bool echo);
 };
 
