@@ -1,6 +1,6 @@
 #pragma once
-// The system's font configuration asked for a family and style (a FontLookup). The first call
-// reads the configuration and its caches: make it off the frame loop.
+// The system's font configuration asked for a family and style (a FontLookup). Each call reads
+// the configuration and its caches (a few milliseconds): make it off the frame loop.
 
 #include <string>
 
