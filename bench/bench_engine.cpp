@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame costs of the platform: the update pass of a busy scene on the headless back-end, and one
 // whole frame of the menu (update and draw) with the software renderer.
 

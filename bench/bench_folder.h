@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted host whose persistent-data directory is a fresh folder, so the benchmarks use the
 // real file code on a folder of their own. FERNWICK_BENCH_DIR picks the filesystem (default: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the game's screen benchmarks share: a data folder of the benchmark's own beside the
 // build's app package, and the whole game (every scene and template) in a hidden window drawn by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning record: one answer stored, the statistics over 100,000 answers, and the
 // statistics screen from its load to its first drawn frame (software renderer).
 

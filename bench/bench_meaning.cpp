@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meaning quiz's round: one frame with the five answer buttons moving (update and the
 // software draw at 540 x 960), and the start of the scene (word queries, speech set-up, build).
 

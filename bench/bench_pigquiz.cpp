@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the pig quiz field (play_CHRR): the three pigs running, the character's contacts
 // checked, the update and the software renderer's draw at 540 x 960.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a menu-like screen through the SDL back-end's software renderer (dummy video driver):
 // a background picture, 12 pictures, 12 labels and rectangles, about 60 items at 540 x 960.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice: how long after a press the first word is ready to play (made on the speech thread,
 // the main thread polling as its frames would), how long a word and the longest text that is
 // said take to make, and what the voice adds to the process's memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of the spelling play with 30 letter flowers falling: update and draw with the software
 // renderer at 540 x 960 (dummy video driver), and the platform's share alone (headless).
 

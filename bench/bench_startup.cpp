@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up costs of the first screen (Info) that a benchmark can time, each from nothing: the
 // first frame's layout (scene built, scripts started, draw list made; nothing drawn), and its
 // first draw through the SDL back-end (software renderer, dummy video driver) with the fonts,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word board's costs with the software renderer at 540 x 960: building the board (the query,
 // the shuffle, twenty buttons with fitted labels, the first frame drawn) and one frame of play
 // (update and draw) with twenty buttons and a few hearts rising.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the game in build/ (or the folder in $FERNWICK_BUILD_DIR).
 # Extra arguments go to CMake's configure step, e.g. -DFERNWICK_SANITIZE=ON.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails (status 1) when a C++ file of the source tree differs from .clang-format, and lists it.
 # The formatter is pinned: Debian's clang-format-14, which tools/install-deps.sh installs.
 # Works on any tree (a git checkout or an unpacked copy): the files are found by walking it.

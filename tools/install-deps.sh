@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing the game need.
 # Safe to run again: packages already present are skipped. The formatter is pinned to Debian's
 # clang-format-14: the format test (tools/check-format.sh) fails on a file it would change.

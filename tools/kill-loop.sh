@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kills purchases and play credits at random moments and checks the record files after each
 # kill: every file whole, coins and items in agreement (see tests/app/record_kill_driver.cpp).
 # Then starts pairs of processes on one data folder: the second must refuse to start.

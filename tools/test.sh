@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test through CTest.
 # With --sanitize: the same in build-sanitize/ with AddressSanitizer and UBSan.
 # With --thread: the play-through (label tsan) in build-thread/ with ThreadSanitizer; only the

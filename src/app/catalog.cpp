@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/catalog.h"
 
 #include "audio/audio_manager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's frame loop. On the desktop it is a plain loop. In the browser a page cannot loop:
 // every frame is a callback of the page's own frame loop (emscripten_set_main_loop), which goes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted input: lines "FRAME ACTION ARGS" played against the running game.
 //   click NAME | clicklabel TEXT | down NAME | up NAME | key NAME | type NAME TEXT |

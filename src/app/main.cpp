@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fernwick: the vocabulary game. See usageText() for the command line.
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line: options in the GNU style (`--opt value` or `--opt=value`), then
 // an optional command name (`words`, `stats`, ...) whose own arguments are the rest of the line.

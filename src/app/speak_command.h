@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `fernwick [--data-dir DIR] speak [--rate R] [--wav FILE] [--voice NAME] TEXT`: says a text
 // with the game's own voice and settings (English, pitch 1.0, the stored speed unless --rate

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readies the app data folder before the game or a words command touches it: the folder is
 // found (the --data-dir folder when one was given), created and tested for writing, locked for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host in a browser page: the desktop host's folders inside the page's file system (the
 // app package at /app, packed with the page; the data folder on IndexedDB, see tools/web/shell.js),

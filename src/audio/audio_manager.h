@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One volume for every sound of the app, kept in "thongtin/amthanhtronggame.txt" of the app data
 // folder: read at each scene start, applied to every audio source there and written back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host on a Linux desktop: real folders, no Android activity and no package manager, URLs and
 // shared files handed to the desktop's opener.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's own dialog for choosing a file to open: zenity (GNOME and most desktops) or
 // kdialog (KDE), whichever is installed, run as a program with its arguments (never through a

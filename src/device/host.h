@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The host device as the game sees it. On Android this is the Java bridge; on the desktop most
 // Android-only answers are absent, so the callers' failure paths run. Tests install a scripted host.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process-wide host: the one installed, or a desktop host made on first use.
 
 #include "device/host.h"

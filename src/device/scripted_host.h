@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A host whose every answer is set by the test, and which records what was asked of it.
 //

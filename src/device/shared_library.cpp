@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/shared_library.h"
 
 #ifndef __EMSCRIPTEN__

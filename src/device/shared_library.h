@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shared library opened when it is first needed instead of by the loader at start. The speech
 // engine and the archive library are used long after the first screen (or not at all in a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device's text-to-speech service. On the desktop it is flite with one of its natural
 // American voices, synthesizing into memory; the samples are handed to the platform's speech

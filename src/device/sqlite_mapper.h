@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small object mapper over SQLite (SQLiteCpp underneath, kept out of this header).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Unpacking of one zip archive into a folder (libzip underneath).
 

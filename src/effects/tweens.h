@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small effects that scenes attach to objects (and to templates that scripts copy): fades that
 // move or grow an object and then remove it, a pulse, a release enlargement, timed removals, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The animator: named states made of key tracks that the scene builder defines. A state plays on
 // scaled time from its first key; a state that does not loop holds its last key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An audio source: plays one clip at a time, plus one-shot clips over it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The contract between the platform and a back-end: a clock, input, drawing and sound.
 // The platform never includes SDL; the SDL back-end and the headless one implement this.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Components: the scripts and built-ins that live on objects. A script derives from
 // Behaviour<Self> and overrides the callbacks it needs; it exposes named operations with expose()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing objects on the logical screen: the draw list and the hit test walk the same order.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame step and the components' lifecycle: awake, start, update, triggers, removals.
 
 #include "engine/engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform: the frame loop, scenes, objects, time, input, routines and delayed calls.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text forms of a caught error. C++ exceptions carry no stack, so the "stack trace" that the game
 // writes to its logs is the error's type followed by its message: enough to tell failures apart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding objects by name, path and tag, and messages to an object by name.
 
 #include "engine/engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard focus over the controls on screen: Tab and Shift+Tab (and Page Down and Page Up) step
 // through the controls that a press could reach (buttons, text inputs, sliders, anything that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys and typed text for the frame, and pointer routing: down to the top-most hit, up to the object that got
 // the down.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Looking at a running engine from outside: objects by name or path, labels, presses by label
 // text, and a JSON snapshot of the loaded scenes. Used by the program's input scripts and tests.

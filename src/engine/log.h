@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform log: one per process, as every script and static class writes to the same one.
 // Lines go to standard error (one line per entry) and to a ring buffer that tests read.

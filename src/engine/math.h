@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small value types of the platform: vectors, colours and the affine matrices of transforms.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Nine-slice drawing of a picture: its corners keep their shape and size, its edges stretch along
 // their length only, its middle fills the rest. The picture is rasterized undistorted at one scale

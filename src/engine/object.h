@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Objects of a scene: a name, a tag, an active flag, a transform and components, in a tree.
 

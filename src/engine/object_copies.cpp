@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating, copying and removing objects.
 
 #include "engine/engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The seedable random source. Integer ranges exclude their maximum, float ranges include it; an
 // empty integer range (max <= min) yields min.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A reference from a script to an object or component that may be removed. It never dangles:
 // once its object is gone, get() answers nullptr and operator-> raises MissingReference, which the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Routines: C++ coroutines that a component starts and that wait on the frame clock.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scene loading: at once, in the background, the first scene, kept objects, and templates by name.
 
 #include "engine/engine.h"

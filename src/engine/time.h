@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two clocks of the frame loop. The time scale is global to an engine and outlives scene loads.
 

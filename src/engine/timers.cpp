@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Delayed and repeated calls, and routines, on scaled and real time.
 
 #include "engine/engine.h"

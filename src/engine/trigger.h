@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A 2D trigger area: a rectangle in the object's local units. When two areas begin to overlap,
 // each object's components get one onTriggerEnter2D call with the other object.

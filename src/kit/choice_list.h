@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A choice among many on one button: the button shows a caption over the value chosen, and
 // pressing it opens a panel that lists the options in a grid of buttons. The caller labels the

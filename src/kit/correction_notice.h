@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The right answer after a wrong one: a card with the word and its meaning that shows for a
 // moment over whatever the play shows next. Real time, so that a pause does not keep it up, and

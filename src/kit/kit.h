@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scene-building helpers: the work a scene editor does (place a picture, a label, a button bound
 // to an operation), stated once so that each scene builder says only what differs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Positions for the repeated layouts of screens: grids of tiles (the goods of the shop and of the
 // item choice, the word board) and lists of rows (the results boards). Panel units, y up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colours of the game's look, in one place: texts, shades, the right and wrong marks of the
 // results, the rows of the boards, and each button picture with the colour of the text on it.

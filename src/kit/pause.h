@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pause of a play and its panel. A play is paused by the global time scale: 0 freezes
 // everything on scaled time while the buttons keep working. The pause scripts of the games (each

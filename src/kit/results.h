@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pieces of the games' results screens: the ways on, the board of the play's words (its
 // headings, its row template and the filling of a row), the pills of the totals, and the notice of

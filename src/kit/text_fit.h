@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fitting a label to its box: the text wraps at spaces, and when the wrapped lines still do not
 // fit (or one word is wider than the box) the font gets smaller, down to a floor. The widths are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The statistics screen's script: reads the learning record once the screen's first frame is
 // drawn (that frame shows the cards with "…" in place of the figures) and fills the slots the

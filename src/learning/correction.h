@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Correction on the spot: after a wrong answer the right word and its meaning show for a moment
 // (kit::CorrectionNotice) and the word is said once. The play's own timing, counts and speech

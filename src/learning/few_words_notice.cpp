@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/few_words_notice.h"
 
 #include "kit/kit.h"

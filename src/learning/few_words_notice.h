@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "too few words" notice of a start screen: for "Ngẫu nhiên" it says what the screen built it
 // with (about the built-in or the player's words); for "Ôn tập" or a topic it names that source.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learning record: every judged answer of the four games, kept in its own database
 // "hoctap.db" in the app data folder, apart from the word database and the record files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tells the player, once, what the learning record could not do: answers that were not stored,
 // a damaged record set aside. A results screen carries it; the play and its credit are not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/review_entry.h"
 
 #include "kit/text_fit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Ôn N từ": the way into a review from the home screen and the statistics screen. It shows the
 // number of words due, is hidden when there is none, and opens the game menu with "Ôn tập" chosen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learning/source_choice.h"
 
 #include "kit/text_fit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word-source choice of the start screens: a button showing the source of the next play
 // ("Ngẫu nhiên", "Ôn tập (N)" or a topic) that opens the list of sources.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // `fernwick [--data-dir DIR] stats [--json]`: the learning record's figures on the terminal.
 

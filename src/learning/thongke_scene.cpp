@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics screen "ThongKe": totals, answers per day over two weeks, accuracy per game and
 // the most-missed words with a speaker each; a friendly empty state before the first answer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The review scheduler's memory state of every answered word, kept in the learning record's
 // table word_memory and brought up to date with each answer stored, so that the due and known

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a play takes its words: "Ngẫu nhiên" (the games' own random queries, the default),
 // "Ôn tập" (the words due for review, then new words: the player's own first, then the built-in

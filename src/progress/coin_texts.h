@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts about coins that more than one screen says, so that they say it in the same words.
 

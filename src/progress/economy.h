@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pure rules of the game economy for a given level, without any file access: the level
 // step, the seconds per question, the level thresholds, and the saturating 32-bit arithmetic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a results screen adds to the player's record for one play, as one change: the chosen
 // multiplier used up (muatien.txt, setvatpham.txt) and points, level and coins added

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One purchase of the shop, as one change: the owned count of the good goes up and the price
 // comes off the coins together, or nothing changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player record files under thongtin/ of the app data folder: a fixed number of lines, one
 // decimal 32-bit integer per line, identified by position. Nothing is cached: every read opens

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The item-choice panel shown before a play: picks one owned time bonus and one owned coin
 // multiplier for the next play (setvatpham.txt) and marks the picked item of each kind. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every rule of the game economy: points and coins per correct answer, the chosen coin
 // multiplier's bonus, seconds per question, level thresholds, shop prices, and the updates of

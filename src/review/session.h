@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which words a review play asks: the words that have come due, the least settled first (the
 // shortest half-life: words just met or just missed), then words never asked, in the order given (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The device check screen's script: at scene start it tests storage, the word database and
 // text-to-speech, one after the other, each showing its outcome in its own label and log file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "selfcheck/data_repair.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding and, when the player asks for it, mending damaged data files: the record files under
 // thongtin/ and the word database tudien.db. Nothing here runs by itself; the check screen lists

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device check screen: one card line per test, each with its result and a tick or a cross,
 // a button to hear the voice again, and the ways back to the menu and the home screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The loading screen: a panel with a counting bar shown while the next scene loads in the
 // background. The bar is a timer of its own; it never holds the new scene back.

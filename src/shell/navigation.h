@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game menu's buttons, the home screen's buttons and the operations that open scenes at once.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pause, exit, settings and quit-confirmation panels. The pause of a play is the global time
 // scale: 1 runs the play, 0 freezes everything on scaled time while buttons keep working.

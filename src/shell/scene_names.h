@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name of every scene of the game, as controls and scripts ask for them. Navigation, panels
 // and the games' start and results screens use these names; the scene check in the tests builds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screenshot sharing: a press saves a picture of the whole screen, as it was drawn in the frame of
 // the press, as a PNG file in the persistent-data folder and hands the file to the device's share

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The story screen's page turns. The pictures are objects named "Picture0" .. "Picture<sotrang-1>",
 // each with an animator holding the states "anislideshow" (played on a forward turn) and

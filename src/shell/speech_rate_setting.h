@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings panel's "Tốc độ đọc" slider: the voice's speed from 0.3 to 1.0, stored for every
 // later utterance, with a test word spoken when the player lets the slider go.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame of a game's start screen, and of the screens built like one: the sound manager with
 // the music, the "Manager" object that holds the screen's scripts, the canvas with the background

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the story screen shows of its stacked pictures: the current page at rest; over it, a page
 // that is turning away ("anislideshow"), and under a page that turns back in ("anislideshow 0"),

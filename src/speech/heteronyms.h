@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Words of the built-in list that English spells alike but says differently by sense ("close"
 // the door, "close" to home). The sense a row shows decides how the voice says the word: the

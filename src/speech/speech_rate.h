@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The speed of the voice that the player sets in the settings panel, kept in
 // "thongtin/tocdodoc.txt" of the app data folder beside the sound volume. Every utterance made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the speech service does its work. Synthesis takes from a few milliseconds for a word to
 // a tenth of a second for a long text, so the game runs it on a thread of its own and picks the

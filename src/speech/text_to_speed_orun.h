@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one wrapper around the device's text-to-speech service: every screen that speaks makes its
 // own. It speaks English at a fixed pitch and a slow rate, each utterance cutting off the last.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Speech written as a WAV file: 16-bit PCM, mono, at the voice's sample rate.
 

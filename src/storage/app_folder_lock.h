@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One process per app data folder: an exclusive lock (flock) on the folder itself, held for the
 // life of the process. Two processes on one folder would each read, change and rewrite the same

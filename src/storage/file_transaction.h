@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole-file rewrites of several files of one folder that take effect all together or not at all.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the first lines of a small stored text file, safely: only a regular file is read (a
 // named pipe or a device in its place would block or never end), a leading UTF-8 byte-order mark

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Outside text (file content, command-line words, script lines) quoted in a log line: at most
 // kQuotedChars characters, control characters escaped, and the length said when it was cut, so

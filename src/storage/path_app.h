@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The app data folder: one storage root, found once per process, with ".zuvovovez" below it.
 // Every stored file is getPathFolder() plus a relative path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading of comma-separated text as RFC 4180 describes it: fields split by ",", records by a
 // line break (CRLF, LF or CR), fields in double quotes may hold commas, line breaks and "" for

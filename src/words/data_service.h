@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain opener: copies an unpacked database file of the package into the persistent-data
 // folder once, then opens it read-write (creating it if needed). No screen uses it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Provisioning of one word database in the app data folder from the app package's archive.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/default_learn_word.h"
 
 Default_LearnWord::operator LearnWord() const {

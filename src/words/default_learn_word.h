@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One built-in word, a row of the table default_learnword, and its conversion to LearnWord.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random-word queries of the games. They never throw: on a database failure they log it
 // (log file "laycsdl") and return what they had collected, usually an empty list.

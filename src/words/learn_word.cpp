@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/learn_word.h"
 
 std::string LearnWord::toString() const {

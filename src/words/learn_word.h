@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One word as every game uses it; rows of the table learnword map onto it by column name.
 

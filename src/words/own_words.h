@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's own words as the game's own screen changes them: the rules of "fernwick words
 // add" and "words import" (the same checks, composition, limits and repeats), with the outcome

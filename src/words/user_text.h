@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's own text (a word or a meaning from "words add" or "words import"): checked,
 // trimmed and put into one Unicode form before it is stored, and made safe to print.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's own words: the table learnword of a word database, changed only with bound
 // parameters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/utf8_check.h"
 
 #include "storage/utf8.h"

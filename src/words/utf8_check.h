@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Strict UTF-8 validation of outside text (no overlong forms, no surrogates, at most U+10FFFF),
 // by the one check of storage/utf8.h.

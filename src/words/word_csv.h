@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word list file of "fernwick words import": UTF-8 CSV of word,meaning records, with or
 // without the header line "word,meaning" (or "từ,nghĩa", any letter case) first.

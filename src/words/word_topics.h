@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The topics and levels of the built-in words: the keys stored in default_learnword's
 // DEFAULT_LEARNWORD_TOPIC and DEFAULT_LEARNWORD_LEVEL, and the names the screens show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "fernwick words" command: the player's own words in learnword of the word database in the
 // app data folder (provisioned first when missing). The host and the app data folder must be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's answers to command lines that cannot be carried out: a clear message and a
 // failing status, never a quiet success.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drives purchases and play credits on a data folder without end, so that tools/kill-loop.sh
 // can kill it at random moments, and checks afterwards that every record file is whole and that
 // coins and items agree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds every scene of the game headless and fails on what would otherwise show only when a
 // player presses the wrong control: a binding that does not resolve, a reference field that the
 // scene left empty, an object named after none of the fields that refer to it, and a scene name

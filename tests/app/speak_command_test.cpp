@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `fernwick speak`: the game's voice into a WAV file, and clear refusals of what it cannot do.
 
 #include <gtest/gtest.h>

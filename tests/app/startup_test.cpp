@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Readying the app data folder at start: the chosen folder, an honest refusal when it cannot be
 // used, one process per folder, and the clean-up after a kill.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real window under Xvfb, driven by an input script.
 
 #include <fcntl.h>

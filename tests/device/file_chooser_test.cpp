@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's file dialog, played by small stand-in programs on PATH.
 
 #include "device/file_chooser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds zip archives for tests with libzip, including names that a careful extractor refuses.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls bound to operations of scripts: checked when the scene is built, safe when the target
 // is gone, and carried into copies together with every declared reference field.
 

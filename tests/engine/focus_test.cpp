@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard focus: which controls the keys reach, in which order, what presses them, and how
 // it keeps off the keys a game reads itself.
 

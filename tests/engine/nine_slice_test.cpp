@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nine slices of a framed picture: the corners keep their size and shape on any rectangle, the
 // parts tile the rectangle exactly, and a rectangle too small for two borders shrinks the frame.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every class-wide field of a game is put back by the game's resetState(), so that no play of
 // one test leaks into the next: each field declared in a game's headers must be named there.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and runs the installed program headless on the home
 # screen from an unrelated working folder: it must find its assets.
 # -DBUILD_DIR=... -DWORK_DIR=... (with SDL_VIDEODRIVER=dummy and SDL_AUDIODRIVER=dummy set)

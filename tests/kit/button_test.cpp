@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a kit button stays inside the button: off its rounded ends and its icon, at the
 // asked size when it fits, else on one line with a smaller font, or on two lines when one would
 // need too small a font.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The correction notice: the right word and meaning for a while of real time, also while the play
 // is paused, one notice however many corrections; the red flash over a wrong pick goes by itself.
 #include <gtest/gtest.h>

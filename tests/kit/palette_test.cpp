@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every button text stands out from its button by at least 3:1 (WCAG's floor for large text),
 // and the palette's face colours are those of the pictures.
 

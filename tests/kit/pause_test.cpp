@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one pause toggle of the plays, and the pause panel they share.
 #include <gtest/gtest.h>
 

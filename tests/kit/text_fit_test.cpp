@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fitting a label to its box: wrap at spaces first, shrink only when the lines still do not fit.
 
 #include <gtest/gtest.h>

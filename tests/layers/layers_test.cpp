@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Refuses an include that goes against the layers: every folder of src/ may include only the
 // folders listed for it below (and itself). Arrows point down only, so there is no cycle; a game
 // never includes another game; the platform knows nothing above it; the device layer includes no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-source choice on a start screen: it shows the chosen source, lists the sources with
 // the number of due words, and a pick sets the source of the next play.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics screen on the headless back-end: its figures, its empty state, its speakers
 // and its ways out.
 

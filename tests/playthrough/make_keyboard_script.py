@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes keyboard.txt: the play-through of playthrough.txt played with the keyboard alone. Every
 input line is a key, typed text, or a "tabto"/"tablabel" line, which presses Tab (Shift+Tab, or
 Page Down and Page Up where a game takes Tab) until the focus is on that control; Enter or Space

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes playthrough.txt by playing the games: each step runs the program from the start with the
 script so far plus dumps of the frames ahead, reads the screens and decides the next input lines
 (which answer is right, when a letter flower is there to tap, when a pig has been reached). Run it

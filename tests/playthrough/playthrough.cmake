@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the four games in a real window under xvfb-run from the home screen to their results and
 # back home, with the input script playthrough.txt, and checks that every screen the script looks
 # at is the one it expects. The screenshots stay in WORK_DIR/shots for a reviewer.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program in a real window and quits after its first frame, while the sound device is
 # still opening on a thread of its own; fails when the program does not end cleanly.
 #

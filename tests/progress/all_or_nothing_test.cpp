@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Purchases and play credits change several record files: a kill at any step, a write that
 // fails, or a journal that is damaged must never leave half of one.
 

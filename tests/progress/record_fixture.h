@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Record files on a fresh app data folder, written and read as raw bytes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check screen's honest database test and the repair the player asks for ("Sửa").
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device check screen on the headless platform, with a recording speech service.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice's speed: stored by the settings panel's slider, used by every later utterance, tried
 // with a test word when the slider is let go.
 

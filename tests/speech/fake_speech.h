@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A speech service for tests: records every call, and can be told to be down or to fail.
 

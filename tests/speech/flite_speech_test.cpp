@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flite service itself, with the voice installed on this machine.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heteronym table against the built-in list: each row names a word and a meaning that the
 // list holds, byte for byte, so that the sense is found when the game speaks that row.
 

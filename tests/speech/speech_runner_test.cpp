@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speech made on a thread of its own: the frame goes on while the voice works, and only the
 // newest utterance is ever played. Synthesis is held at a gate that the test opens, so nothing
 // here depends on timing.

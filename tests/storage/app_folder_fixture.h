@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh storage root per test: a scripted host whose persistent-data directory is a new
 // temporary folder (no external dir, no Android candidates), and PathApp forgotten before and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading stored text safely: only regular files, a byte-order mark dropped, huge lines capped,
 // outside text quoted short in log lines, read-only files honoured by rewrites.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds the game's real scenes on the headless back-end, with a temporary app data folder and a
 // fixed seed, and lets a test drive them: step frames, press controls by object name, type into

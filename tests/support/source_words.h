@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // For the tests of the word sources: the topic of a built-in word, and misses stored as a play
 // would store them.

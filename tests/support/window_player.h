@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player of the window screenshot programs (tests/games/*/*_screens.cpp): steps the game,
 // presses controls as a player would, and saves the screens. Each program adds its game's moves.

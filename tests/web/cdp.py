@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small client of the Chrome DevTools protocol over --remote-debugging-pipe (no websocket).
 
     with Browser() as b:

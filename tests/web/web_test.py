@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The browser build played in Debian's headless Chromium, as a phone (540x960, touch).
 
     python3 web_test.py --site build-web/site --program build/package/fernwick \

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fresh app data folder and app package per test, with word databases made to order:
 // the package path of the scripted host is <root>/package, whose assets/tudien.zip each test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in word table, its checker, and the word database and archive built from it.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fernwick-icongen SVG OUTDIR SIZE...: rasterizes the program's icon into OUTDIR/<SIZE>.png for
 // the sizes a desktop's icon theme asks for. A SIZE written SIZE=FILE.bmp writes FILE.bmp instead
 // (32-bit with alpha), which SDL reads without its image library: the window's own icon.

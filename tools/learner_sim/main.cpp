@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // learner_sim [WORDS.tsv TOPICS.tsv]: plays 30 days of 40 answers a day twice, once drawing words at random
 // as the games do and once drawing them as the review source does, for a learner whose memory
 // follows the half-life regression model, and prints how many words each way leaves remembered

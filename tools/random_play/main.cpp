@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the game at random in a real window for a fixed time, and prints the memory it holds
 // (resident set, from /proc/self/status) as it goes, so that the memory of a long play can be
 // measured again:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fernwick-soundgen OUT_DIR: synthesizes every sound of the game into OUT_DIR as 16-bit mono
 // 44100 Hz WAV files. The output depends only on this program, so a build is reproducible.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background tune: 8 bars in C major at 160 beats a minute (exactly 12 s), a soft
 // marimba-like melody over a plucked bass and quiet off-beat chords. Notes that ring past the
 // end wrap round to the start, so the file loops without a seam.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recipes for the short sound effects. Each one stays soft: sine-based partials, gentle FM, and a
 // low-pass where a sound would otherwise be bright enough to sting.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small building blocks for the game's sound effects: tones with an ADSR envelope, simple FM and
 // pitch glides, a deterministic noise source, two filters and the final level and edge treatment.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How well the game's voice is understood: every one-word entry of data/words.tsv (letters only)
 # that the recogniser's dictionary knows (2,167 words) is said with `fernwick speak --wav`, then
 # recognised by pocketsphinx over a grammar of all those words; prints the share recognised.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the C/C++ libraries of the browser build with emscripten, from Debian's source packages
 # (fetch-sources.sh), as static libraries under $FW_WEB_CACHE/prefix. Each library is built once
 # and stamped; delete $FW_WEB_CACHE/prefix/stamps/NAME to build it again.

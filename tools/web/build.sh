@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser version of the game into build-web/site/ (or $FERNWICK_WEB_DIR/site): a
 # static site with the page, the compiled game, its packed assets, the web app manifest, icons
 # and the offline service worker. The libraries come from Debian's source packages, built once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the browser build's scripts: where the cache lives and how emscripten is called.
 FW_WEB_CACHE="${FW_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/fernwick-web}"
 FW_WEB_PREFIX="$FW_WEB_CACHE/prefix"

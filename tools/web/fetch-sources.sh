@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fetches and unpacks Debian's source packages of the libraries that the browser build links,
 # into $FW_WEB_CACHE/src/<package>/. The system's apt configuration is left alone: apt reads a
 # private sources file and keeps its lists in the cache. A package already unpacked is skipped.

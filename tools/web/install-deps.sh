@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the browser build and its tests need, on top of the
 # desktop's: the emscripten toolchain, the JS parser its optimizer loads, headless Chromium,
 # and dpkg-dev, which unpacks the libraries' source packages.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lays out the static site: the page, the compiled game, its icons and the service worker.
 
 The version that the page and the worker carry is a hash of every file of the site, so that a

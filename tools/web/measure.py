@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the browser build in headless Chromium as a phone (540x960, touch):
 
   - navigation to the first drawn frame of the home screen (Info), on a first visit and on a

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Serves the built site on 127.0.0.1 and prints its address.
 
 A file's gzip copy (NAME.gz, made by make_site.py) is sent when the browser accepts gzip, as a

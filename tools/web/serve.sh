@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Serves the browser build (build-web/site, or the folder given) on 127.0.0.1 and prints the
 # address. --port N picks the port (default 8540; 0: any free one).
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser build's settings and libraries, included by the top CMakeLists.txt in place of the
 # desktop's find_package() calls. The libraries are static archives that tools/web/build-libs.sh
 # made with emscripten from Debian's source packages, under FERNWICK_WEB_PREFIX; they get the

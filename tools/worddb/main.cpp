@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fernwick-worddb IN.tsv OUT_DIR [TOPICS.tsv VERSION_FILE]: checks the built-in word table (and
 // the topic table that gives each row a topic and a level) and writes OUT_DIR/tudien.db,
 // OUT_DIR/tudien.zip (the archive that the app package ships) and OUT_DIR/tudien.version (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small UTF-8 helpers for checking the word table. Only what validation needs: decoding to code
 // points (rejecting malformed input) and counting characters the way SQLite's length() does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns checked word rows into the word database file and the archive that the app package
 // ships. Both files are written under a temporary name and renamed into place, so an interrupted

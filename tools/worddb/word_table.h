@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in word list as a tab-separated text table (word, mean, note, trans), parsed and
 // checked before it becomes the packaged word database.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic table: one line per built-in word, "word<TAB>topic<TAB>level".
 
 #include <unordered_map>

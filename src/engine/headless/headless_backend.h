@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <optional>
 // The back-end for tests and tools: no window, a fixed frame time, sounds recorded instead of

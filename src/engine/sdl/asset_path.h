@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Joining an asset name ("images/flower.svg") to the asset root, refusing names that would
 // leave it (absolute paths, ".." parts, backslashes).

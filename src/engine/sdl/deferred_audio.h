@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Holds sound requests until the first frame is on screen, then opens the sound device and plays
 // them. Opening a device (or finding that none answers) can take a tenth of a second, which the

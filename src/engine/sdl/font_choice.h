@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which file a system face is read from: the font configuration's answer when it names the very
 // file asked for, else the fixed path. The configuration matches by family and style and always

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The regular and bold faces of the text font, each file read into memory once and shared by
 // every pixel size: a size opens from memory, without reading or seeking in the file again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/sdl/fontconfig_lookup.h"
 
 #ifdef FW_HAVE_FONTCONFIG

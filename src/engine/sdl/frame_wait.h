@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wait at the end of a frame, apart from SDL so that tests can drive it with a clock of
 // their own: it waits on the window's events until the frame's deadline, and after every wait,

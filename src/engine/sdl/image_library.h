@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL2_image, opened when the first picture has to be decoded. A warm start takes every picture
 // from the raster cache and never loads it, nor the JPEG, TIFF and WebP libraries behind it.

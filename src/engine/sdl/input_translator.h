@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns SDL events into the platform's input state: mouse and the first finger as one pointer
 // in logical pixels, named keys, typed text, the input method's composition, dropped files, and the requests

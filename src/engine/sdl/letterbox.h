@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fitting the portrait logical screen into a window of any pixel size: uniform scale, centred,
 // with bars on the two sides that are left over.

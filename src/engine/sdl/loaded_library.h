@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shared library opened when it is first needed instead of by the loader at start. The sound
 // mixer and the picture decoders each pull in dozens of other libraries (MIDI, MP3, TIFF, WebP,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A least-recently-used cache with a bound on entries and on total cost (e.g. texture bytes).
 // Values are destroyed through the cache's deleter when evicted or when the cache is cleared.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL2_mixer, opened with the sound device (after the first frame, off the main thread) rather
 // than by the loader at start: it brings the MIDI, MP3, FLAC, Opus and module players with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a draw list into the window through an SDL renderer: the logical screen letterboxed,
 // rectangles, pictures and text with tint, alpha, fill share, rotation and flips.

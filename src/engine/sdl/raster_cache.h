@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rasterized pictures kept on disk between runs, so that a start does not rasterize every SVG
 // again. An entry is keyed by the picture's name, the raster size it was asked for and the source

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which SDL renderer draws the window. A GPU-backed GL renderer when there is one; otherwise
 // SDL's software renderer writing straight into the window's framebuffer, because on a software

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound through SDL2_mixer. Each audio source plays its clip on a mixer channel of its own,
 // one-shots take any free channel and play out, speech has a reserved channel. Without a sound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop back-end: an SDL2 window that shows the portrait logical screen (540 x 960
 // logical pixels) scaled to fit and letterboxed, SVG pictures and DejaVu Sans text drawn through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures as textures: SVG files rasterized at the size they take on screen (rounded up to
 // 4-pixel steps so that a growing sprite is not rasterized every frame), other image files at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One SVG picture cut into horizontal bands that rasterize on separate threads. Rasterizing is
 // per scanline, so a full-screen background (the slowest picture of a screen by far) takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text as textures: DejaVu Sans (regular and bold) through SDL2_ttf, shaped with HarfBuzz so
 // that combining accents sit on their letters. Text is rendered in its colour (a colour-modulated

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Memory for the first frame's textures, made ready on a helper thread while the window opens.
 // The first touch of fresh memory costs the toucher about a millisecond per megabyte here (every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL2_ttf, opened while the window opens (on the font loader's thread) rather than by the loader
 // before main(): it brings FreeType, HarfBuzz and GLib with it.

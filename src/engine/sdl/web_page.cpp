@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser page's calls into the back-end (tools/web/site/pre.js calls them by name).
 #ifdef __EMSCRIPTEN__
 #include <SDL.h>

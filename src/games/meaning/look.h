@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shades of the meaning quiz's screens, over its night-sky background.
 

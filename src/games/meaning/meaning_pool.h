@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pool of wrong meanings of a play, and the two ways to draw from it: any entry (each
 // entry equally likely) or a set of texts that differ from the right meaning and from each other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text forms of the meanings on the answer buttons: trimmed, lower case, without "-".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/meaning/pause_button_spdd.h"
 
 #include "kit/pause.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pauses and resumes the meaning quiz: the time scale stops the countdown and the buttons'
 // motion, and the answer buttons are hidden so that no answer can be given meanwhile.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The round of the meaning quiz: the player hears an English word and picks its Vietnamese
 // meaning among five floating buttons, against one countdown for the whole play.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round of the meaning quiz: the speaker, five answer buttons floating on their track, the
 // countdown, the progress, the effects of an answer and the pause.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/meaning/score_board_spdd.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The results of the meaning quiz: one row per word with the player's answer, the stake won or
 // lost, and the totals after the settlement.

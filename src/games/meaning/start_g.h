@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The setup screen of the meaning quiz: the stake in coins and the number of questions.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup screen of the meaning quiz: the stake, the question count and the refusal panels.
 
 #include "games/meaning/look.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results of the meaning quiz: the outcome, the board of words and answers, the totals and
 // the ways out.
 

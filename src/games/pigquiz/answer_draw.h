@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Choosing the words of the answer slots. Words are compared without regard to letter case, so
 // "Apple" on a wrong slot never shows beside the right answer "apple".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The three answer pigs: each runs up and down its column between the turning heights, with a
 // fresh random speed at each turn, and carries the word of its slot on a label. At the bottom

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pig quiz's error files in the app data folder ("loiheo1.txt", "loiheo2.txt",
 // "loiheo.txt"): each failure appends one entry after the earlier ones.

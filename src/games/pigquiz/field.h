@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pig field in world units (the world camera shows 10 units from the bottom of the screen to
 // the top, centred on the origin): where the character may walk, where it starts again after a

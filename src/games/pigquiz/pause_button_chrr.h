@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pig quiz's pause button: freezes the field (time scale 0), pauses its own audio source,
 // shows the pause panel and hides the controls of the field; a second press undoes it all.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard of the pig field, for desktop players: the arrow keys press the four arrow
 // buttons (one step per press, held keys repeating at the system's rate), the space bar presses

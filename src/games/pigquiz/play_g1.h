@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pig quiz round (scene play_CHRR): each question is an English word that the player hears;
 // three slots show the right word and two wrong ones, each on an answer button and on a pig.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pig quiz field (scene play_CHRR). The world holds the field: the lawn on which the
 // character walks (the field's bounds with room for its picture; the pigs' lanes are drawn on
 // it), the pigs and the character. The

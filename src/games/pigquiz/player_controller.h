@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The character on the pig field: four arrow buttons move it step by step inside the field, the
 // speaker button speaks the current question's word, and touching a pig answers with that pig's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pig quiz's scene builders and the resource names of its effect templates.
 

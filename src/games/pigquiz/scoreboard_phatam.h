@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pig quiz results (scene win_CHRR): lists the round's questions, each coloured by whether
 // it was answered right, credits the play's points and coins, and shows the new totals. It acts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/pigquiz/start_g1.h"
 
 #include "games/pigquiz/answer_draw.h"

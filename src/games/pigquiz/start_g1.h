@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pig quiz start screen (scene start_CHRR): the player picks 5, 10 or 15 questions and the
 // round opens through the loading panel. A word database with fewer than two different words

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pig quiz start screen: how to play, the number of questions, the item choice and the way
 // back to the menu.
 

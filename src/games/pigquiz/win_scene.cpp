@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pig quiz results (scene win_CHRR): the verdict with its pictures, the play's right answers,
 // points and coins, the new totals, the board of questions, the three ways on and the share
 // control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spelling play's countdown: the round's words times the per-word time of the player's level
 // (scaled by tileVHTT), plus the time bonus chosen before the play, which this uses up. When the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results: the win or lose pictures, the play's earnings, the new totals, the board of
 // words with the player's answers, and the ways out.
 

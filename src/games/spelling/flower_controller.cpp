@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/spelling/flower_controller.h"
 
 #include "games/spelling/text_manager.h"

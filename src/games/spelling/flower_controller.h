@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A falling letter flower: it falls along its own down axis, vanishes below the line named
 // "So Ky Tu", and when tapped hands its letter to the round's mailbox (TextManager).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard of the spelling play, as a desktop player expects it: typing a character taps the
 // lowest falling flower that shows it (nothing happens when none does), Backspace presses the

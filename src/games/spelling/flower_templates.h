@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The resource templates of the spelling game: one letter flower per character ("Pre/o97" for a),
 // drawn ahead for both cases of the letters, space, hyphen and apostrophe; a plainer flower made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play: the meaning on top, the flowers falling through the middle, the answer line and its
 // two buttons at the bottom, the counters and the countdown in the top bar.
 

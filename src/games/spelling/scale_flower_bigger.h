@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One-shot effects: the object fades from its own alpha to transparent over 2 s of scaled time
 // while it grows by a fixed step every frame from a scale of 0.3, then removes itself.

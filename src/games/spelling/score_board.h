@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spelling results: one row per word with the player's answer (green when right, red
 // otherwise), the win or lose pictures, and the play's points and coins (with the chosen coin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A spawn point of letter flowers. All spawners share one array of templates, one entry per
 // character of the current word, and each drops a random entry at its own steady pace.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start screen: how many words to play, the item choice, and the loading panel.
 
 #include "games/spelling/scenes.h"

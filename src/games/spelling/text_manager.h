@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spelling round: shows a word's Vietnamese meaning, collects the letters of the tapped
 // flowers in the answer line, judges the answer once it is as long as the word, and moves on to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/spelling/vhht_start.h"
 
 #include "learning/few_words_notice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spelling game's start screen: the player picks how many words to play (5, 10 or 15) and
 // the play scene opens through the loading panel. The choice stays for the life of the process.

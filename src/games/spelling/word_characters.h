@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The characters of a word as the spelling game plays them: one flower per character. A
 // character is one Unicode code point with the combining accents that follow it (so a decomposed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word board: twenty buttons that hold ten built-in words and their ten meanings in a
 // shuffled order. Two picks form a pair; a word and its own meaning, in either order, are a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board panel's arrangement: each child that arrives takes the next cell of a grid, and a
 // child that leaves leaves its cell empty, so the buttons still in play never move under the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the countdown label red for the last seconds of a board, so that a player busy with the
 // buttons notices the time running out.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word board's earnings: the uncredited pairs turned into points and coins, credited to the
 // player record, and shown beside the player's new totals.

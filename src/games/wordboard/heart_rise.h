@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The heart of a correct pair: it pops up, drifts a little upward while it fades, and removes
 // itself, all within the strip below the board so that it never hides a button.

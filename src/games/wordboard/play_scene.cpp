@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board scene PlayKNTT: the countdown and the points above, the board of twenty buttons, the
 // hearts of the pairs found below, and the pause and exit panels.
 

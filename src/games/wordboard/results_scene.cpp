@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results scene KQ: the win or lose picture, the play's earnings beside the new totals, and
 // the way on (play again, another game, home).
 

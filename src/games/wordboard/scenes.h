@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word board's scenes: the start screen with the item choice, the board with its countdown,
 // and the results.

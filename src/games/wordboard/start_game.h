@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word board's start screen: opens the board through the loading panel. A word database that
 // cannot give the board its ten built-in rows would make a board that cannot be won: the screen

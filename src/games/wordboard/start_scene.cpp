@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start screen KNTT: how the board is played, the item choice, and the start.
 
 #include "games/wordboard/scenes.h"

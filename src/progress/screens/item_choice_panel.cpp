@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/screens/item_choice_panel.h"
 
 #include "kit/layout.h"

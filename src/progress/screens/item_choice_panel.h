@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The item-choice card that a game's start screen carries: pick one owned time bonus and one
 // owned coin multiplier for the next play.

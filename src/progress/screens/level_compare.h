@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Celebrates a level-up once: when its scene starts it compares the level in thongtin.txt with
 // the level last celebrated (thongtin/info.txt) and, if the level is higher, copies its two

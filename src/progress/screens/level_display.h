@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Progress shown outside the games: the total coins and the level, and the level-up celebration.
 

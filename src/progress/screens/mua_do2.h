@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shop's script: shows level, score, coins, owned items and prices, and buys one item per
 // press of a buy button. Every display and check reads the record files at that moment.

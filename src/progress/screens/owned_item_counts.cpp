@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/screens/owned_item_counts.h"
 
 #include "progress/record_files.h"

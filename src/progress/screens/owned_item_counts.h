@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows how many of each item the player owns ("Có: N") when its scene starts.
 

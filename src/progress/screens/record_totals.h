@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's totals as the results screens show them after a play: read from the record file
 // at that moment, a dash when it cannot be read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/screens/template_copy.h"
 
 engine::GameObject& copyInPlace(engine::Engine& e, const engine::GameObject& tpl) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/screens/timed_removal.h"
 
 engine::Routine RemoveAfter::removal() {

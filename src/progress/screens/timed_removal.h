@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Removes its object a set time after the object starts (scaled time, so a pause holds it).
 

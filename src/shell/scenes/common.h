@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pieces that several screens share: the sound manager with its music, the settings panel with
 // the volume slider, the exit panel, the quit confirmation and the click template.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The guide: a page per game telling how it is played.
 
 #include "shell/guide.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home screen: the way into the games, the shop, the story, the guide and the profile.
 
 #include "progress/screens/level_display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game menu: six menu buttons and three decorations that animate.
 
 #include "progress/screens/level_display.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile screen: level, score, coins and the items the player owns.
 
 #include "progress/record_files.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story screen: seven pictures of a learner who grows a garden of words, turned with Next and
 // Previous, with a way home and the share control.
 

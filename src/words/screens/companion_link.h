@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The way to the player's own words: the companion dictionary app, where they are saved. Both
 // scripts open it if it is installed; when it cannot be opened, init_db sends the player to its

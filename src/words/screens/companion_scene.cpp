@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "my words" screen: the way to the companion dictionary, how many own words the player has,
 // and, on the desktop, where there is no companion app, the panel that adds and removes them.
 

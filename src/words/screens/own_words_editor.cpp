@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/screens/own_words_editor.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The player's own words in the game itself (the desktop's answer to the companion app): the
 // list with removal, a form that adds a word and its meaning, and the import of a CSV file

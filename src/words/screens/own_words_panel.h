@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The panel of the player's own words on the "my words" screen (built in own_words_panel.cpp).
 

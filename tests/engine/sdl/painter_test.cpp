@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painter's first frame made before there is a renderer (while the window opens).
 
 #include <SDL.h>

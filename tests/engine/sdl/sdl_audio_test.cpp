@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound through SDL2_mixer on SDL's dummy audio driver: channels per source, one-shots that play
 // out, speech on its own channel, and nothing that crashes when a clip or the device is missing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the SDL back-end tests: a temporary asset folder, a hidden backend on SDL's
 // dummy video driver, and pixel helpers over captures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frames: an unchanged draw list is not drawn again, and captures stay right across skips.
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input: SDL events pushed into the queue come out as the platform's input state.
 
 #include <SDL.h>

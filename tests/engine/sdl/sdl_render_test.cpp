@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing through the SDL back-end on the dummy video driver, checked on captures.
 
 #include <limits>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text through SDL2_ttf: Vietnamese accents in either Unicode form, boxes, alignment, breaks.
 
 #include <SDL.h>

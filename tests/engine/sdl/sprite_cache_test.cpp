@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture cache lets go of the pictures of screens left behind once it holds more than its
 // keep budget, and never of those the current frames use.
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A large picture rasterized in bands must be the picture rasterized whole, and documents whose
 // bands could differ (viewport-relative lengths, unreadable roots) are not cut at all.
 

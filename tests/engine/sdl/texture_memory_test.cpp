@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory readied for textures: SDL's large allocations come from it only while it is served,
 // small ones and those past its end go on to the C library, and it is given back when done.
 

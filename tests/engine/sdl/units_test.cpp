@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SDL back-end's small pieces that need no window.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every judged answer of the round goes into the learning record, and a record that cannot be
 // written changes nothing in the play.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the meaning quiz in a real window and saves the screens a reviewer looks at: the setup
 // screen (as it opens and with each refusal panel), the round with the five buttons fanned out and
 // paused, and the results of a won and a lost play of 10 and of a play of 15 cut short by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round: the countdown, the speaker, the meanings on the buttons, answers, effects, the
 // button track, the pause and the keyboard.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The meaning quiz's scenes on the headless back-end, over a word database and a record file
 // written by the test, with a speech service that records what it says.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results: whole plays won and lost and what they leave in the record file, the board, the
 // settlement made once, and no stake taken for a play that could not happen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setup screen: the stake check, the refusal panels, the check for words and the Enter key.
 
 #include "learning/word_source.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The meaning quiz from each word source: a review round after misses asks the missed words, a
 // topic round asks words of its topic.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of the answer slots: wrong words differ from the right one and from each other
 // (ignoring letter case), a small sample is never read out of range, and the texts fit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field: the character's moves and contacts, the pigs' runs and their labels, the speaker,
 // the pause and the keyboard.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning record of the pig quiz: every judged answer, by button or by contact, is stored
 // with its word, the word's meaning and whether it was right; a record that cannot be written
 // leaves the round as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pig quiz scene on the headless back-end: a word database made to order (or the packaged
 // one), a speech service that records what is said, and helpers to read the round.

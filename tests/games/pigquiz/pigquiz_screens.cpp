@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the pig quiz in a real window and saves the screens a reviewer looks at: the start screen
 // with items picked and with too few words, the field with the character beside the pig of the
 // word heard and just after touching it, the pause, the results of a won round of 5, of a lost

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results board: rows coloured by the answers, the credit of points and coins with the coin
 // multiplier, the verdict, the ways on, and the two score labels that no scene carries.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round: questions and counter, judging by the answer buttons, the error files, the start
 // screen's choice and its refusal when the words are too few.
 

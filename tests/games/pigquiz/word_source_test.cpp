@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pig quiz from each word source: a review round asks the words missed before, a topic round
 // asks words of its topic, and "Ngẫu nhiên" stays the round's own random draw.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter flowers in the real play scene: what the spawners drop and where, how a flower falls,
 // vanishes and hands over its letter, and the grow-and-fade effects.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spelling play feeds the learning record: each judged word is stored with the meaning shown
 // and the letters the player made, and a record that cannot be written never stops the play.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole plays from the start screen: a round won by tapping flowers, with a coin multiplier, and a
 // round that runs out of time with a +10 s bonus. Both check the record files afterwards.
 

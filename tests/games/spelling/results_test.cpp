@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results board on its own: rows from the round's list, 15 of which fit the screen.
 
 #include "games/spelling/score_board.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The round's mailbox, judgement, counters and word order, on the real play scene. Letters are
 // posted to the mailbox as a tapped flower does, except where the keyboard is under test.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scene harness (which resets the game's shared state) with words made to order: the
 // database of the app data folder is written before the first query, so it is never copied from

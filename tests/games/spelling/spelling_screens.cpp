@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the spelling game in a real window and saves the screens a reviewer looks at: the start
 // screen with items picked, the play mid-word with flowers falling, the results of a won and of a
 // lost round of 10 words, and the board of a round of 15. Taps go to flowers that show the needed letter, as

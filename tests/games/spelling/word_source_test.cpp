@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spelling game from each word source: the round's words come from the chosen source.
 
 #include <set>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the word board through the scene harness: the board being played, its buttons by label,
 // and whole pairs clicked in a chosen order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board: building it from the word database, judging picks in either order, and its end.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The countdown beside the board, the time items it uses, and the results screen.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's object outlives its scene only until the sound of its last pair has played, and a
 // new board never credits the pairs of one that was left before its results.
 

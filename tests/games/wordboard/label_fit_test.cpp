@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every word and shown meaning of the built-in table, and own words at their length limits, fitted to a board
 // button and drawn by the real font at the size of a small and of a large phone window, stays inside its
 // label's box.

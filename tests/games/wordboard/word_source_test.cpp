@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word board from each word source: ten different words and meanings from the chosen source,
 // and a board that can be finished.
 

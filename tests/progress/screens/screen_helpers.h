@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small looks into a harness-driven screen shared by the progress screen tests.
 

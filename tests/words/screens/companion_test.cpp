@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The companion dictionary screen "aa" on the headless platform with a scripted host.
 
 #include <gtest/gtest.h>

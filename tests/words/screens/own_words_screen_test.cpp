@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's own words on the "my words" screen: typed through the keyboard's text events (an
 // input method's composition too), refused with a reason, removed, and imported from a dropped
 // CSV file, all by the rules of the words command, which then finds them.
