@@ -9,23 +9,26 @@ namespace engine::sdl {
 
 std::string fontconfigLookup(const std::string& family, const std::string& style) {
 #ifdef FW_HAVE_FONTCONFIG
-  // The library's own configuration, read on the first call and kept for the process.
-  if (!FcInit()) return {};
+  // A configuration of its own, dropped after the one question: the library's shared one would
+  // stay allocated for the whole process.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return {};
   std::string file;
   FcPattern* pattern = FcPatternCreate();
   if (pattern) {
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcChar8* path = nullptr;
     if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
       file = reinterpret_cast<const char*>(path);
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
   }
+  FcConfigDestroy(config);
   return file;
 #else
   (void)family;

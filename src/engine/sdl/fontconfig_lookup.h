@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The system's font configuration asked for a family and style (a FontLookup). The first call
-// reads the configuration and its caches: make it off the frame loop.
+// The system's font configuration asked for a family and style (a FontLookup). Each call reads
+// the configuration and its caches (a few milliseconds): make it off the frame loop.
 
 #include <string>
 
