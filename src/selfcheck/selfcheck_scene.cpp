@@ -6,6 +6,7 @@
 #include "selfcheck/csdlandfile.h"
 #include "selfcheck/scenes.h"
 #include "shell/navigation.h"
+#include "shell/scenes/common.h"
 #include "shell/start_screen.h"
 
 namespace selfcheck {
@@ -110,24 +111,7 @@ void buildKTSB(engine::Engine& e) {
                .fontSize = 48,
                .icon = "images/icon_speaker.svg"},
               check, &csdlandfile::NoiLai);
-  boundButton(e, &ui,
-              {.name = "ButtonMenu",
-               .sprite = "images/button_blue.svg",
-               .text = "Trò chơi",
-               .position = {-255, -770, 0},
-               .size = {470, 150},
-               .fontSize = 46,
-               .icon = "images/icon_menu.svg"},
-              links, &MenuLink::ButtonMenu);
-  boundButton(e, &ui,
-              {.name = "ButtonHome",
-               .sprite = "images/button_orange.svg",
-               .text = "Trang chủ",
-               .position = {255, -770, 0},
-               .size = {470, 150},
-               .fontSize = 46,
-               .icon = "images/icon_home.svg"},
-              menu, &MenuManager::ButtonHome);
+  shell::menuAndHomeButtons(e, ui, links, menu);
 }
 
 void registerSelfCheckScenes(engine::SceneRegistry& registry) { registry.add(scenes::KTSB, buildKTSB); }

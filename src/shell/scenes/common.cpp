@@ -190,4 +190,25 @@ engine::Button& cornerButton(engine::Engine& e, engine::GameObject& canvas, cons
                      target, method);
 }
 
+void menuAndHomeButtons(engine::Engine& e, engine::GameObject& canvas, MenuLink& links, MenuManager& menu) {
+  boundButton(e, &canvas,
+              {.name = "ButtonMenu",
+               .sprite = "images/button_blue.svg",
+               .text = "Trò chơi",
+               .position = {-255, -770, 0},
+               .size = {470, 150},
+               .fontSize = 46,
+               .icon = "images/icon_menu.svg"},
+              links, &MenuLink::ButtonMenu);
+  boundButton(e, &canvas,
+              {.name = "ButtonHome",
+               .sprite = "images/button_orange.svg",
+               .text = "Trang chủ",
+               .position = {255, -770, 0},
+               .size = {470, 150},
+               .fontSize = 46,
+               .icon = "images/icon_home.svg"},
+              menu, &MenuManager::ButtonHome);
+}
+
 }  // namespace shell

@@ -6,6 +6,7 @@
 #include "audio/audio_manager.h"
 #include "engine/engine.h"
 #include "kit/kit.h"
+#include "shell/navigation.h"
 #include "shell/panels.h"
 
 namespace shell {
@@ -44,5 +45,8 @@ engine::Button& addShareButton(engine::Engine& e, engine::GameObject& canvas, ki
 engine::Button& cornerButton(engine::Engine& e, engine::GameObject& canvas, const std::string& name,
                              const std::string& icon, kit::Vec3 position, engine::Component& target,
                              const std::string& method);
+
+// The two ways out at the foot of a screen that is not a game: "Trò chơi" and "Trang chủ".
+void menuAndHomeButtons(engine::Engine& e, engine::GameObject& canvas, MenuLink& links, MenuManager& menu);
 
 }  // namespace shell

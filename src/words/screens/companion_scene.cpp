@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "shell/navigation.h"
+#include "shell/scenes/common.h"
 #include "words/screens/companion_link.h"
 #include "words/screens/own_words_panel.h"
 
@@ -71,24 +72,7 @@ void buildAa(engine::Engine& e) {
   auto& dict = dictButton.gameObject().addComponent<BtnDict>();
   dictButton.bind(dict, &BtnDict::checkZuvovOvez);
 
-  boundButton(e, &ui,
-              {.name = "ButtonMenu",
-               .sprite = "images/button_blue.svg",
-               .text = "Trò chơi",
-               .position = {-255, -770, 0},
-               .size = {470, 150},
-               .fontSize = 46,
-               .icon = "images/icon_menu.svg"},
-              links, &MenuLink::ButtonMenu);
-  boundButton(e, &ui,
-              {.name = "ButtonHome",
-               .sprite = "images/button_orange.svg",
-               .text = "Trang chủ",
-               .position = {255, -770, 0},
-               .size = {470, 150},
-               .fontSize = 46,
-               .icon = "images/icon_home.svg"},
-              menu, &MenuManager::ButtonHome);
+  shell::menuAndHomeButtons(e, ui, links, menu);
 
   dict.panelInfo = &buildOwnWordsPanel(e, ui, dict, editor);
 }
