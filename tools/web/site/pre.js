@@ -21,6 +21,21 @@
   });
 
   Module.canvas = document.getElementById('canvas');
+
+  // Making the drawing context and turning its extensions on takes a good part of the first
+  // frame; the page does it while the module is still being fetched and compiled, with the
+  // settings that the game's window asks for (SDL's: no alpha, a depth buffer, no stencil, no
+  // antialiasing), and the module takes it over (GL_PREINITIALIZED_CONTEXT).
+  setTimeout(() => {
+    if (Module.preinitializedWebGLContext || Module.calledRun) return;
+    const gl = Module.canvas.getContext('webgl', { alpha: false, depth: true, stencil: false, antialias: false });
+    if (!gl) return;
+    // The same extensions as the module's own start turns on.
+    for (const name of gl.getSupportedExtensions() || [])
+      if (!name.includes('lose_context') && !name.includes('debug')) gl.getExtension(name);
+    Module.preinitializedWebGLContext = gl;
+    mark('canvas');
+  }, 0);
   Module.print = (t) => console.log(t);
   Module.printErr = (t) => console.warn(t);
 
