@@ -55,7 +55,7 @@ class Server:
 
 def data_folder(args):
     """The play-through's data folder, as {path: base64}: its words and the player's own, 100
-    coins, two of every item (as tests/playthrough/playthrough.cmake makes it; keep the two
+    coins, two of every item (as tests/playthrough/fixture.cmake makes it; keep the two
     alike)."""
     work = os.path.join(args.work, "data")
     shutil.rmtree(work, ignore_errors=True)
