@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/user_word_store.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "words/user_text.h"
@@ -17,6 +18,39 @@ const char* const kFindKey = "select * from learnword where LEARNWORD_KEY = ? or
 struct Count {
   std::int64_t n = 0;
   static constexpr auto columns() { return std::tuple{device::column("n", &Count::n)}; }
+};
+
+// SQLite's page cache made large enough for the pages that adding `rows` words changes, while this
+// lives. With the default (2 MB) a large import fills the cache before its commit, and SQLite then
+// writes changed pages out in the middle of the transaction, syncing its journal first, and reads
+// them back for the next rows. Memory is taken only as pages are used.
+class LargerPageCache {
+ public:
+  LargerPageCache(device::SqliteConnection& db, std::size_t rows) : db_(db) {
+    // About 200 bytes of table and index per word, in KiB (SQLite's default is 2000 KiB).
+    const std::size_t wanted = rows / 5;
+    if (wanted <= 2048) return;
+    const auto now = db_.query<Count>("select cache_size as n from pragma_cache_size");
+    if (now.empty()) return;
+    previous_ = now.front().n;
+    db_.execute("pragma cache_size = -" + std::to_string(std::min<std::size_t>(wanted, 256 * 1024)));
+    changed_ = true;
+  }
+  ~LargerPageCache() {
+    if (!changed_) return;
+    try {
+      db_.execute("pragma cache_size = " + std::to_string(previous_));
+    } catch (const device::SqliteError&) {
+      // The cache only stays larger until the connection closes.
+    }
+  }
+  LargerPageCache(const LargerPageCache&) = delete;
+  LargerPageCache& operator=(const LargerPageCache&) = delete;
+
+ private:
+  device::SqliteConnection& db_;
+  std::int64_t previous_ = 0;
+  bool changed_ = false;
 };
 
 std::string composedKey(const std::string& text) { return isValidUtf8(text) ? composedText(text) : text; }
@@ -63,6 +97,7 @@ std::int64_t UserWordStore::add(const NewWord& word) {
 
 std::size_t UserWordStore::addAllNew(const std::vector<NewWord>& words) {
   ensureKeys();
+  const LargerPageCache cache(db_, words.size());
   device::SqliteTransaction transaction(db_);
   std::size_t skipped = 0;
   {
