@@ -48,6 +48,11 @@ class SpriteCache {
   static constexpr long kAnimatedFrames = 120;
   // When at least this much is let go at once, the freed memory is handed back to the system.
   static constexpr std::size_t kTrimBytes = 1u << 20;
+  // A frame that needs at least this many bytes of new pictures shows a new screen (or a large
+  // panel): before they are made, the pictures that this frame does not draw are let go down to
+  // kKeepBytes at once, without waiting kKeepFrames. Otherwise a quick run through several
+  // screens would hold all of their pictures at the same time.
+  static constexpr std::size_t kNewScreenBytes = 1u << 20;
 
   // rasterCacheFolder: where rasterized pictures are kept between runs; empty: nowhere.
   // `renderer` may be null until setRenderer(): pictures can be made before there is a window.
@@ -69,8 +74,10 @@ class SpriteCache {
   void startPrefetch(const std::vector<SpriteRequest>& requests);
   void finishPrefetch(bool keep = true);
   void setRenderer(SDL_Renderer* renderer);
-  // Whether textures are plain memory (the software renderer), which a prefetch then readies
-  // on a helper thread (texture_memory.h) before they are made.
+  // Whether textures are plain memory (the software renderer), which the first frame's prefetch
+  // then readies on a helper thread (texture_memory.h) before they are made. Later screens do
+  // without: a reserve is as large as the pictures it is made for, which are in memory meanwhile,
+  // so it would double what a new screen costs at its peak.
   void setTexturesInMemory(bool inMemory) { useReserve_ = inMemory; }
   // Forgets every texture (after the renderer lost them); failures stay remembered.
   void clear();
@@ -125,6 +132,8 @@ class SpriteCache {
   // Makes the texture (renderer thread only) and caches it; the placeholder on failure.
   SpriteTexture store(const Key& key, Raster raster);
   SpriteTexture placeholder();
+  // Lets go of the pictures that the current frame does not use, down to kKeepBytes.
+  void letGoOfOthers();
   void fail(const std::string& name, const std::string& path, const std::string& reason);
 
   SDL_Renderer* renderer_;
