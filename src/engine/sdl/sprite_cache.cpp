@@ -141,17 +141,33 @@ SpriteCache::Key SpriteCache::keyFor(const std::string& name, float pixelWidth, 
   key.height = rasterSize(pixelHeight, maxTextureSize_);
   Sizing& sizing = sizing_[name];
   if (frame_ > sizing.animatedUntil) {
-    if (textures_.find(key)) return key;
+    const bool hit = textures_.find(key) != nullptr;
+    if (hit) {
+      sizing.restWidth = key.width;
+      sizing.restHeight = key.height;
+      return key;
+    }
     // A new screen asks for all its sizes at once; a picture that is missed again on a later
     // frame is being scaled as it is drawn.
     const bool again = frame_ != sizing.lastMiss && frame_ - sizing.lastMiss <= kKeepFrames;
     sizing.lastMiss = frame_;
-    if (!again) return key;
+    if (!again) {
+      sizing.restWidth = key.width;
+      sizing.restHeight = key.height;
+      return key;
+    }
     sizing.animatedUntil = frame_ + kAnimatedFrames;
   }
-  // The next of the sizes 4 px x 2^(k/4), k = 0, 1, ...: a few steps cover a whole animation.
   const float longer = std::max(pixelWidth, pixelHeight);
   if (!(longer > kSizeStep) || longer >= static_cast<float>(maxTextureSize_)) return key;
+  // Its texture at rest, when it is within a step above the size asked for.
+  constexpr float kStep = 1.189207f;  // 2^(1/4)
+  const Key rest{name, sizing.restWidth, sizing.restHeight};
+  if (rest.width >= pixelWidth && rest.height >= pixelHeight &&
+      rest.width <= pixelWidth * kStep + kSizeStep && rest.height <= pixelHeight * kStep + kSizeStep &&
+      textures_.find(rest))
+    return rest;
+  // The next of the sizes 4 px x 2^(k/4), k = 0, 1, ...: a few steps cover a whole animation.
   const float step = kSizeStep * std::exp2(std::ceil(4 * std::log2(longer / kSizeStep)) / 4);
   const float scale = step / longer;
   key.width = rasterSize(pixelWidth * scale, maxTextureSize_);

@@ -117,11 +117,14 @@ class SpriteCache {
   // The texture to make or use for a picture at this size. A picture that is missed on two
   // frames close together is being scaled by an animation (a pop, a pulse): for kAnimatedFrames
   // frames from then on it is made in steps of about 19 % of its size, each drawn a little scaled
-  // down, so that an animation makes a few textures instead of one per frame.
+  // down, so that an animation makes a few textures instead of one per frame. Where its texture
+  // at rest is at most that much larger than the size asked for (a page that shrinks a little as
+  // it turns), that one is drawn scaled down and nothing is made.
   Key keyFor(const std::string& name, float pixelWidth, float pixelHeight);
   struct Sizing {
     long lastMiss = -1000;
     long animatedUntil = -1;
+    int restWidth = 0, restHeight = 0;  // the raster size it had when last drawn still
   };
   // Makes `out` (from the raster cache, or rasterized and kept there). With a queue, a large
   // SVG is cut into band jobs queued there, and `out` is complete once the queue has run dry.

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -77,6 +78,37 @@ TEST(SpriteCacheKeep, APictureScaledByAnAnimationMakesAFewTextures) {
       }
       cache.endFrame();
     }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+// A page that turns shrinks to 85 % of its size and comes back: it is drawn from its texture at
+// rest, scaled down, and makes at most one more (on the frame the animation starts).
+TEST(SpriteCacheKeep, APictureThatShrinksALittleIsDrawnFromItsTextureAtRest) {
+  sdltest::TempAssets assets;
+  assets.write("images/page.svg", sdltest::solidSvg("#ff0000", 48, 74));
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(target, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    SpriteCache cache(renderer, assets.root());
+    std::size_t most = 0;
+    auto draw = [&](float scale) {
+      const auto t = cache.get("images/page.svg", 480 * scale, 740 * scale);
+      ASSERT_NE(t.texture, nullptr);
+      EXPECT_GE(t.width, 480 * scale) << scale;  // never drawn larger than it was made
+      EXPECT_GE(t.height, 740 * scale) << scale;
+      most = std::max(most, cache.bytes());
+      cache.endFrame();
+    };
+    for (int i = 0; i < 5; ++i) draw(1);
+    const std::size_t atRest = cache.bytes();
+    for (float s = 0.995f; s >= 0.85f; s -= 0.005f) draw(s);
+    for (float s = 0.85f; s <= 1; s += 0.005f) draw(s);
+    draw(1);
+    EXPECT_LE(most, 2 * atRest);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(target);
