@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdint>
+
+#include "engine/save_state.h"
+
 extern "C" {
 
 // The page's history went back (a phone's back button): the game's back key, escape, goes down
@@ -15,6 +19,14 @@ EMSCRIPTEN_KEEPALIVE void fw_web_back(int down) {
   e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
   e.key.keysym.sym = SDLK_ESCAPE;
   SDL_PushEvent(&e);
+}
+
+// The page begins a copy of the data folder to IndexedDB: the number of the last change it holds.
+EMSCRIPTEN_KEEPALIVE double fw_web_save_begin() { return static_cast<double>(engine::saveLedger().last()); }
+
+// That copy has ended (ok = 1) or failed (ok = 0).
+EMSCRIPTEN_KEEPALIVE void fw_web_save_done(double upTo, int ok) {
+  engine::saveLedger().copied(static_cast<std::uint64_t>(upTo), ok != 0);
 }
 }
 #endif
