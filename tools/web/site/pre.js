@@ -107,6 +107,9 @@
     status.held = false;
     Module.resumeMainLoop();
   };
+  // A test may also hold the game at the end of the next frame that changes the player's record
+  // (status.holdOnChange = true), once that frame's save has begun.
+  let lastChange = 0;
   Module.fwFrameEnd = () => {
     const now = performance.now();
     if (!status.firstFrame) status.firstFrame = now;
@@ -114,6 +117,13 @@
     if (backHeld && --backHeld === 0) Module._fw_web_back(0);
     if (status.frameTimes.length > 4096) status.frameTimes.shift();
     save();
+    const change = Module._fw_web_save_begin ? Module._fw_web_save_begin() : 0;
+    if (status.holdOnChange && change > lastChange) {
+      status.holdOnChange = false;
+      Module.pauseMainLoop();
+      status.held = true;
+    }
+    lastChange = change;
   };
   Module.fwGameEnded = () => {
     status.ended = true;
