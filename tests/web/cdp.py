@@ -62,10 +62,12 @@ class Browser:
             else:
                 from_chrome_w = high
 
+        # Sound as on a phone: a page's AudioContext starts suspended until the user first
+        # touches it (the policy "user-gesture-required" governs media elements only, not Web Audio).
         args = [self.chromium, "--headless=new", "--no-sandbox", "--disable-gpu", "--remote-debugging-pipe",
                 "--user-data-dir=" + self.profile, "--no-first-run", "--no-default-browser-check",
                 "--disable-background-networking", "--disable-component-update", "--mute-audio",
-                "--autoplay-policy=user-gesture-required", "--window-size=540,960"] + self.extra_args + [
+                "--autoplay-policy=document-user-activation-required", "--window-size=540,960"] + self.extra_args + [
                     "about:blank"]
         # The shell puts the pipes on the descriptors that Chromium expects.
         shell = f'exec 3<&{to_chrome_r} 4>&{from_chrome_w} {to_chrome_r}<&- {from_chrome_w}>&-; exec "$@"'

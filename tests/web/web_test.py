@@ -5,7 +5,7 @@
     python3 web_test.py --site build-web/site --program build/package/fernwick \
         --worddb build/tools/fernwick-worddb --work DIR CASE
 
-CASE is one of: playthrough, reload, purchase, saved, saving, offline, tabs, back. Each serves the site on a
+CASE is one of: playthrough, reload, purchase, saved, saving, sound, offline, tabs, back. Each serves the site on a
 port of its own, starts its own browser, and hands the page the data folder and the input
 script (the language of --input) through window.fernwickTest before the page loads. The game's
 clock is fixed (--fixed-fps 60) and a test that acts between frames holds the page's frame loop
@@ -259,6 +259,28 @@ def case_saving(args, browser, url):
     check(kept in (before, after), f"half a credit: {kept}, not {before} nor {after}")
     print(f"killed at frame {frame} with the save {'in flight' if in_flight else 'already ended'}: "
           f"{'all' if kept == after else 'nothing'} kept")
+
+
+def case_sound(args, browser, url):
+    """Sound starts after the first touch and not before, the mixer's device opens, and the meaning
+    quiz's speaker puts speech with real energy into the mixer (its speech channel's meter)."""
+    # To the meaning quiz's setup; then the speaker is pressed on the first question (frame 150).
+    page = open_game(browser, url, {"files": data_folder(args), "seed": 1, "fixedFps": 60, "fast": True,
+                                     "holdAfter": 120, "input": "\n".join(script_lines(upto=170)) + "\n"})
+    page.wait_for("window.fernwick && fernwick.held", timeout=120)
+    sound = lambda what: page.eval(f"Module._fw_web_sound({what})")
+    check(sound(0) == 1, "the mixer's sound device did not open")
+    before = page.eval("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'")
+    check(before == "suspended", f"the sound is {before!r} before any touch")
+    check(sound(3) == 0, "speech reached the mixer before the speaker was pressed")
+    page.tap(460, 880)  # the first touch, on nothing of the screen
+    page.wait_for("Module.SDL2.audioContext.state === 'running'", timeout=30)
+    page.eval("fernwick.resume(), true")
+    page.wait_for("Module._fw_web_sound(4) >= 1", timeout=120)  # the word has played out
+    peak, rms = sound(1), sound(2)
+    check(peak > 0.1 and rms > 0.01, f"the speech is silent: peak {peak:.4f}, RMS {rms:.4f}")
+    print(f"sound {before} before the touch, running after; speech peak {peak:.3f}, RMS {rms:.3f} "
+          f"over {sound(3):.0f} samples")
 
 
 def case_offline(args, browser, url, server):
