@@ -53,6 +53,11 @@ class SpriteCache {
   static constexpr long kKeepAnimatedFrames = 600;
   // When at least this much is let go at once, the freed memory is handed back to the system.
   static constexpr std::size_t kTrimBytes = 1u << 20;
+  // A frame that needs at least this many bytes of new pictures shows a new screen (or a large
+  // panel): before they are made, the pictures that this frame does not draw are let go down to
+  // kKeepBytes at once, without waiting kKeepFrames. Otherwise a quick run through several
+  // screens would hold all of their pictures at the same time.
+  static constexpr std::size_t kNewScreenBytes = 1u << 20;
 
   // rasterCacheFolder: where rasterized pictures are kept between runs; empty: nowhere.
   // `renderer` may be null until setRenderer(): pictures can be made before there is a window.
@@ -74,8 +79,10 @@ class SpriteCache {
   void startPrefetch(const std::vector<SpriteRequest>& requests);
   void finishPrefetch(bool keep = true);
   void setRenderer(SDL_Renderer* renderer);
-  // Whether textures are plain memory (the software renderer), which a prefetch then readies
-  // on a helper thread (texture_memory.h) before they are made.
+  // Whether textures are plain memory (the software renderer), which the first frame's prefetch
+  // then readies on a helper thread (texture_memory.h) before they are made. Later screens do
+  // without: a reserve is as large as the pictures it is made for, which are in memory meanwhile,
+  // so it would double what a new screen costs at its peak.
   void setTexturesInMemory(bool inMemory) { useReserve_ = inMemory; }
   // Forgets every texture (after the renderer lost them); failures stay remembered.
   void clear();
@@ -117,11 +124,14 @@ class SpriteCache {
   // The texture to make or use for a picture at this size. A picture that is missed on two
   // frames close together is being scaled by an animation (a pop, a pulse): for kAnimatedFrames
   // frames from then on it is made in steps of about 19 % of its size, each drawn a little scaled
-  // down, so that an animation makes a few textures instead of one per frame.
+  // down, so that an animation makes a few textures instead of one per frame. Where its texture
+  // at rest is at most that much larger than the size asked for (a page that shrinks a little as
+  // it turns), that one is drawn scaled down and nothing is made.
   Key keyFor(const std::string& name, float pixelWidth, float pixelHeight);
   struct Sizing {
     long lastMiss = -1000;
     long animatedUntil = -1;
+    int restWidth = 0, restHeight = 0;  // the raster size it had when last drawn still
   };
   // Makes `out` (from the raster cache, or rasterized and kept there). With a queue, a large
   // SVG is cut into band jobs queued there, and `out` is complete once the queue has run dry.
@@ -132,6 +142,8 @@ class SpriteCache {
   // Makes the texture (renderer thread only) and caches it; the placeholder on failure.
   SpriteTexture store(const Key& key, Raster raster);
   SpriteTexture placeholder();
+  // Lets go of the pictures that the current frame does not use, down to kKeepBytes.
+  void letGoOfOthers();
   void fail(const std::string& name, const std::string& path, const std::string& reason);
 
   SDL_Renderer* renderer_;

@@ -77,16 +77,20 @@
   // One sync at a time. IDBFS writes all the files that differ in one IndexedDB transaction: a
   // tab closed during it keeps the old folder or the new one, never a mix. A frame's changes are
   // complete when it ends (the game has no threads), so a sync never sees half of a change.
+  // The game is told which of its changes each copy holds, and when the copy has ended: its
+  // screens say that a play or a purchase is saved only then.
   let syncing = false;
   function save() {
     if (syncing || status.saved === status.changes) return;
     syncing = true;
     const upTo = status.changes;
+    const gameUpTo = Module._fw_web_save_begin ? Module._fw_web_save_begin() : 0;
     FS.syncfs(false, (err) => {
       syncing = false;
       status.syncs++;
       if (err) console.warn('fernwick: saving the data folder failed: ' + err);
       else status.saved = Math.max(status.saved, upTo);
+      if (Module._fw_web_save_done) Module._fw_web_save_done(gameUpTo, err ? 0 : 1);
     });
   }
   window.addEventListener('beforeunload', (e) => {
@@ -122,6 +126,9 @@
     status.held = false;
     Module.resumeMainLoop();
   };
+  // A test may also hold the game at the end of the next frame that changes the player's record
+  // (status.holdOnChange = true), once that frame's save has begun.
+  let lastChange = 0;
   Module.fwFrameEnd = () => {
     const now = performance.now();
     if (!status.firstFrame) {
@@ -133,6 +140,13 @@
     if (backHeld && --backHeld === 0) Module._fw_web_back(0);
     if (status.frameTimes.length > 4096) status.frameTimes.shift();
     save();
+    const change = Module._fw_web_save_begin ? Module._fw_web_save_begin() : 0;
+    if (status.holdOnChange && change > lastChange) {
+      status.holdOnChange = false;
+      Module.pauseMainLoop();
+      status.held = true;
+    }
+    lastChange = change;
   };
   Module.fwGameEnded = () => {
     status.ended = true;
