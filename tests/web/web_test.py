@@ -5,7 +5,7 @@
     python3 web_test.py --site build-web/site --program build/package/fernwick \
         --worddb build/tools/fernwick-worddb --work DIR CASE
 
-CASE is one of: playthrough, reload, purchase, saved, saving, sound, offline, tabs, back. Each serves the site on a
+CASE is one of: playthrough, reload, purchase, saved, savefail, saving, sound, offline, tabs, back. Each serves the site on a
 port of its own, starts its own browser, and hands the page the data folder and the input
 script (the language of --input) through window.fernwickTest before the page loads. The game's
 clock is fixed (--fixed-fps 60) and a test that acts between frames holds the page's frame loop
@@ -190,6 +190,7 @@ def case_purchase(args, browser, url):
 
 
 SAVED, SAVING = "Đã lưu", "Đang lưu…"
+FAILED = "Chưa lưu được. Đừng đóng trang, đang thử lại…"
 
 
 def save_line(dump):
@@ -231,6 +232,28 @@ def case_saved(args, browser, url):
               f"{record(again, 'thongtin.txt')!r} after")
     check(coins != "1\n0\n100\n", f"the play credited nothing: {coins!r}")
     print(f"saved at frame {frame} ({len(saving)} frames of {SAVING!r} before); kept after the kill: {coins!r}")
+
+
+def case_savefail(args, browser, url):
+    """IndexedDB refuses the first saves after the credit: the results say so, the page tries
+    again at the next frames, and once a save goes through they say "Đã lưu"."""
+    lines = script_lines(upto=600) + dumps_each_frame(541, 640, "f")
+    page = open_game(browser, url, {"files": data_folder(args), "seed": 1, "fixedFps": 60, "fast": True,
+                                     "holdAfter": 530, "input": "\n".join(lines) + "\n"})
+    page.wait_for("window.fernwick && fernwick.held && fernwick.savedAll()", timeout=300)
+    # The next three copies fail as a full disk would, a moment later, as IndexedDB's do.
+    page.eval("(() => { const real = FS.syncfs; let refuse = 3; window.fwRefused = 0;"
+              " FS.syncfs = function (populate, done) {"
+              "  if (populate || refuse === 0) return real.apply(this, arguments);"
+              "  refuse--; window.fwRefused++; setTimeout(() => done(new Error('QuotaExceededError')), 0); };"
+              " fernwick.resume(); return true; })()")
+    page.wait_for("FS.analyzePath('/f-640.json').exists", timeout=300)
+    said = [save_line(page.read_file(f"/f-{n}.json"))[1] for n in range(541, 641)]
+    said = [t for i, t in enumerate(said) if t and (i == 0 or said[i - 1] != t)]  # each change of text
+    check(page.eval("window.fwRefused") == 3, "the copies were not refused")
+    check(said[-1:] == [SAVED] and FAILED in said and said.index(FAILED) < said.index(SAVED),
+          f"the line went {said}, not through {FAILED!r} to {SAVED!r}")
+    print("the line went " + " -> ".join(said))
 
 
 def case_saving(args, browser, url):
