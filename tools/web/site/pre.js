@@ -5,6 +5,9 @@
   'use strict';
   const DATA = '/data';
   const test = window.fernwickTest || {};  // set by the browser tests before the page loads
+  // The loading path's steps, for tools/web/measure.py: performance.getEntriesByType('mark').
+  const mark = (name) => performance.mark && performance.mark('fw-' + name);
+  mark('script');
 
   const status = (window.fernwick = {
     changes: 0,  // changes made to the data folder
@@ -94,6 +97,7 @@
       // A test's play: frames as fast as the page can run them (the game's clock is fixed).
       _emscripten_set_main_loop_timing(0 /* EM_TIMING_SETTIMEOUT */, 0);
     }
+    if (firstCallback) mark('first-callback');
     firstCallback = false;
     status.frames = (status.frames || 0) + 1;
     // A test holds the game after a frame of its choice, acts on the page, and resumes it.
@@ -112,7 +116,11 @@
   let lastChange = 0;
   Module.fwFrameEnd = () => {
     const now = performance.now();
-    if (!status.firstFrame) status.firstFrame = now;
+    if (!status.firstFrame) {
+      status.firstFrame = now;
+      mark('first-frame');
+      if (window.fernwickKeepOffline) setTimeout(window.fernwickKeepOffline, 0);
+    }
     status.frameTimes.push(now - frameStart);
     if (backHeld && --backHeld === 0) Module._fw_web_back(0);
     if (status.frameTimes.length > 4096) status.frameTimes.shift();
@@ -173,7 +181,11 @@
     window.addEventListener(type, resumeSound, { capture: true });
 
   Module.preRun = Module.preRun || [];
+  // The runtime starts once the module is instantiated. (emscripten runs these callbacks last
+  // one first: this one before the packed assets are copied in, the one put first after it.)
+  Module.preRun.unshift(() => mark('assets'));
   Module.preRun.push(() => {
+    mark('instantiated');
     if (test.input) FS.writeFile('/tmp/input.txt', String(test.input));
     FS.mkdir(DATA);
     FS.mount(IDBFS, {}, DATA);
@@ -190,6 +202,7 @@
         status.changes++;
       });
       watchDataFolder();
+      mark('data-folder');
       removeRunDependency('fernwick-data');
     });
     // The browser's counterpart of the data-folder lock: a second tab of the same site says that
@@ -201,6 +214,7 @@
         status.elsewhere = false;
         const el = document.getElementById('elsewhere');
         if (el) el.hidden = true;
+        mark('lock');
         removeRunDependency('fernwick-lock');
         return new Promise(() => {});  // held as long as the page lives
       };
@@ -214,4 +228,11 @@
     }
     watchBackButton();
   });
+  const ready = Module.onRuntimeInitialized;
+  Module.onRuntimeInitialized = () => {
+    mark('main');
+    if (ready) ready();
+  };
+  Module.postRun = Module.postRun || [];
+  Module.postRun.push(() => mark('main-returned'));
 })();
