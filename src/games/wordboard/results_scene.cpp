@@ -182,7 +182,7 @@ void buildResultsScene(engine::Engine& e) {
   shell::addAudioManager(e, "AudioManager", "");
 
   // Told under the totals when the play could not be credited (the record is as it was).
-  earnings.thongbaoloi = &notCreditedNotice(e, ui, {0, -630, 0}, {960, 130});
+  earnings.thongbaoloi = &notCreditedNotice(e, ui, {0, -600, 0}, {960, 130});
 
   // Above the ways on: whether the play's credit has been saved.
   saveLine(e, ui, {0, -700, 0});

@@ -176,7 +176,8 @@ TEST(Results, TheTotalsAreOnTheKitsPillsAndNoPieceCoversAnother) {
                                        "tongtienPill",
                                        "ChoiLai",
                                        "ThoatGame",
-                                       "Home"};
+                                       "Home",
+                                       "trangthailuu"};  // the line that tells the credit is saved
     pieces.push_back(c.creditFails ? "thongbaoloi" : "luottruoc");
     struct Box {
       std::string name;
