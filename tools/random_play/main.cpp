@@ -4,7 +4,7 @@
 // measured again:
 //
 //   xvfb-run -a build/tools/random_play [--seconds N] [--seed N] [--every FRAMES] [--report SECONDS]
-//                                      [--data-dir DIR] [--window WxH]
+//                                      [--data-dir DIR] [--window WxH] [--trace MB]
 //
 // Every FRAMES frames (default 12) it taps a random point of the screen that something takes
 // presses at (the controls that quit the game excepted), and now and then types a few letters or
@@ -13,7 +13,12 @@
 // and options play the same taps. The data folder is a fresh temporary one with 200 coins unless
 // one is given; URLs and shared pictures are handed to "true", so nothing else opens.
 //
-// Output: one line per report, "t=SECONDS rss=MB scene=NAME", then "peak=MB taps=N".
+// Output: one line per report, "t=SECONDS rss=MB scene=NAME", then "peak=MB hwm=MB taps=N", where
+// peak is the largest resident set seen at a report and hwm the kernel's high-water mark (VmHWM),
+// which also counts the short peaks between reports. With --trace MB, every frame that raises the
+// high-water mark by at least MB since the last such line prints "hwm t=SECONDS frame=N hwm=MB
+// rss=MB scene=NAME" (the scene drawn on that frame), and every change of scene prints "scene
+// t=SECONDS hwm=MB rss=MB NAME", which shows the scene changes that make the peaks.
 
 #include <sys/resource.h>
 #if defined(__GLIBC__)
@@ -49,6 +54,7 @@ struct Options {
   double report = 10;
   std::string dataDir;
   int width = 0, height = 0;
+  double trace = 0;  // MB; 0: no trace
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -64,6 +70,8 @@ bool parse(int argc, char** argv, Options& o) {
       o.every = std::max(1, std::stoi(v));
     else if (a == "--report")
       o.report = std::stod(v);
+    else if (a == "--trace")
+      o.trace = std::stod(v);
     else if (a == "--data-dir")
       o.dataDir = v;
     else if (a == "--window") {
@@ -74,14 +82,18 @@ bool parse(int argc, char** argv, Options& o) {
   return o.seconds > 0 && o.report > 0;
 }
 
-// Resident memory in MB (10^6 bytes), as the issue's figures count it.
-double residentMb() {
+// A line of /proc/self/status in MB (10^6 bytes), as the issue's figures count it: "VmRSS" is
+// the resident memory now, "VmHWM" its high-water mark.
+double statusMb(const char* field) {
   std::ifstream status("/proc/self/status");
+  const std::string prefix = std::string(field) + ":";
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) * 1024 / 1e6;
+    if (line.rfind(prefix, 0) == 0) return std::stod(line.substr(prefix.size())) * 1024 / 1e6;
   return 0;
 }
+
+double residentMb() { return statusMb("VmRSS"); }
 
 // The heap as glibc sees it: in use, free but kept, and in blocks of their own, in MB.
 std::string heapText() {
@@ -116,7 +128,7 @@ int main(int argc, char** argv) {
   Options o;
   if (!parse(argc, argv, o)) {
     std::cerr << "usage: random_play [--seconds N] [--seed N] [--every FRAMES] [--report SECONDS] "
-                 "[--data-dir DIR] [--window WxH]\n";
+                 "[--data-dir DIR] [--window WxH] [--trace MB]\n";
     return 2;
   }
   // The game's own memory settings (see main() of the game).
@@ -164,7 +176,8 @@ int main(int argc, char** argv) {
   const long frames = static_cast<long>(o.seconds / frame + 0.5);
   const long reportEvery = std::max(1L, static_cast<long>(o.report / frame + 0.5));
   long taps = 0;
-  double peak = 0;
+  double peak = 0, traced = 0;
+  std::string lastScene;
   const bool ok = app::runInWindow([&] {
     for (long f = 1; f <= frames; ++f) {
       if (f % o.every == 0) {
@@ -184,6 +197,19 @@ int main(int argc, char** argv) {
         if (chance(0.03)) e.queueKey("backspace");
       }
       if (!e.step()) break;
+      if (o.trace > 0) {
+        if (const std::string& scene = e.activeScene()->name(); scene != lastScene) {
+          lastScene = scene;
+          std::printf("scene t=%.2f hwm=%.1f rss=%.1f %s\n", f * frame, statusMb("VmHWM"), residentMb(),
+                      scene.c_str());
+        }
+        if (const double hwm = statusMb("VmHWM"); hwm >= traced + o.trace) {
+          traced = hwm;
+          std::printf("hwm t=%.2f frame=%ld hwm=%.1f rss=%.1f scene=%s\n", f * frame, f, hwm, residentMb(),
+                      e.activeScene()->name().c_str());
+          std::fflush(stdout);
+        }
+      }
       if (f % reportEvery == 0) {
         const double rss = residentMb();
         peak = std::max(peak, rss);
@@ -195,7 +221,7 @@ int main(int argc, char** argv) {
   });
   if (!ok) return 1;
   peak = std::max(peak, residentMb());
-  std::printf("peak=%.1f taps=%ld\n", peak, taps);
+  std::printf("peak=%.1f hwm=%.1f taps=%ld\n", peak, statusMb("VmHWM"), taps);
   if (freshData) {
     std::error_code ec;
     fs::remove_all(o.dataDir, ec);

@@ -473,13 +473,14 @@ std::optional<TextRequest> Painter::textRequest(const DrawItem& item, const Lett
   const float boxW = boxed ? std::min(item.w * box.scale, kMaxExtent) : 0;
   const int wrap = boxed ? std::max(1, static_cast<int>(std::ceil(boxW))) : 0;
   const TextColor colour{channel(item.color.r), channel(item.color.g), channel(item.color.b)};
-  return TextRequest{item.text, item.bold, px, wrap, item.halign, colour};
+  const float pxExact = std::min(item.fontPx * box.scale, float(TextCache::kMaxPixelSize));
+  return TextRequest{item.text, item.bold, px, wrap, item.halign, colour, pxExact, boxW};
 }
 
 std::optional<TextTexture> Painter::textFor(const DrawItem& item, const Letterbox& box) {
   const auto r = textRequest(item, box);
   if (!r) return std::nullopt;
-  return texts_.get(r->text, r->bold, r->pixelSize, r->wrapWidth, r->align, r->color);
+  return texts_.get(*r);
 }
 
 void Painter::drawText(const DrawItem& item, const Letterbox& box) {
@@ -491,7 +492,7 @@ void Painter::drawText(const DrawItem& item, const Letterbox& box) {
 
   // Place the text in its box (or centred on the point), then turn it about the box centre.
   const float cx = box.pixelX(item.cx), cy = box.pixelY(item.cy);
-  const float tw = static_cast<float>(t->width), th = static_cast<float>(t->height);
+  const float tw = t->width * t->scale, th = t->height * t->scale;
   float x = cx - tw / 2, y = cy - th / 2;
   if (boxed) {
     if (item.halign == HAlign::Left) x = cx - boxW / 2;

@@ -98,17 +98,34 @@ void SpriteCache::clear() {
   placeholder_ = nullptr;
 }
 
+namespace {
+// What was let go goes back to the system, which the C library would otherwise keep for later.
+void trimAfter(std::size_t freed) {
+#if defined(__GLIBC__)
+  if (freed >= SpriteCache::kTrimBytes) malloc_trim(0);
+#else
+  (void)freed;
+#endif
+}
+}  // namespace
+
 void SpriteCache::endFrame() {
   ++frame_;
   const std::size_t before = textures_.cost();
-  textures_.dropOldestWhile([this](const SpriteTexture& t, std::size_t bytes) {
-    return bytes > kKeepBytes && frame_ - t.lastUsed > kKeepFrames;
+  textures_.dropStale([this](const SpriteTexture& t, std::size_t bytes) {
+    return bytes > kKeepBytes && frame_ - t.lastUsed > (t.animated ? kKeepAnimatedFrames : kKeepFrames);
   });
-  // A screen left behind has just let go of its pictures, and its objects went before them:
-  // what they used goes back to the system, which the C library would otherwise keep for later.
-#if defined(__GLIBC__)
-  if (before - textures_.cost() >= kTrimBytes) malloc_trim(0);
-#endif
+  // A screen left behind has just let go of its pictures, and its objects went before them.
+  trimAfter(before - textures_.cost());
+}
+
+void SpriteCache::letGoOfOthers() {
+  const std::size_t before = textures_.cost();
+  // The frame's own pictures were just used, so they are the newest: the oldest go first.
+  textures_.dropOldestWhile([this](const SpriteTexture& t, std::size_t bytes) {
+    return bytes > kKeepBytes && t.lastUsed < frame_;
+  });
+  trimAfter(before - textures_.cost());
 }
 
 int SpriteCache::rasterSize(float pixels, int max) {
@@ -124,17 +141,33 @@ SpriteCache::Key SpriteCache::keyFor(const std::string& name, float pixelWidth, 
   key.height = rasterSize(pixelHeight, maxTextureSize_);
   Sizing& sizing = sizing_[name];
   if (frame_ > sizing.animatedUntil) {
-    if (textures_.find(key)) return key;
+    const bool hit = textures_.find(key) != nullptr;
+    if (hit) {
+      sizing.restWidth = key.width;
+      sizing.restHeight = key.height;
+      return key;
+    }
     // A new screen asks for all its sizes at once; a picture that is missed again on a later
     // frame is being scaled as it is drawn.
     const bool again = frame_ != sizing.lastMiss && frame_ - sizing.lastMiss <= kKeepFrames;
     sizing.lastMiss = frame_;
-    if (!again) return key;
+    if (!again) {
+      sizing.restWidth = key.width;
+      sizing.restHeight = key.height;
+      return key;
+    }
     sizing.animatedUntil = frame_ + kAnimatedFrames;
   }
-  // The next of the sizes 4 px x 2^(k/4), k = 0, 1, ...: a few steps cover a whole animation.
   const float longer = std::max(pixelWidth, pixelHeight);
   if (!(longer > kSizeStep) || longer >= static_cast<float>(maxTextureSize_)) return key;
+  // Its texture at rest, when it is within a step above the size asked for.
+  constexpr float kStep = 1.189207f;  // 2^(1/4)
+  const Key rest{name, sizing.restWidth, sizing.restHeight};
+  if (rest.width >= pixelWidth && rest.height >= pixelHeight &&
+      rest.width <= pixelWidth * kStep + kSizeStep && rest.height <= pixelHeight * kStep + kSizeStep &&
+      textures_.find(rest))
+    return rest;
+  // The next of the sizes 4 px x 2^(k/4), k = 0, 1, ...: a few steps cover a whole animation.
   const float step = kSizeStep * std::exp2(std::ceil(4 * std::log2(longer / kSizeStep)) / 4);
   const float scale = step / longer;
   key.width = rasterSize(pixelWidth * scale, maxTextureSize_);
@@ -190,6 +223,7 @@ struct SpriteCache::Pending {
   std::vector<Raster> rasters;
   JobQueue queue;
   int helpers = 0;
+  bool reserve = false;              // the helpers ready the textures' memory (the first frame's only)
   SDL_Thread* lead = nullptr;        // the first helper, which starts and waits for the others
   std::vector<SDL_Thread*> threads;  // the others (the lead's own)
 };
@@ -204,13 +238,21 @@ void SpriteCache::prefetch(const std::vector<SpriteRequest>& requests,
 void SpriteCache::startPrefetch(const std::vector<SpriteRequest>& requests) {
   finishPrefetch();
   auto p = std::make_unique<Pending>();
+  std::size_t missing = 0;  // bytes of the new pictures (SVG ones: others are of unknown size)
   for (const SpriteRequest& r : requests) {
     if (failed_.count(r.name)) continue;
     Key key = keyFor(r.name, r.pixelWidth, r.pixelHeight);
-    if (textures_.find(key) || std::find(p->keys.begin(), p->keys.end(), key) != p->keys.end()) continue;
+    if (SpriteTexture* hit = textures_.find(key)) {
+      hit->lastUsed = frame_;
+      continue;
+    }
+    if (std::find(p->keys.begin(), p->keys.end(), key) != p->keys.end()) continue;
+    missing += static_cast<std::size_t>(key.width) * key.height * 4;
     p->keys.push_back(std::move(key));
   }
   if (p->keys.empty()) return;
+  // A new screen: the last one's pictures go before its own are made, not some frames after.
+  if (missing >= kNewScreenBytes) letGoOfOthers();
   // Rasterizing (or reading the raster cache) is the slow part of a new screen and needs no
   // renderer: spread it over cores while this thread does the renderer's part.
   p->rasters.resize(p->keys.size());
@@ -224,6 +266,7 @@ void SpriteCache::startPrefetch(const std::vector<SpriteRequest>& requests) {
   int jobs = 0;  // at most: a large picture that is not in the raster cache is cut into bands
   for (const Key& k : p->keys) jobs += static_cast<long>(k.width) * k.height >= kBandedPixels ? kBands : 1;
   p->helpers = std::min({SDL_GetCPUCount() - 1, kMaxHelpers, jobs});
+  p->reserve = useReserve_ && frame_ == 0;
   auto lead = [](void* pending) {
     auto* q = static_cast<Pending*>(pending);
     auto work = [](void* queue) {
@@ -234,6 +277,7 @@ void SpriteCache::startPrefetch(const std::vector<SpriteRequest>& requests) {
       if (SDL_Thread* t = SDL_CreateThread(work, "fw-raster", &q->queue)) q->threads.push_back(t);
     q->queue.work();
     for (SDL_Thread* t : q->threads) SDL_WaitThread(t, nullptr);
+    if (!q->reserve) return 0;
     // Every picture is there: ready the memory their textures will take (texture_memory.h).
     std::size_t bytes = 0;
     for (const Raster& r : q->rasters) {
@@ -252,7 +296,7 @@ void SpriteCache::finishPrefetch(bool keep) {
   const std::unique_ptr<Pending> p = std::move(pending_);
   p->queue.work();
   if (p->lead) SDL_WaitThread(p->lead, nullptr);  // it waits for the helpers it started
-  texture_memory::serve(keep && useReserve_);
+  texture_memory::serve(keep && p->reserve);
   if (keep)
     for (std::size_t i = 0; i < p->keys.size(); ++i) store(p->keys[i], std::move(p->rasters[i]));
   texture_memory::serve(false);
@@ -385,6 +429,9 @@ SpriteTexture SpriteCache::store(const Key& key, Raster raster) {
   }
   SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
   out.lastUsed = frame_;
+  const auto sizing = sizing_.find(key.name);
+  out.animated = sizing != sizing_.end() && frame_ <= sizing->second.animatedUntil;
+  ++made_;
   return textures_.insert(key, out, static_cast<std::size_t>(out.width) * out.height * 4);
 }
 

@@ -6,6 +6,7 @@
 // A picture that cannot be loaded is logged once and drawn as a checked placeholder.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ struct SpriteTexture {
   bool opaque = false;       // every pixel has full alpha: can be copied without blending
   bool placeholder = false;  // the picture could not be loaded
   long lastUsed = 0;         // the frame that last asked for it
+  bool animated = false;     // made for a step of an animation (see kKeepAnimatedFrames)
 };
 
 class SpriteCache {
@@ -46,8 +48,16 @@ class SpriteCache {
   static constexpr long kKeepFrames = 30;
   // How long a picture scaled by an animation is made in steps of its size (see keyFor).
   static constexpr long kAnimatedFrames = 120;
+  // The steps of an animation are kept this many frames past the budget: a pop played again at
+  // every right answer finds its textures made, instead of rasterizing all its steps again.
+  static constexpr long kKeepAnimatedFrames = 600;
   // When at least this much is let go at once, the freed memory is handed back to the system.
   static constexpr std::size_t kTrimBytes = 1u << 20;
+  // A frame that needs at least this many bytes of new pictures shows a new screen (or a large
+  // panel): before they are made, the pictures that this frame does not draw are let go down to
+  // kKeepBytes at once, without waiting kKeepFrames. Otherwise a quick run through several
+  // screens would hold all of their pictures at the same time.
+  static constexpr std::size_t kNewScreenBytes = 1u << 20;
 
   // rasterCacheFolder: where rasterized pictures are kept between runs; empty: nowhere.
   // `renderer` may be null until setRenderer(): pictures can be made before there is a window.
@@ -69,8 +79,10 @@ class SpriteCache {
   void startPrefetch(const std::vector<SpriteRequest>& requests);
   void finishPrefetch(bool keep = true);
   void setRenderer(SDL_Renderer* renderer);
-  // Whether textures are plain memory (the software renderer), which a prefetch then readies
-  // on a helper thread (texture_memory.h) before they are made.
+  // Whether textures are plain memory (the software renderer), which the first frame's prefetch
+  // then readies on a helper thread (texture_memory.h) before they are made. Later screens do
+  // without: a reserve is as large as the pictures it is made for, which are in memory meanwhile,
+  // so it would double what a new screen costs at its peak.
   void setTexturesInMemory(bool inMemory) { useReserve_ = inMemory; }
   // Forgets every texture (after the renderer lost them); failures stay remembered.
   void clear();
@@ -78,6 +90,8 @@ class SpriteCache {
   void endFrame();
   std::size_t count() const { return textures_.size(); }
   std::size_t bytes() const { return textures_.cost(); }
+  // Textures made so far (each one a picture rasterized, read or decoded).
+  std::uint64_t made() const { return made_; }
 
   // Raster size for an on-screen size: rounded up to the step, at least one step, at most `max`.
   static int rasterSize(float pixels, int max);
@@ -110,11 +124,14 @@ class SpriteCache {
   // The texture to make or use for a picture at this size. A picture that is missed on two
   // frames close together is being scaled by an animation (a pop, a pulse): for kAnimatedFrames
   // frames from then on it is made in steps of about 19 % of its size, each drawn a little scaled
-  // down, so that an animation makes a few textures instead of one per frame.
+  // down, so that an animation makes a few textures instead of one per frame. Where its texture
+  // at rest is at most that much larger than the size asked for (a page that shrinks a little as
+  // it turns), that one is drawn scaled down and nothing is made.
   Key keyFor(const std::string& name, float pixelWidth, float pixelHeight);
   struct Sizing {
     long lastMiss = -1000;
     long animatedUntil = -1;
+    int restWidth = 0, restHeight = 0;  // the raster size it had when last drawn still
   };
   // Makes `out` (from the raster cache, or rasterized and kept there). With a queue, a large
   // SVG is cut into band jobs queued there, and `out` is complete once the queue has run dry.
@@ -125,6 +142,8 @@ class SpriteCache {
   // Makes the texture (renderer thread only) and caches it; the placeholder on failure.
   SpriteTexture store(const Key& key, Raster raster);
   SpriteTexture placeholder();
+  // Lets go of the pictures that the current frame does not use, down to kKeepBytes.
+  void letGoOfOthers();
   void fail(const std::string& name, const std::string& path, const std::string& reason);
 
   SDL_Renderer* renderer_;
@@ -137,6 +156,7 @@ class SpriteCache {
   SDL_Texture* placeholder_ = nullptr;
   std::unique_ptr<Pending> pending_;  // a started prefetch
   long frame_ = 0;
+  std::uint64_t made_ = 0;
   bool useReserve_ = false;
   // What SDL allocates beside a texture's pixels in one block (alignment, a pointer) and the
   // reserve's block header, with room to spare.

@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "engine/log.h"
 #include "engine/sdl/ttf_library.h"
@@ -109,16 +111,72 @@ void TextCache::endFrame() {
   texts_.dropOldestWhile([this](const TextTexture& t, std::size_t bytes) {
     return bytes > kKeepBytes && frame_ - t.lastUsed > kKeepFrames;
   });
+  // Texts come and go (a counter makes a new one at every step): forget those long not missed.
+  if (frame_ % kAnimatedFrames == 0)
+    for (auto it = sizing_.begin(); it != sizing_.end();)
+      it = frame_ - std::max(it->second.lastMiss, it->second.animatedUntil) > kAnimatedFrames
+               ? sizing_.erase(it)
+               : std::next(it);
+}
+
+TextCache::Key TextCache::sizeless(Key key) {
+  key.pixelSize = 0;
+  key.wrapWidth = 0;
+  return key;
+}
+
+TextCache::Key TextCache::stepped(const TextRequest& r, float& scale) {
+  Key out{r.text, r.pixelSize, r.wrapWidth, r.bold, r.align, r.color};
+  scale = 1;
+  if (r.pixelSize <= 4 || r.pixelSize >= kMaxPixelSize) return out;
+  const double px = r.exactPixelSize > 0 ? r.exactPixelSize : r.pixelSize;
+  const double ladder = 4 * std::exp2(std::ceil(4 * std::log2(px / 4) - 1e-6) / 4);
+  const int step = std::clamp(static_cast<int>(std::ceil(ladder - 1e-3)), r.pixelSize, kMaxPixelSize);
+  out.pixelSize = step;
+  // The lines break where they would at the asked size: the box grows with the text, by the
+  // same share on every frame.
+  if (r.wrapWidth > 0) {
+    const double wrap = r.exactWrapWidth > 0 ? r.exactWrapWidth : r.wrapWidth;
+    out.wrapWidth = std::max(1, static_cast<int>(std::ceil(step * wrap / px - 1e-3)));
+  }
+  scale = static_cast<float>(std::min(1.0, px / step));
+  return out;
 }
 
 std::optional<TextTexture> TextCache::get(const std::string& text, bool bold, int pixelSize, int wrapWidth,
                                           HAlign align, TextColor color) {
-  Key key{text, pixelSize, wrapWidth, bold, align, color};
+  return get(TextRequest{text, bold, pixelSize, wrapWidth, align, color});
+}
+
+std::optional<TextTexture> TextCache::get(const TextRequest& r) {
+  Key key{r.text, r.pixelSize, r.wrapWidth, r.bold, r.align, r.color};
   if (auto* hit = texts_.find(key)) {
     hit->lastUsed = frame_;
     return *hit;
   }
-  return store(key, renderSurface(text, bold, pixelSize, wrapWidth, align, color));
+  Sizing& sizing = sizing_[sizeless(key)];
+  if (frame_ > sizing.animatedUntil) {
+    // A new screen asks for all its texts at once; a text missed again on a later frame is being
+    // scaled as it is drawn.
+    const bool again = frame_ != sizing.lastMiss && frame_ - sizing.lastMiss <= kKeepFrames;
+    sizing.lastMiss = frame_;
+    if (!again) return store(key, renderSurface(r.text, r.bold, r.pixelSize, r.wrapWidth, r.align, r.color));
+    sizing.animatedUntil = frame_ + kAnimatedFrames;
+  }
+  float scale = 1;
+  const Key made = stepped(r, scale);
+  std::optional<TextTexture> out;
+  if (auto* hit = texts_.find(made)) {
+    hit->lastUsed = frame_;
+    out = *hit;
+  } else {
+    out = store(made, renderSurface(r.text, r.bold, made.pixelSize, made.wrapWidth, r.align, r.color));
+  }
+  if (out && scale < 1) {
+    out->scale = scale;
+    SDL_SetTextureScaleMode(out->texture, SDL_ScaleModeLinear);
+  }
+  return out;
 }
 
 std::optional<TextTexture> TextCache::store(const Key& key, SDL_Surface* s) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backend.h"
@@ -34,6 +35,9 @@ struct TextTexture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
   long lastUsed = 0;  // the frame that last asked for it
+  // The share of its size that the texture is drawn at: below 1 for a text that an animation
+  // scales, which is made at the next of a few sizes and drawn a little smaller (see get()).
+  float scale = 1;
 };
 
 // One text as TextCache::get() takes it.
@@ -43,6 +47,9 @@ struct TextRequest {
   int pixelSize = 0, wrapWidth = 0;
   HAlign align = HAlign::Center;
   TextColor color;
+  // The font size and the wrap width before they were rounded (0: pixelSize and wrapWidth): a
+  // text scaled by an animation is drawn at this size, and keeps their ratio from frame to frame.
+  float exactPixelSize = 0, exactWrapWidth = 0;
 };
 
 // What a tab is drawn as.
@@ -61,6 +68,8 @@ class TextCache {
   // Past this many bytes, texts that no frame asked for in kKeepFrames frames are let go.
   static constexpr std::size_t kKeepBytes = 2u << 20;
   static constexpr long kKeepFrames = 30;
+  // How long a text scaled by an animation is made in steps of its size (see get()).
+  static constexpr long kAnimatedFrames = 120;
 
   // `renderer` may be null until setRenderer(): texts can be made before there is a window.
   TextCache(SDL_Renderer* renderer, FontFiles files);
@@ -72,6 +81,12 @@ class TextCache {
 
   // Text at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks), its lines
   // aligned by `align`. Empty when there is nothing to draw or the font cannot be opened.
+  // A text that is missed at another size on two frames close together is being scaled by an
+  // animation (a pop, a page that turns): for kAnimatedFrames frames from then on, sizes that
+  // are not cached are made at the next of the pixel sizes 4 x 2^(k/4), k = 0, 1, ..., and the
+  // result's `scale` says how much smaller to draw it, so that an animation makes a few
+  // textures (and opens a few font sizes) instead of one per frame.
+  std::optional<TextTexture> get(const TextRequest& request);
   std::optional<TextTexture> get(const std::string& text, bool bold, int pixelSize, int wrapWidth,
                                  HAlign align, TextColor color = {});
   // The same as a surface (the caller frees it); for callers that want the pixels.
@@ -102,6 +117,16 @@ class TextCache {
     std::size_t operator()(const Key& k) const;
   };
 
+  // Per text (its key without size and wrap): when it was last missed, and until when it is
+  // taken to be scaled by an animation.
+  struct Sizing {
+    long lastMiss = -1000;
+    long animatedUntil = -1;
+  };
+  static Key sizeless(Key key);
+  // The key to make for a missed `key` of a text that is being scaled, and the share to draw it at.
+  static Key stepped(const TextRequest& request, float& scale);
+
   _TTF_Font* font(bool bold, int pixelSize);
   std::optional<TextTexture> store(const Key& key, SDL_Surface* surface);
 
@@ -120,6 +145,7 @@ class TextCache {
   bool regularFailed_ = false, boldFailed_ = false;
   LruCache<int, _TTF_Font*> fonts_;
   LruCache<Key, TextTexture, KeyHash> texts_;
+  std::unordered_map<Key, Sizing, KeyHash> sizing_;
   std::unique_ptr<Preparing> preparing_;
   SDL_Thread* preparer_ = nullptr;
   long frame_ = 0;

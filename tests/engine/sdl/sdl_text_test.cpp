@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "engine/sdl/text_cache.h"
@@ -180,3 +181,58 @@ TEST(LineBreaks, CarriageReturnsBecomeLineFeeds) {
 }
 
 }  // namespace
+
+namespace scaled {
+
+using engine::sdl::TextCache;
+
+// A caption on a page that turns: its size shrinks a little on every frame. It makes a few
+// textures, drawn a little smaller, that break their lines where the text at rest does, instead
+// of one texture (and one open font size) per frame.
+TEST(TextCacheAnimation, ATextScaledByAnAnimationMakesAFewTextures) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(target, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    TextCache cache(renderer, engine::sdl::FontFiles::find(""));
+    const std::string caption = "Mỗi hạt giống là một từ mới, và mỗi ngày Lan gieo thêm một từ.";
+    const float restPx = 44, restWrap = 420;
+    const auto atRest = cache.get(caption, false, 44, 420, HAlign::Center);
+    ASSERT_TRUE(atRest);
+    cache.endFrame();
+    std::size_t textures = 1;
+    std::size_t before = cache.bytes();
+    int frames = 0;
+    for (float s = 0.99f; s >= 0.6f; s -= 0.01f, ++frames) {
+      const float px = restPx * s, wrap = restWrap * s;
+      const auto t = cache.get({caption,
+                                false,
+                                static_cast<int>(std::lround(px)),
+                                static_cast<int>(std::ceil(wrap)),
+                                HAlign::Center,
+                                {},
+                                px,
+                                wrap});
+      ASSERT_TRUE(t);
+      if (cache.bytes() != before) ++textures;
+      before = cache.bytes();
+      EXPECT_LE(t->scale, 1.0f);
+      // Drawn at about the asked size, with the lines of the text at rest.
+      EXPECT_NEAR(t->height * t->scale, atRest->height * s, atRest->height * 0.12f) << "scale " << s;
+      EXPECT_LE(t->width * t->scale, wrap + 2) << "scale " << s;
+      cache.endFrame();
+    }
+    EXPECT_GT(frames, 35);
+    EXPECT_LE(textures, 6u);
+    // At rest again, once the animation is over: its own size, sharp.
+    for (long i = 0; i <= TextCache::kAnimatedFrames + 1; ++i) cache.endFrame();
+    const auto still = cache.get(caption, false, 30, 287, HAlign::Center);
+    ASSERT_TRUE(still);
+    EXPECT_EQ(still->scale, 1.0f);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+}  // namespace scaled
