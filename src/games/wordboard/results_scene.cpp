@@ -106,9 +106,10 @@ void buildResultsScene(engine::Engine& e) {
   kq.lose = lost.picture;
   kq.anilose = lost.animation;
 
+  // The play's earnings, one row each.
   auto& card =
       image(e, &ui,
-            {.name = "Earnings", .sprite = "images/panel.svg", .position = {0, -170, 0}, .size = {960, 660}})
+            {.name = "Earnings", .sprite = "images/panel.svg", .position = {0, -80, 0}, .size = {960, 460}})
           .gameObject();
   struct Row {
     const char* caption;
@@ -120,15 +121,13 @@ void buildResultsScene(engine::Engine& e) {
       {"Điểm lượt này", "images/star.svg", &earnings.diemchoi, "diemchoi"},
       {"Xu lượt này", "images/coin.svg", &earnings.tienchoi, "tienchoi"},
       {"Xu thưởng vật phẩm", "images/item_x2.svg", &earnings.tienbonus, "tienbonus"},
-      {"Tổng điểm", "images/tick.svg", &earnings.tongdiem, "tongdiem"},
-      {"Tổng xu", "images/coin.svg", &earnings.tongtien, "tongtien"},
-      {"Cấp độ", "images/star.svg", &earnings.cap, "cap"},
   };
-  const RowsDef layout{.top = 290, .bottom = -290, .rowHeight = 96, .minRowHeight = 56, .x = 0};
+  const RowsDef layout{.top = 174, .bottom = -174, .rowHeight = 116, .minRowHeight = 56, .x = 0};
   const int count = static_cast<int>(std::size(rows));
   for (int i = 0; i < count; ++i) {
     const Vec3 at = rowAt(layout, i, count);
     const float h = rowHeightFor(layout, count) - 12;
+    const float icon = std::min(72.0f, h - 14);
     auto& back = image(e, &card,
                        {.name = std::string(rows[i].name) + "Row",
                         .sprite = "",
@@ -136,8 +135,7 @@ void buildResultsScene(engine::Engine& e) {
                         .size = {860, h},
                         .tint = palette::rowTint})
                      .gameObject();
-    image(e, &back,
-          {.name = "Icon", .sprite = rows[i].icon, .position = {-380, 0, 0}, .size = {h - 14, h - 14}});
+    image(e, &back, {.name = "Icon", .sprite = rows[i].icon, .position = {-380, 0, 0}, .size = {icon, icon}});
     label(e, &back,
           {.name = "Caption",
            .text = rows[i].caption,
@@ -158,12 +156,23 @@ void buildResultsScene(engine::Engine& e) {
                              .halign = engine::HAlign::Right});
   }
 
+  // The player's totals after the credit, on the pills of the other games' results.
+  auto& totals = e.createObject("tongket", &ui);
+  totals.transform().setLocalPosition({0, -420, 0});
+  earnings.cap = &totalPill(
+      e, totals, {.name = "cap", .caption = "Cấp độ", .icon = "images/star.svg", .position = {-345, 0, 0}});
+  earnings.tongdiem =
+      &totalPill(e, totals, {.name = "tongdiem", .caption = "Tổng điểm", .icon = "images/tick.svg"});
+  earnings.tongtien = &totalPill(
+      e, totals,
+      {.name = "tongtien", .caption = "Tổng xu", .icon = "images/coin.svg", .position = {345, 0, 0}});
+
   // Between the outcome's caption and the card: how many of the credited pairs were found on
   // earlier boards.
   earnings.luottruoc = &label(e, &ui,
                               {.name = "luottruoc",
                                .text = "",
-                               .position = {0, 196, 0},
+                               .position = {0, 186, 0},
                                .size = {900, 56},
                                .fontSize = 36,
                                .color = palette::ink});
@@ -172,7 +181,7 @@ void buildResultsScene(engine::Engine& e) {
   // Started after KQ, so that the outcome's sound, shown by KQ, gets the player's volume too.
   shell::addAudioManager(e, "AudioManager", "");
 
-  // Told under the card when the play could not be credited (the record is as it was).
+  // Told under the totals when the play could not be credited (the record is as it was).
   earnings.thongbaoloi = &notCreditedNotice(e, ui, {0, -600, 0}, {960, 130});
 
   // Above the ways on: whether the play's credit has been saved.

@@ -143,6 +143,65 @@ TEST(Results, APlayThatCannotBeCreditedLeavesTheRecordAndSaysSo) {
   }
 }
 
+TEST(Results, TheTotalsAreOnTheKitsPillsAndNoPieceCoversAnother) {
+  // The totals were rows of the earnings card; they are on the pills of the other games' results,
+  // between the card and the notice, with every piece of the screen clear of the others.
+  struct Case {
+    const char* name;
+    int found, credited;
+    bool creditFails;
+  };
+  const Case cases[] = {{"ten pairs, three of them from a board left before", 10, 13, false},
+                        {"three pairs that cannot be credited", 3, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SceneHarness h;
+    addData::count = c.found;
+    addData::diemkn = c.credited;
+    if (c.creditFails)
+      storage::FileTransaction::setStepHook([](int) { throw std::runtime_error("no space left on device"); });
+    ASSERT_TRUE(h.load(std::string(scenes::KQ)));
+    h.step();
+    storage::FileTransaction::setStepHook(nullptr);
+    for (const char* total : {"cap", "tongdiem", "tongtien"}) {
+      const engine::GameObject* value = h.find(total);
+      ASSERT_NE(value, nullptr) << total;
+      ASSERT_NE(value->parent(), nullptr);
+      EXPECT_EQ(value->parent()->name(), std::string(total) + "Pill");
+    }
+    std::vector<std::string> pieces = {c.found > 9 ? "Canvas/win/Caption" : "Canvas/lose/Caption",
+                                       "Earnings",
+                                       "capPill",
+                                       "tongdiemPill",
+                                       "tongtienPill",
+                                       "ChoiLai",
+                                       "ThoatGame",
+                                       "Home",
+                                       "trangthailuu"};  // the line that tells the credit is saved
+    pieces.push_back(c.creditFails ? "thongbaoloi" : "luottruoc");
+    struct Box {
+      std::string name;
+      float left, bottom, right, top;
+    };
+    std::vector<Box> boxes;
+    for (const std::string& name : pieces) {
+      const engine::GameObject* o = h.find(name);
+      ASSERT_NE(o, nullptr) << name;
+      engine::Vec3 p{};  // in the canvas's units: the local positions up to it
+      for (const engine::GameObject* at = o; at && at->name() != "Canvas"; at = at->parent())
+        p = p + at->transform().localPosition();
+      const engine::Vec2 s = o->transform().size();
+      boxes.push_back({name, p.x - s.x / 2, p.y - s.y / 2, p.x + s.x / 2, p.y + s.y / 2});
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box &a = boxes[i], &b = boxes[j];
+        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top)
+            << a.name << " and " << b.name << " overlap";
+      }
+  }
+}
+
 TEST(Results, TheOutcomeAnimationRestsAfterAFewSecondsSoTheScreenStaysStill) {
   for (const int pairs : {wordboard::kPairs, 0}) {
     SCOPED_TRACE(pairs);
