@@ -3,6 +3,7 @@
 
 #include "audio/audio_manager.h"
 #include "device/host.h"
+#include "engine/save_state.h"
 #include "games/meaning/game.h"
 #include "games/pigquiz/game.h"
 #include "games/spelling/game.h"
@@ -64,6 +65,7 @@ void resetGames() {
 }
 
 void resetProcess() {
+  engine::saveLedger().reset();
   Conn::reset();
   learning::LearningRecord::reset();
   learning::chosenSource() = {};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/save_state.h"
 
 namespace app {
 
@@ -42,6 +43,8 @@ class WebHost : public device::DesktopHost {
 
 std::unique_ptr<device::Host> makeWebHost(device::DesktopHostOptions options) {
   if (options.packageDir.empty()) options.packageDir = kPackageDir;
+  // The data folder is in memory: a change is saved once the page has copied it to IndexedDB.
+  engine::saveLedger().setDeferred(true);
   return std::make_unique<WebHost>(std::move(options));
 }
 

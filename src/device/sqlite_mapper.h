@@ -232,9 +232,10 @@ class SqlitePrepared {
   bool any(const P&... params) {
     return anyValues({mapper_detail::toValue(params)...});
   }
+  // execute() with parameters made at run time (a statement of many rows' values).
+  int executeValues(const std::vector<SqlValue>& params);
 
  private:
-  int executeValues(const std::vector<SqlValue>& params);
   bool anyValues(const std::vector<SqlValue>& params);
   int step(const std::vector<SqlValue>& params);
 

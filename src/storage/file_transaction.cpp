@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "engine/log.h"
+#include "engine/save_state.h"
 #include "storage/line_reader.h"
 #include "storage/thao_tac_file.h"
 
@@ -206,6 +207,8 @@ void FileTransaction::commit() {
     throw TransactionError("The change was not saved and was undone: " + why, true);
   }
   syncFolder(journal);
+  // The change holds: on the desktop it is saved now, in a browser once the page's copy is made.
+  engine::saveLedger().changed();
   runStep(static_cast<int>(files_.size()) + 2);
 }
 

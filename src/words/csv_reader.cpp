@@ -54,12 +54,12 @@ class Parser {
   }
 
   std::string plainField() {
-    std::string field;
+    const std::size_t from = pos_;
     while (pos_ < text_.size() && text_[pos_] != ',' && !atLineBreak()) {
       if (text_[pos_] == '"') throw CsvError(CsvError::Problem::QuoteInField, line_);
-      field += text_[pos_++];
+      ++pos_;
     }
-    return field;
+    return std::string(text_.substr(from, pos_ - from));
   }
 
   std::string quotedField() {

@@ -43,6 +43,10 @@ bool isBlank(utf8proc_int32_t cp) {
 
 // Decodes one code point of valid UTF-8 at `at`; returns its length in bytes.
 std::size_t decodeAt(std::string_view text, std::size_t at, utf8proc_int32_t& cp) {
+  if (static_cast<unsigned char>(text[at]) < 0x80) {
+    cp = static_cast<unsigned char>(text[at]);
+    return 1;
+  }
   const auto n = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()) + at,
                                   static_cast<utf8proc_ssize_t>(text.size() - at), &cp);
   return n > 0 ? static_cast<std::size_t>(n) : 1;
@@ -72,22 +76,27 @@ std::string mapped(std::string_view text, int options) {
   return std::string(reinterpret_cast<const char*>(out), static_cast<std::size_t>(length));
 }
 
-// Drops spaces and invisible marks from both ends: nobody can see, type or spell them.
-std::string trimmedBlanks(std::string_view text) {
+// Drops spaces and invisible marks from both ends of valid UTF-8 `text`: nobody can see, type or
+// spell them.
+void trimBlanks(std::string& text) {
   std::size_t begin = 0;
-  std::size_t end = begin;
-  bool seenText = false;
-  for (std::size_t at = 0; at < text.size();) {
+  while (begin < text.size()) {
     utf8proc_int32_t cp = 0;
-    const auto n = decodeAt(text, at, cp);
-    if (!isBlank(cp)) {
-      if (!seenText) begin = at;
-      seenText = true;
-      end = at + n;
-    }
-    at += n;
+    const auto n = decodeAt(text, begin, cp);
+    if (!isBlank(cp)) break;
+    begin += n;
   }
-  return seenText ? std::string(text.substr(begin, end - begin)) : std::string();
+  std::size_t end = text.size();
+  while (end > begin) {
+    std::size_t start = end - 1;
+    while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    utf8proc_int32_t cp = 0;
+    decodeAt(text, start, cp);
+    if (!isBlank(cp)) break;
+    end = start;
+  }
+  text.erase(end);
+  text.erase(0, begin);
 }
 
 }  // namespace
@@ -97,12 +106,16 @@ std::size_t maxLength(UserField field) {
 }
 
 std::optional<UserTextProblem> prepareUserText(std::string& text, std::string_view what, UserField kind) {
-  const std::string field(what);
+  const auto problem = [&](const std::string& why) { return UserTextProblem{std::string(what) + why}; };
   // Tabs and spaces around a field are left over from typing or a spreadsheet, not part of it.
   const auto first = text.find_first_not_of(" \t");
-  text = first == std::string::npos ? std::string()
-                                    : text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  if (!isValidUtf8(text)) return UserTextProblem{field + " không phải văn bản UTF-8 hợp lệ"};
+  if (first == std::string::npos) {
+    text.clear();
+  } else {
+    text.erase(text.find_last_not_of(" \t") + 1);
+    text.erase(0, first);
+  }
+  if (!isValidUtf8(text)) return problem(" không phải văn bản UTF-8 hợp lệ");
 
   bool visible = false;
   for (std::size_t at = 0; at < text.size();) {
@@ -110,15 +123,15 @@ std::optional<UserTextProblem> prepareUserText(std::string& text, std::string_vi
     at += decodeAt(text, at, cp);
     if (isControl(cp)) {
       const bool lineBreak = cp == '\n' || cp == '\r' || cp == 0x85 || cp == 0x2028 || cp == 0x2029;
-      return UserTextProblem{
-          field + (lineBreak ? " có chỗ xuống dòng" : " có ký tự điều khiển " + codePointName(cp)) +
-          ", không lưu được"};
+      return problem((lineBreak ? " có chỗ xuống dòng" : " có ký tự điều khiển " + codePointName(cp)) +
+                     ", không lưu được");
     }
     if (!isBlank(cp)) visible = true;
   }
-  if (!visible) return UserTextProblem{field + " bị trống hoặc chỉ có khoảng trắng"};
+  if (!visible) return problem(" bị trống hoặc chỉ có khoảng trắng");
 
-  text = trimmedBlanks(composedText(text));
+  if (!isPlainlyComposed(text)) text = composedText(text);
+  trimBlanks(text);
   std::size_t characters = 0;
   bool letter = false;
   for (std::size_t at = 0; at < text.size(); ++characters) {
@@ -127,15 +140,28 @@ std::optional<UserTextProblem> prepareUserText(std::string& text, std::string_vi
     if (isLetter(cp) || (kind == UserField::Meaning && isDigit(cp))) letter = true;
   }
   if (!letter)
-    return UserTextProblem{
-        field + (kind == UserField::Word ? " không có chữ cái nào" : " không có chữ cái hay chữ số nào")};
+    return problem(kind == UserField::Word ? " không có chữ cái nào" : " không có chữ cái hay chữ số nào");
   if (characters > maxLength(kind))
-    return UserTextProblem{field + " dài " + std::to_string(characters) + " ký tự, quá giới hạn " +
-                           std::to_string(maxLength(kind)) + " ký tự"};
+    return problem(" dài " + std::to_string(characters) + " ký tự, quá giới hạn " +
+                   std::to_string(maxLength(kind)) + " ký tự");
   return std::nullopt;
 }
 
-std::string composedText(std::string_view text) { return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE); }
+bool isPlainlyComposed(std::string_view text) {
+  // Neither range holds a code point that composing changes or that joins a neighbour.
+  for (std::size_t at = 0; at < text.size();) {
+    utf8proc_int32_t cp = 0;
+    const std::size_t n = decodeAt(text, at, cp);
+    if (cp >= 0x300 && (cp < 0x1E00 || cp > 0x1EFF)) return false;
+    at += n;
+  }
+  return true;
+}
+
+std::string composedText(std::string_view text) {
+  if (isPlainlyComposed(text)) return std::string(text);
+  return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE);
+}
 
 std::string compatibilityText(std::string_view text) {
   return mapped(text, UTF8PROC_STABLE | UTF8PROC_COMPOSE | UTF8PROC_COMPAT);

@@ -36,6 +36,12 @@ std::optional<UserTextProblem> prepareUserText(std::string& text, std::string_vi
 // Valid UTF-8 `text` composed (NFC).
 std::string composedText(std::string_view text);
 
+// Whether valid UTF-8 `text` is composed (NFC) as it stands, by a quick look that says yes only
+// for Latin text, Vietnamese included: every code point below U+0300 (where the combining marks
+// begin) or in Latin Extended Additional (U+1E00..U+1EFF). composedText() takes such text as it
+// is; "no" means only that the full mapping is needed to know.
+bool isPlainlyComposed(std::string_view text);
+
 // Valid UTF-8 `text` in compatibility form (NFKC): full-width digits and letters become the
 // plain ones, ligatures their letters; invalid UTF-8 comes back unchanged.
 std::string compatibilityText(std::string_view text);

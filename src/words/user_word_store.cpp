@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/user_word_store.h"
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "words/user_text.h"
@@ -18,6 +22,42 @@ struct Count {
   std::int64_t n = 0;
   static constexpr auto columns() { return std::tuple{device::column("n", &Count::n)}; }
 };
+
+// SQLite's page cache made large enough for the pages that adding `rows` words changes, while this
+// lives. With the default (2 MB) a large import fills the cache before its commit, and SQLite then
+// writes changed pages out in the middle of the transaction, syncing its journal first, and reads
+// them back for the next rows. Memory is taken only as pages are used.
+class LargerPageCache {
+ public:
+  LargerPageCache(device::SqliteConnection& db, std::size_t rows) : db_(db) {
+    // About 200 bytes of table and index per word, in KiB (SQLite's default is 2000 KiB).
+    const std::size_t wanted = rows / 5;
+    if (wanted <= 2048) return;
+    const auto now = db_.query<Count>("select cache_size as n from pragma_cache_size");
+    if (now.empty()) return;
+    previous_ = now.front().n;
+    db_.execute("pragma cache_size = -" + std::to_string(std::min<std::size_t>(wanted, 256 * 1024)));
+    changed_ = true;
+  }
+  ~LargerPageCache() {
+    if (!changed_) return;
+    try {
+      db_.execute("pragma cache_size = " + std::to_string(previous_));
+    } catch (const device::SqliteError&) {
+      // The cache only stays larger until the connection closes.
+    }
+  }
+  LargerPageCache(const LargerPageCache&) = delete;
+  LargerPageCache& operator=(const LargerPageCache&) = delete;
+
+ private:
+  device::SqliteConnection& db_;
+  std::int64_t previous_ = 0;
+  bool changed_ = false;
+};
+
+// Rows of one INSERT of an import: well within SQLite's limits of 500 rows and 32766 parameters.
+constexpr std::size_t kRowsPerInsert = 100;
 
 std::string composedKey(const std::string& text) { return isValidUtf8(text) ? composedText(text) : text; }
 
@@ -63,23 +103,54 @@ std::int64_t UserWordStore::add(const NewWord& word) {
 
 std::size_t UserWordStore::addAllNew(const std::vector<NewWord>& words) {
   ensureKeys();
+  const LargerPageCache cache(db_, words.size());
   device::SqliteTransaction transaction(db_);
-  std::size_t skipped = 0;
+  // The words to add: neither stored nor a repeat of an earlier word of the list.
+  std::vector<std::string> keys;
+  keys.reserve(words.size());  // `seen` points into the keys: they must not move while it lives
+  std::vector<std::size_t> fresh;
+  fresh.reserve(words.size());
   {
-    device::SqlitePrepared stored(db_, "select 1 from learnword where LEARNWORD_KEY = ? limit 1");
-    device::SqlitePrepared insert(db_, kInsert);
-    // The words inserted so far are in the index too: a repeat within the list is found there.
-    for (const auto& w : words) {
-      const std::string key = keyOfComposed(w.word, w.meaning);
-      if (stored.any(key)) {
-        ++skipped;
-        continue;
-      }
-      insert.execute(w.word, w.meaning, key);
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(words.size());
+    // An empty table (the usual first import) needs no lookup per word.
+    const bool anyStored = !db_.query<Count>("select 1 as n from learnword limit 1").empty();
+    std::optional<device::SqlitePrepared> stored;
+    if (anyStored) stored.emplace(db_, "select 1 from learnword where LEARNWORD_KEY = ? limit 1");
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      keys.push_back(keyOfComposed(words[i].word, words[i].meaning));
+      if (!seen.insert(keys.back()).second || (stored && stored->any(keys.back()))) continue;
+      fresh.push_back(i);
+    }
+  }
+  // Many rows per INSERT, in the list's order: each statement has a cost of its own beside its
+  // rows (the AUTOINCREMENT counter is read and written once per statement).
+  const auto insertSql = [](std::size_t rows) {
+    std::string sql =
+        "insert into learnword (LEARNWORD_NAME, LEARNWORD_MEAN, LEARNWORD_KEY) values (?, ?, ?)";
+    for (std::size_t r = 1; r < rows; ++r) sql += ", (?, ?, ?)";
+    return sql;
+  };
+  std::optional<device::SqlitePrepared> full;
+  std::vector<device::SqlValue> values;
+  for (std::size_t at = 0; at < fresh.size(); at += kRowsPerInsert) {
+    const std::size_t rows = std::min(kRowsPerInsert, fresh.size() - at);
+    values.clear();
+    for (std::size_t r = at; r < at + rows; ++r) {
+      const std::size_t i = fresh[r];
+      values.emplace_back(words[i].word);
+      values.emplace_back(words[i].meaning);
+      values.emplace_back(std::move(keys[i]));
+    }
+    if (rows == kRowsPerInsert) {
+      if (!full) full.emplace(db_, insertSql(rows));
+      full->executeValues(values);
+    } else {
+      device::SqlitePrepared(db_, insertSql(rows)).executeValues(values);
     }
   }
   transaction.commit();
-  return skipped;
+  return words.size() - fresh.size();
 }
 
 std::optional<LearnWord> UserWordStore::findSame(const NewWord& word) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/word_csv.h"
 
+#include <utility>
+
 #include "words/csv_reader.h"
 #include "words/user_text.h"
 #include "words/utf8_check.h"
@@ -64,13 +66,14 @@ WordCsv readWordCsv(std::string_view text) {
 
   WordCsv csv;
   csv.hasHeader = isWordCsvHeader(records.front().fields);
+  csv.words.reserve(records.size());
   for (std::size_t i = csv.hasHeader ? 1 : 0; i < records.size(); ++i) {
-    const auto& r = records[i];
+    auto& r = records[i];
     if (r.fields.size() < 2) throw WordCsvError(r.line, "thiếu cột meaning (cần hai cột: word,meaning)");
     if (r.fields.size() > 2)
       throw WordCsvError(r.line,
                          "có " + std::to_string(r.fields.size()) + " cột, cần đúng hai cột: word,meaning");
-    NewWord w{r.fields[0], r.fields[1]};
+    NewWord w{std::move(r.fields[0]), std::move(r.fields[1])};
     if (auto problem = prepareUserText(w.word, "từ (word)", UserField::Word))
       throw WordCsvError(r.line, problem->message);
     if (auto problem = prepareUserText(w.meaning, "nghĩa (meaning)", UserField::Meaning))

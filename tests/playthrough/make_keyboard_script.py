@@ -3,100 +3,21 @@
 """Writes keyboard.txt: the play-through of playthrough.txt played with the keyboard alone. Every
 input line is a key, typed text, or a "tabto"/"tablabel" line, which presses Tab (Shift+Tab, or
 Page Down and Page Up where a game takes Tab) until the focus is on that control; Enter or Space
-then presses it. Each step runs the program in a window under xvfb-run (the frame clock, seed and
-data folder of the play-through) with the script so far and dumps of the frames ahead, reads the
-screens and decides the next lines; it takes some minutes. Run it again when a screen's controls or timing
-change, then look at the new screenshots of the keyboard run.
+then presses it. Each step runs the program (on the test's data folder, seed, frame clock and
+window size: see script_maker.py) with the script so far and dumps of the frames ahead, reads the
+screens and decides the next lines. Every game is played to a results screen with every answer
+right, which the script then expects. Run it again when a screen's controls or timing change, then
+look at the new screenshots of the keyboard run.
 
-  python3 tests/playthrough/make_keyboard_script.py build/package/fernwick build/tools/fernwick-worddb
+  python3 tests/playthrough/make_keyboard_script.py build/package/fernwick build/tools/fernwick-worddb [--in-window]
 """
-import json, os, shutil, subprocess, sys, tempfile
+import os, sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PROGRAM, WORDDB = (os.path.abspath(a) for a in sys.argv[1:3])
-WORK = tempfile.mkdtemp(prefix="fernwick-keyboard-")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from script_maker import PERFECT, Maker, lab, objs, pig_picks, pig_right, read_words, scene  # noqa: E402
 
-
-def fresh_data():
-    data = os.path.join(WORK, "data")
-    shutil.rmtree(data, ignore_errors=True)
-    app = os.path.join(data, ".zuvovovez")
-    os.makedirs(os.path.join(app, "thongtin"))
-    words = os.path.join(WORK, "words")
-    if not os.path.exists(os.path.join(words, "tudien.db")):
-        subprocess.run([WORDDB, os.path.join(HERE, "words.tsv"), words], check=True, stdout=subprocess.DEVNULL)
-    shutil.copy(os.path.join(words, "tudien.db"), app)
-    subprocess.run([PROGRAM, "--data-dir", data, "words", "import", os.path.join(HERE, "user_words.csv")],
-                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for name, text in (("thongtin.txt", "1\n0\n100\n"), ("info.txt", "1\n"), ("muatimer.txt", "2\n2\n2\n"),
-                       ("muatien.txt", "2\n2\n2\n")):
-        with open(os.path.join(app, "thongtin", name), "w") as f:
-            f.write(text)
-    return data
-
-
-S = []
-shots = [0]
-
-
-def run(dumps):
-    """Plays the script so far with a dump at each frame of `dumps`; the dumps written, by frame."""
-    probe = os.path.join(WORK, "probe")
-    shutil.rmtree(probe, ignore_errors=True)
-    os.makedirs(probe)
-    lines = [l for l in S if " screenshot " not in l]
-    script = os.path.join(WORK, "probe.txt")
-    with open(script, "w") as f:
-        f.write("\n".join(lines + [f"{d} dump {probe}/{d}.json" for d in dumps] + [f"{max(dumps) + 1} quit"]) + "\n")
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_CACHE_HOME=os.path.join(WORK, "cache"))
-    subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", PROGRAM, "--data-dir", fresh_data(),
-                    "--fixed-fps", "60", "--seed", "1", "--input", script], cwd=WORK, env=env,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    out = {}
-    for d in dumps:
-        try:
-            with open(f"{probe}/{d}.json") as f:
-                out[d] = json.load(f)
-        except (OSError, ValueError):
-            pass
-    return out
-
-
-def objs(d):
-    return [o for s in d["scenes"] for o in s["objects"] if o.get("active")]
-
-
-def scene(d):
-    return d["scenes"][0]["name"]
-
-
-def lab(d, name):
-    for o in objs(d):
-        if o["path"] == name or o["name"] == name:
-            return o.get("label")
-
-
-def line(f, a):
-    S.append(f"{f} {a}")
-
-
-def comment(c):
-    S.append("# " + c)
-
-
-def shot(f, name, what):
-    shots[0] += 1
-    base = f"{shots[0]:02d}.{name}.{what}"
-    line(f, f"screenshot {base}.png")
-    line(f, f"dump {base}.json")
-
-
-def wait_scene(f, name, limit=900, step=5):
-    res = run(list(range(f, f + limit, step)))
-    for g in sorted(res):
-        if scene(res[g]) == name:
-            return g
-    raise SystemExit(f"{name} not reached after frame {f}")
+M = Maker("fernwick-keyboard-")
+line, comment, shot, run, wait_scene = M.line, M.comment, M.shot, M.run, M.wait_scene
 
 
 def press(f, target, key="return", label=False):
@@ -104,14 +25,6 @@ def press(f, target, key="return", label=False):
     line(f, f"{'tablabel' if label else 'tabto'} {target}")
     line(f + 24, f"key {key}")
     return f + 26
-
-
-def read_words():
-    with open(os.path.join(HERE, "user_words.csv")) as f:
-        rows = [l.strip().split(",", 1) for l in f if l.strip()][1:]
-    with open(os.path.join(HERE, "words.tsv")) as f:
-        built = [l.rstrip("\n").split("\t")[:2] for l in f if l.strip()][1:]
-    return {m: w for w, m in rows}, built
 
 
 user, builtin = read_words()
@@ -126,7 +39,7 @@ def home_to(f, game, start_scene):
 
 def results_home(f, name):
     g = wait_scene(f, name)
-    shot(g + 60, name, "results")
+    M.expect(g + 60, shot(g + 60, name, "results"), *PERFECT[name])
     f = press(g + 62, "Home")
     g = wait_scene(f, "Info")
     shot(g + 20, "Info", "back")
@@ -211,28 +124,25 @@ for q in range(5):
     d = run([F])[F]
     assert scene(d) == "play_CHRR", (q, scene(d))
     counter = lab(d, "cauchoi")
-    words = [lab(d, f"t{i}") for i in (1, 2, 3)]
-    pick = next((i + 1 for i, w in enumerate(words) if w in user.values()), 1)
-    if q < 2:
+
+    def answer(pick):
+        if q >= 2:
+            line(F, f"key {pick}")
+            return F + 5, F + 60
         for k in range(cols[pick]):
             line(F + 5 * k, "key right")
         res = run(list(range(F + 5 * cols[pick] + 5, F + 1200, 5)))
         g = next(f for f in sorted(res) if scene(res[f]) != "play_CHRR" or lab(res[f], "cauchoi") != counter)
         if q == 0:
             shot(g + 1, "play_CHRR", "contact")
-        F = g + 40
-    else:
-        line(F, f"key {pick}")
-        F += 60
+        return g + 1, g + 40
+
+    F = M.first_right(pig_picks(d, user), answer, lambda d: pig_right(d, q + 1))
 F = results_home(F - 55, "win_CHRR")
 
 def board_pairs(d):
-    """The board's (word, meaning) pairs: its labels, paired by the built-in words of the database
-    that the game used (it may have brought them up to date from the package's own list)."""
-    import sqlite3
-    db = sqlite3.connect(os.path.join(WORK, "data", ".zuvovovez", "tudien.db"))
-    meaning = {n: m.replace("-", "") for n, m in
-               db.execute("select DEFAULT_LEARNWORD_NAME, DEFAULT_LEARNWORD_NOTE from default_learnword")}
+    """The board's (word, meaning) pairs, in the order of its buttons: the fixture's built-in words."""
+    meaning = dict(builtin)
     shown = [o.get("label") for o in objs(d) if o["path"].startswith("Canvas/panel/") and o["path"].count("/") == 3]
     return [(w, meaning[w]) for w in shown if w in meaning and meaning[w] in shown]
 
@@ -258,7 +168,5 @@ F = press(F, "StartGameKNTT")
 F = play_board(F)
 line(F + 5, "quit")
 
-with open(os.path.join(HERE, "keyboard.txt"), "w") as out:
-    out.write("\n".join(S) + "\n")
-shutil.rmtree(WORK, ignore_errors=True)
-print(f"keyboard.txt: {len(S)} lines, {F + 5} frames")
+M.write("keyboard.txt")
+print(f"keyboard.txt: {len(M.lines)} lines, {F + 5} frames")

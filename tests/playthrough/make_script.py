@@ -5,90 +5,23 @@ script so far plus dumps of the frames ahead, reads the screens and decides the 
 (which answer is right, when a letter flower is there to tap, when a pig has been reached). Run it
 again when a game's screens or timing change, then look at the new screenshots.
 
-  python3 tests/playthrough/make_script.py build/package/fernwick build/tools/fernwick-worddb
+  python3 tests/playthrough/make_script.py build/package/fernwick build/tools/fernwick-worddb [--in-window]
 
-Needs python3 and xvfb-run; takes some minutes (every step replays the play from the start).
-The data folder is made as playthrough.cmake makes it; the seed and frame rate are the same.
+The runs play on the test's data folder (fixture.cmake), seed, frame clock and window size,
+headless (some seconds in all) or, with --in-window, in a window under xvfb-run (some minutes).
 """
-import json, os, shutil, subprocess, sys, tempfile
+import os, sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-PROGRAM, WORDDB = (os.path.abspath(a) for a in sys.argv[1:3])
-WORK = tempfile.mkdtemp(prefix="fernwick-playthrough-")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from script_maker import PERFECT, Maker, lab, objs, pig_picks, pig_right, read_words, scene  # noqa: E402
 
-
-def fresh_data():
-    data = os.path.join(WORK, "data")
-    shutil.rmtree(data, ignore_errors=True)
-    app = os.path.join(data, ".zuvovovez")
-    os.makedirs(os.path.join(app, "thongtin"))
-    words = os.path.join(WORK, "words")
-    if not os.path.exists(os.path.join(words, "tudien.db")):
-        subprocess.run([WORDDB, os.path.join(HERE, "words.tsv"), words], check=True, stdout=subprocess.DEVNULL)
-    shutil.copy(os.path.join(words, "tudien.db"), app)
-    subprocess.run([PROGRAM, "--data-dir", data, "words", "import", os.path.join(HERE, "user_words.csv")],
-                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for name, text in (("thongtin.txt", "1\n0\n100\n"), ("info.txt", "1\n"), ("muatimer.txt", "2\n2\n2\n"),
-                       ("muatien.txt", "2\n2\n2\n")):
-        with open(os.path.join(app, "thongtin", name), "w") as f:
-            f.write(text)
-    return data
-
-
-def run(lines, dumps):
-    """Plays `lines` with a dump at each frame of `dumps`; the dumps that were written, by frame."""
-    probe = os.path.join(WORK, "probe")
-    shutil.rmtree(probe, ignore_errors=True)
-    os.makedirs(probe)
-    script = os.path.join(WORK, "probe.txt")
-    with open(script, "w") as f:
-        f.write("\n".join(list(lines) + [f"{d} dump {probe}/{d}.json" for d in dumps] + [f"{max(dumps) + 1} quit"]) + "\n")
-    env = dict(os.environ, SDL_AUDIODRIVER="dummy", XDG_CACHE_HOME=os.path.join(WORK, "cache"))
-    subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", PROGRAM, "--data-dir", fresh_data(),
-                    "--fixed-fps", "60", "--seed", "1", "--input", script], cwd=WORK, env=env,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    out = {}
-    for d in dumps:
-        try:
-            with open(f"{probe}/{d}.json") as f:
-                out[d] = json.load(f)
-        except (OSError, ValueError):
-            pass
-    return out
-
-
-def objs(d):
-    return [o for s in d["scenes"] for o in s["objects"] if o.get("active")]
-
-
-def scene(d):
-    return d["scenes"][0]["name"]
-
-
-def read_words():
-    with open(os.path.join(HERE, "user_words.csv")) as f:
-        rows = [l.strip().split(",", 1) for l in f if l.strip()][1:]
-    with open(os.path.join(HERE, "words.tsv")) as f:
-        built = [l.rstrip("\n").split("\t")[:2] for l in f if l.strip()][1:]
-    return {m: w for w, m in rows}, built
-
-
+M = Maker("fernwick-playthrough-")
 user, builtin = read_words()
-S=[]; n=[0]
-def line(f,a): S.append(f'{f} {a}')
-def comment(c): S.append('# '+c)
-def shot(f,scene,what):
-    n[0]+=1; base=f'{n[0]:02d}.{scene}.{what}'
-    line(f,f'screenshot {base}.png'); line(f,f'dump {base}.json')
-def lab(d,name):
-    for o in objs(d):
-        if o['path']==name or o['name']==name: return o.get('label')
-def probe(frames): return run(S,frames)
+line, comment, shot = M.line, M.comment, M.shot
+def probe(frames): return M.run(frames)
 def waitScene(F,name,limit=600,step=5):
-    res=probe(list(range(F,F+limit,step)))
-    for f in sorted(res):
-        if scene(res[f])==name: return f,res
-    raise SystemExit(f'{name} not reached after {F}')
+    f=M.wait_scene(F,name,limit,step)
+    return f,None
 
 comment('The home screen, then the meaning quiz: a stake of 10 coins, five questions, all answered right.')
 shot(20,'Info','home'); line(30,'click MenuGame')
@@ -106,7 +39,7 @@ for q in range(5):
     if q==0: shot(F+36,'play_SPDD','answered')
     F+=90
 f,res=waitScene(F-60,'win_SPDD')
-shot(f+60,'win_SPDD','results'); line(f+70,'click Home')
+M.expect(f+60,shot(f+60,'win_SPDD','results'),*PERFECT['win_SPDD']); line(f+70,'click Home')
 f,res=waitScene(f+71,'Info'); shot(f+20,'Info','after-meaning')
 F=f+30
 
@@ -133,7 +66,7 @@ for w in range(5):
     if w==0: shot(clicks[-1][0]+4,'vhtt-play','right')
     F=t+10
 f,res=waitScene(F,'vhtt-end')
-shot(f+60,'vhtt-end','results'); line(f+70,'click Home')
+M.expect(f+60,shot(f+60,'vhtt-end','results'),*PERFECT['vhtt-end']); line(f+70,'click Home')
 f,res=waitScene(f+71,'Info'); shot(f+20,'Info','after-spelling')
 F=f+30
 
@@ -149,9 +82,10 @@ cols={1:1,2:4,3:7}   # right presses from the start corner to each pig's column
 for q in range(5):
     res=probe([F]); d=res[F]; assert scene(d)=='play_CHRR', (q,scene(d))
     counter=lab(d,'cauchoi')
-    words=[lab(d,f't{i}') for i in (1,2,3)]
-    pick=next((i+1 for i,w in enumerate(words) if w in user.values()),1)
-    if q<2:
+    def answer(pick):
+        if q>=2:
+            line(F,f'click btn{pick}')
+            return F+5,F+60
         for k in range(cols[pick]):
             line(F+5*k, 'click ten2' if q==0 else 'key right')
         if q==0: shot(F+5*cols[pick]+2,'play_CHRR','steered')
@@ -159,12 +93,10 @@ for q in range(5):
         res=probe(list(range(F+5*cols[pick]+5,F+1200,5)))
         g=next(f for f in sorted(res) if scene(res[f])!='play_CHRR' or lab(res[f],'cauchoi')!=counter)
         if q==0: shot(g+1,'play_CHRR','contact')
-        F=g+40
-    else:
-        line(F,f'click btn{pick}')
-        F+=60
+        return g+1,g+40
+    F=M.first_right(pig_picks(d,user),answer,lambda d:pig_right(d,q+1))
 f,res=waitScene(F-55,'win_CHRR')
-shot(f+60,'win_CHRR','results'); line(f+70,'click Home')
+M.expect(f+60,shot(f+60,'win_CHRR','results'),*PERFECT['win_CHRR']); line(f+70,'click Home')
 f,res=waitScene(f+71,'Info'); shot(f+20,'Info','after-pigs')
 F=f+30
 
@@ -183,12 +115,10 @@ for i,(w,m) in enumerate(builtin):
     if i==4: shot(F+14,'PlayKNTT','half')
     F+=30
 f,res=waitScene(F-30,'KQ')
-shot(f+60,'KQ','results'); line(f+70,'click Home')
+M.expect(f+60,shot(f+60,'KQ','results'),*PERFECT['KQ']); line(f+70,'click Home')
 f,res=waitScene(f+71,'Info'); shot(f+20,'Info','after-board')
 line(f+30,'quit')
 
 last = f + 30
-with open(os.path.join(HERE, "playthrough.txt"), "w") as out:
-    out.write("\n".join(S) + "\n")
-shutil.rmtree(WORK, ignore_errors=True)
-print(f"playthrough.txt: {len(S)} lines, {last} frames")
+M.write("playthrough.txt")
+print(f"playthrough.txt: {len(M.lines)} lines, {last} frames")

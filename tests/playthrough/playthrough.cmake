@@ -34,36 +34,30 @@ if(STRICT)
 endif()
 
 set(data ${WORK_DIR}/data)
-set(app ${data}/.zuvovovez)
 set(shots ${WORK_DIR}/shots)
 file(REMOVE_RECURSE ${WORK_DIR})
-file(MAKE_DIRECTORY ${app}/thongtin ${shots} ${WORK_DIR}/words ${WORK_DIR}/cache)
-
-# The word database: ten built-in words (the word board shows all ten pairs) and ten of the player's.
-# It carries the package's own built-in version, so that the game keeps it rather than bringing in
-# the package's full list.
-execute_process(COMMAND ${WORDDB} ${SOURCE_DIR}/words.tsv ${WORK_DIR}/words ${SOURCE_DIR}/word_topics.tsv
-                        ${SOURCE_DIR}/../../data/words.version RESULT_VARIABLE made OUTPUT_QUIET)
-if(NOT made EQUAL 0)
-  message(FATAL_ERROR "fernwick-worddb failed: ${made}")
-endif()
-file(COPY ${WORK_DIR}/words/tudien.db DESTINATION ${app})
-execute_process(COMMAND ${PROGRAM} --data-dir ${data} words import ${SOURCE_DIR}/user_words.csv
-                RESULT_VARIABLE imported OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT imported EQUAL 0)
-  message(FATAL_ERROR "words import failed (${imported}):\n${out}")
-endif()
-# Level 1 already shown, 100 coins, two of every item.
-file(WRITE ${app}/thongtin/thongtin.txt "1\n0\n100\n")
-file(WRITE ${app}/thongtin/info.txt "1\n")
-file(WRITE ${app}/thongtin/muatimer.txt "2\n2\n2\n")
-file(WRITE ${app}/thongtin/muatien.txt "2\n2\n2\n")
+file(MAKE_DIRECTORY ${shots} ${WORK_DIR}/cache)
+set(DATA_DIR ${data})
+set(WORDS_DIR ${WORK_DIR}/words)
+include(${CMAKE_CURRENT_LIST_DIR}/fixture.cmake)
 
 if(NOT DISPLAY_FROM)
   set(DISPLAY_FROM 99)
 endif()
+# The X screen holds the whole window: the program shrinks a window that does not fit its screen.
+string(REGEX REPLACE "^([0-9]+)x([0-9]+)$" "\\1;\\2" size ${WINDOW})
+list(GET size 0 window_w)
+list(GET size 1 window_h)
+set(screen_w 1920)
+set(screen_h 1080)
+if(window_w GREATER 1800)
+  math(EXPR screen_w "${window_w} + 120")
+endif()
+if(window_h GREATER 1000)
+  math(EXPR screen_h "${window_h} + 120")
+endif()
 set(ENV{XDG_CACHE_HOME} ${WORK_DIR}/cache)
-execute_process(COMMAND ${XVFB_RUN} -a -n ${DISPLAY_FROM} -s "-screen 0 1920x1080x24"
+execute_process(COMMAND ${XVFB_RUN} -a -n ${DISPLAY_FROM} -s "-screen 0 ${screen_w}x${screen_h}x24"
                         ${PROGRAM} --data-dir ${data} --fixed-fps 60 --seed 1 --window ${WINDOW}
                         --input ${SOURCE_DIR}/${SCRIPT}
                 WORKING_DIRECTORY ${shots}
@@ -108,7 +102,46 @@ foreach(line ${lines})
   endif()
   math(EXPR checked "${checked} + 1")
 endforeach()
+
+# Lines "# expect FILE PATH TEXT" (comments to the game): the dump FILE shows TEXT on the active
+# object PATH, "\t" and "\n" standing for a tab and a line break. The makers write one for each
+# results screen, which must show every answer right.
+file(STRINGS ${SOURCE_DIR}/${SCRIPT} expectations ENCODING UTF-8 REGEX "^# expect ")
+foreach(line ${expectations})
+  if(NOT line MATCHES "^# expect ([^ ]+) ([^ ]+) ")
+    message(FATAL_ERROR "${SCRIPT}: \"# expect\" needs a dump, an object and a text: ${line}")
+  endif()
+  set(file ${CMAKE_MATCH_1})
+  set(path ${CMAKE_MATCH_2})
+  string(LENGTH "# expect ${file} ${path} " skip)
+  string(SUBSTRING "${line}" ${skip} -1 want)
+  if(NOT EXISTS ${shots}/${file})
+    continue()  # told above
+  endif()
+  file(READ ${shots}/${file} json)
+  set(seen "nothing (no active object ${path})")
+  string(JSON count ERROR_VARIABLE bad LENGTH "${json}" scenes 0 objects)
+  if(NOT bad AND count GREATER 0)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE ${last})
+      string(JSON at GET "${json}" scenes 0 objects ${i} path)
+      string(JSON shown GET "${json}" scenes 0 objects ${i} active)
+      if(at STREQUAL path AND shown)
+        string(JSON text ERROR_VARIABLE none GET "${json}" scenes 0 objects ${i} label)
+        string(REPLACE "\\" "\\\\" text "${text}")
+        string(REPLACE "\t" "\\t" text "${text}")
+        string(REPLACE "\n" "\\n" text "${text}")
+        set(seen "\"${text}\"")
+        break()
+      endif()
+    endforeach()
+  endif()
+  if(NOT seen STREQUAL "\"${want}\"")
+    string(APPEND failures "\n  ${file}: ${path} reads ${seen}, not \"${want}\"")
+  endif()
+  math(EXPR checked "${checked} + 1")
+endforeach()
 if(failures)
   message(FATAL_ERROR "the play-through went wrong:${failures}\n(screens in ${shots}, log in ${WORK_DIR}/log.txt)")
 endif()
-message(STATUS "${checked} screens as expected; screenshots in ${shots}")
+message(STATUS "${checked} screens and results as expected; screenshots in ${shots}")

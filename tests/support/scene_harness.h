@@ -55,6 +55,8 @@ class SceneHarness {
   // The label of an object (its own or the first below it); "" when it has none.
   std::string label(const std::string& nameOrPath) const;
   engine::Color labelColor(const std::string& nameOrPath) const;
+  // What the screen's save line ("trangthailuu") says; "" while it is hidden or absent.
+  std::string saveLine() const { return visible("trangthailuu/Band") ? label("trangthailuu/Band") : ""; }
 
   std::vector<std::string> soundsPlayed() const { return backend_.recordedAudio().clipsPlayed(); }
   bool logged(const std::string& text) const;

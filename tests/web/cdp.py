@@ -14,6 +14,7 @@ import fcntl
 import json
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import threading
@@ -26,11 +27,14 @@ class ProtocolError(RuntimeError):
 
 
 class Browser:
-    def __init__(self, chromium=None, extra_args=()):
+    def __init__(self, chromium=None, extra_args=(), profile=None):
+        """`profile`: a profile folder to use and keep (a browser started again on a killed one's
+        profile); by default a temporary one, removed on close."""
         self.chromium = chromium or os.environ.get("FERNWICK_CHROMIUM") or shutil.which("chromium")
         if not self.chromium:
             raise RuntimeError("no chromium on PATH (tools/web/install-deps.sh installs it)")
-        self.profile = tempfile.mkdtemp(prefix="fernwick-chromium-")
+        self.own_profile = profile is None
+        self.profile = profile or tempfile.mkdtemp(prefix="fernwick-chromium-")
         self.extra_args = list(extra_args)
         self._next_id = 0
         self._lock = threading.Lock()
@@ -58,15 +62,18 @@ class Browser:
             else:
                 from_chrome_w = high
 
+        # Sound as on a phone: a page's AudioContext starts suspended until the user first
+        # touches it (the policy "user-gesture-required" governs media elements only, not Web Audio).
         args = [self.chromium, "--headless=new", "--no-sandbox", "--disable-gpu", "--remote-debugging-pipe",
                 "--user-data-dir=" + self.profile, "--no-first-run", "--no-default-browser-check",
                 "--disable-background-networking", "--disable-component-update", "--mute-audio",
-                "--autoplay-policy=user-gesture-required", "--window-size=540,960"] + self.extra_args + [
+                "--autoplay-policy=document-user-activation-required", "--window-size=540,960"] + self.extra_args + [
                     "about:blank"]
         # The shell puts the pipes on the descriptors that Chromium expects.
         shell = f'exec 3<&{to_chrome_r} 4>&{from_chrome_w} {to_chrome_r}<&- {from_chrome_w}>&-; exec "$@"'
         self.proc = subprocess.Popen(["bash", "-c", shell, "bash"] + args, pass_fds=(to_chrome_r, from_chrome_w),
-                                     stdout=subprocess.DEVNULL, stderr=open(os.environ.get("FERNWICK_CHROMIUM_LOG", os.devnull), "wb"))
+                                     stdout=subprocess.DEVNULL, stderr=open(os.environ.get("FERNWICK_CHROMIUM_LOG", os.devnull), "wb"),
+                                     start_new_session=True)
         os.close(to_chrome_r)
         os.close(from_chrome_w)
         self._out = os.fdopen(to_chrome_w, "wb", buffering=0)
@@ -75,16 +82,30 @@ class Browser:
         self._reader.start()
 
     def close(self):
+        if self.proc.poll() is None:
+            try:
+                self.send("Browser.close", timeout=10)
+            except Exception:
+                pass
+            try:
+                self.proc.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        if self.own_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def kill(self):
+        """Ends the browser at once, with every process of its own (SIGKILL): nothing it was
+        doing gets to finish, as when a phone drops a page."""
         try:
-            self.send("Browser.close", timeout=10)
-        except Exception:
+            os.killpg(self.proc.pid, signal.SIGKILL)
+        except ProcessLookupError:
             pass
-        try:
-            self.proc.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
-            self.proc.wait()
-        shutil.rmtree(self.profile, ignore_errors=True)
+        self.proc.wait()
+        with self._cond:
+            self._closed = True
+            self._cond.notify_all()
 
     def _read(self):
         buf = b""

@@ -5,7 +5,7 @@
     python3 web_test.py --site build-web/site --program build/package/fernwick \
         --worddb build/tools/fernwick-worddb --work DIR CASE
 
-CASE is one of: playthrough, reload, purchase, offline, tabs, back. Each serves the site on a
+CASE is one of: playthrough, reload, purchase, saved, saving, sound, offline, tabs, back. Each serves the site on a
 port of its own, starts its own browser, and hands the page the data folder and the input
 script (the language of --input) through window.fernwickTest before the page loads. The game's
 clock is fixed (--fixed-fps 60) and a test that acts between frames holds the page's frame loop
@@ -55,7 +55,7 @@ class Server:
 
 def data_folder(args):
     """The play-through's data folder, as {path: base64}: its words and the player's own, 100
-    coins, two of every item (as tests/playthrough/playthrough.cmake makes it; keep the two
+    coins, two of every item (as tests/playthrough/fixture.cmake makes it; keep the two
     alike)."""
     work = os.path.join(args.work, "data")
     shutil.rmtree(work, ignore_errors=True)
@@ -187,6 +187,100 @@ def case_purchase(args, browser, url):
     check((coins, timers) == ("100", "2") or (int(coins) < 100 and timers == "3"),
           f"half a purchase: {coins} coins and {timers} of the +5 s item")
     print(f"after the close: {coins} coins, {timers} of the +5 s item (purchase seen: {changed})")
+
+
+SAVED, SAVING = "Đã lưu", "Đang lưu…"
+
+
+def save_line(dump):
+    """The results screen's save line in a dump: (the active scene, what the line says)."""
+    scene = json.loads(dump)["scenes"][0]
+    text = next((o.get("label", "") for o in scene["objects"]
+                 if o["path"].endswith("trangthailuu/Band/Text") and o.get("active")), "")
+    return scene["name"], text
+
+
+def dumps_each_frame(first, last, prefix):
+    return [f"{n} dump /{prefix}-{n}.json" for n in range(first, last + 1)]
+
+
+def case_saved(args, browser, url):
+    """A credit shown as saved is kept: the meaning quiz to its results, the browser killed as soon
+    as the results say "Đã lưu", the page opened again on the same profile."""
+    lines = script_lines(upto=600) + dumps_each_frame(541, 640, "r")
+    page = open_game(browser, url, {"files": data_folder(args), "seed": 1, "fixedFps": 60, "fast": True,
+                                     "input": "\n".join(lines) + "\n"})
+    seen = {}
+    frame = 541
+    while True:
+        page.wait_for(f"FS.analyzePath('/r-{frame}.json').exists", timeout=300)
+        seen[frame] = save_line(page.read_file(f"/r-{frame}.json"))
+        if seen[frame] == ("win_SPDD", SAVED):
+            break
+        check(frame < 640, f"the results never said {SAVED!r}: {seen}")
+        frame += 1
+    coins = record(page, "thongtin.txt")
+    browser.kill()
+    saving = [n for n, v in seen.items() if v == ("win_SPDD", SAVING)]
+    check(all(v[1] in ("", SAVING) for n, v in seen.items() if n < frame),
+          f"the line said something else before {SAVED!r}: {seen}")
+    with Browser(profile=browser.profile) as again_browser:
+        again = open_game(again_browser, url, None)
+        again.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
+        check(record(again, "thongtin.txt") == coins, f"the credit shown as saved was lost: {coins!r} before, "
+              f"{record(again, 'thongtin.txt')!r} after")
+    check(coins != "1\n0\n100\n", f"the play credited nothing: {coins!r}")
+    print(f"saved at frame {frame} ({len(saving)} frames of {SAVING!r} before); kept after the kill: {coins!r}")
+
+
+def case_saving(args, browser, url):
+    """The browser killed while the results still say "Đang lưu…": the spelling play's credit (its
+    points and coins, and the multiplier used up) is all there or not at all."""
+    lines = script_lines(upto=2216) + ["2100 dump /before.json"] + dumps_each_frame(2101, 2216, "s")
+    page = open_game(browser, url, {"files": data_folder(args), "seed": 1, "fixedFps": 60, "fast": True,
+                                     "holdAfter": 2100, "input": "\n".join(lines) + "\n"})
+    page.wait_for("window.fernwick && fernwick.held && fernwick.savedAll()", timeout=600)
+    check(json.loads(page.read_file("/before.json"))["scenes"][0]["name"] == "vhtt-play", "not on the spelling play")
+    names = ("thongtin.txt", "muatien.txt", "setvatpham.txt")
+    before = {n: record(page, n) for n in names}
+    page.eval("fernwick.holdOnChange = true, fernwick.resume(), true")
+    page.wait_for("fernwick.held", timeout=300)
+    frame = page.eval("fernwick.frames")
+    shown = save_line(page.read_file(f"/s-{frame}.json"))
+    after = {n: record(page, n) for n in names}
+    in_flight = not page.eval("fernwick.savedAll()")
+    browser.kill()
+    check(shown == ("vhtt-end", SAVING), f"the frame of the credit shows {shown}")
+    check(all(before[n] != after[n] for n in names), f"the credit did not change every file: {before} -> {after}")
+    with Browser(profile=browser.profile) as again_browser:
+        again = open_game(again_browser, url, None)
+        again.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
+        kept = {n: record(again, n) for n in names}
+    check(kept in (before, after), f"half a credit: {kept}, not {before} nor {after}")
+    print(f"killed at frame {frame} with the save {'in flight' if in_flight else 'already ended'}: "
+          f"{'all' if kept == after else 'nothing'} kept")
+
+
+def case_sound(args, browser, url):
+    """Sound starts after the first touch and not before, the mixer's device opens, and the meaning
+    quiz's speaker puts speech with real energy into the mixer (its speech channel's meter)."""
+    # To the meaning quiz's setup; then the speaker is pressed on the first question (frame 150).
+    page = open_game(browser, url, {"files": data_folder(args), "seed": 1, "fixedFps": 60, "fast": True,
+                                     "holdAfter": 120, "input": "\n".join(script_lines(upto=170)) + "\n"})
+    page.wait_for("window.fernwick && fernwick.held", timeout=120)
+    sound = lambda what: page.eval(f"Module._fw_web_sound({what})")
+    check(sound(0) == 1, "the mixer's sound device did not open")
+    before = page.eval("Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'")
+    check(before == "suspended", f"the sound is {before!r} before any touch")
+    check(sound(3) == 0, "speech reached the mixer before the speaker was pressed")
+    page.tap(460, 880)  # the first touch, on nothing of the screen
+    page.wait_for("Module.SDL2.audioContext.state === 'running'", timeout=30)
+    page.eval("fernwick.resume(), true")
+    page.wait_for("Module._fw_web_sound(4) >= 1", timeout=120)  # the word has played out
+    peak, rms = sound(1), sound(2)
+    check(peak > 0.1 and rms > 0.01, f"the speech is silent: peak {peak:.4f}, RMS {rms:.4f}")
+    print(f"sound {before} before the touch, running after; speech peak {peak:.3f}, RMS {rms:.3f} "
+          f"over {sound(3):.0f} samples")
 
 
 def case_offline(args, browser, url, server):

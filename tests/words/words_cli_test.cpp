@@ -280,6 +280,29 @@ TEST_F(WordsCliTest, ExactRepeatsAreSkippedAndCounted) {
             "Đã nhập 0 từ (tệp " + file.string() + "); bỏ qua 7 từ đã có (trùng cả từ lẫn nghĩa).\n");
 }
 
+// A long list goes in many rows at a time: the order of the file, and repeats found across those
+// groups, both in the list (an empty table) and among the stored words.
+TEST_F(WordsCliTest, ALongImportKeepsTheFileOrderAndFindsRepeatsAnywhere) {
+  std::string text = "word,meaning\n";
+  std::string expected;
+  for (int i = 0; i < 250; ++i) {
+    text += "w" + std::to_string(i) + ",nghĩa " + std::to_string(i) + "\n";
+    expected += std::to_string(i + 1) + "\tw" + std::to_string(i) + "\tnghĩa " + std::to_string(i) + "\n";
+    if (i == 120) text += "w3,ngh\u0129a 3\n";  // a repeat of a word in an earlier group
+  }
+  const auto first = csv(text);
+  ASSERT_EQ(run({"import", first.string()}), 0) << err_.str();
+  EXPECT_EQ(out_.str(),
+            "Đã nhập 250 từ (tệp " + first.string() + "); bỏ qua 1 từ đã có (trùng cả từ lẫn nghĩa).\n");
+  EXPECT_EQ(listed(), expected);
+
+  const auto second = csv("word,meaning\nnew1,mới\nw249,nghĩa 249\nnew2,mới\nw0,nghĩa 0\n");
+  ASSERT_EQ(run({"import", second.string()}), 0) << err_.str();
+  EXPECT_EQ(out_.str(),
+            "Đã nhập 2 từ (tệp " + second.string() + "); bỏ qua 2 từ đã có (trùng cả từ lẫn nghĩa).\n");
+  EXPECT_EQ(listed(), expected + "251\tnew1\tmới\n252\tnew2\tmới\n");
+}
+
 // Rows that came in another way (an older version, the companion app) may hold anything.
 TEST_F(WordsCliTest, ListAndRemoveNeverPrintAControlCharacterRaw) {
   listed();  // provisions the database

@@ -2,12 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that the browser build and its tests need, on top of the
 # desktop's: the emscripten toolchain, the JS parser its optimizer loads, headless Chromium,
-# and dpkg-dev, which unpacks the libraries' source packages.
+# dpkg-dev, which unpacks the libraries' source packages, and Pillow, which puts the browser's
+# screenshots beside the desktop's (tools/web/side_by_side.py).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 bash "$root/tools/install-deps.sh"
 
-packages=(emscripten node-acorn chromium dpkg-dev xz-utils)
+packages=(emscripten node-acorn chromium dpkg-dev xz-utils python3-pil)
 
 missing=()
 for p in "${packages[@]}"; do

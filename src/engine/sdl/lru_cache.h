@@ -62,6 +62,19 @@ class LruCache {
     while (!order_.empty() && stale(order_.back().value, cost_)) dropLast();
   }
 
+  // Drops every entry, oldest first, that `stale(value, total cost)` says so of, passing over
+  // those it keeps.
+  template <class Stale>
+  void dropStale(Stale stale) {
+    for (auto it = order_.end(); it != order_.begin();) {
+      --it;
+      if (!stale(it->value, cost_)) continue;
+      destroy(*it);
+      index_.erase(it->key);
+      it = order_.erase(it);
+    }
+  }
+
   std::size_t size() const { return order_.size(); }
   std::size_t cost() const { return cost_; }
 

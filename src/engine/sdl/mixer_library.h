@@ -25,7 +25,8 @@ namespace engine::sdl {
   X(Mix_Resume)               \
   X(Mix_Playing)              \
   X(Mix_Paused)               \
-  X(Mix_Volume)
+  X(Mix_Volume)               \
+  X(Mix_RegisterEffect)
 // clang-format on
 
 // Members are named after the library's functions.

@@ -21,6 +21,64 @@ int mixerVolume(float volume) {
   return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+namespace {
+
+// The speech channel's level, written by the mixer's thread (an effect on the channel).
+struct SpeechMeter {
+  std::atomic<bool> open{false};
+  std::atomic<int> format{0};
+  std::atomic<std::uint32_t> peak{0};  // of 32768
+  std::atomic<std::uint64_t> sumSquares{0}, samples{0};
+  std::atomic<std::uint32_t> ended{0};  // utterances played out (or cut off)
+};
+SpeechMeter& speechMeter() {
+  static SpeechMeter meter;
+  return meter;
+}
+
+void meterSpeech(int, void* stream, int length, void*) {
+  SpeechMeter& m = speechMeter();
+  std::uint32_t peak = 0;
+  std::uint64_t squares = 0, count = 0;
+  auto add = [&](std::int32_t v) {
+    const std::uint32_t a = static_cast<std::uint32_t>(v < 0 ? -v : v);
+    peak = std::max(peak, a);
+    squares += std::uint64_t{a} * a;
+    ++count;
+  };
+  if (m.format.load() == AUDIO_F32SYS) {
+    const auto* f = static_cast<const float*>(stream);
+    for (int i = 0; i < length / 4; ++i)
+      add(static_cast<std::int32_t>(std::clamp(f[i], -1.0f, 1.0f) * 32767));
+  } else if (m.format.load() == AUDIO_S16SYS) {
+    const auto* v = static_cast<const std::int16_t*>(stream);
+    for (int i = 0; i < length / 2; ++i) add(v[i]);
+  } else {
+    return;
+  }
+  for (std::uint32_t old = m.peak.load(); peak > old && !m.peak.compare_exchange_weak(old, peak);) {
+  }
+  m.sumSquares += squares;
+  m.samples += count;
+}
+
+void speechEnded(int, void*) { ++speechMeter().ended; }
+
+}  // namespace
+
+SdlAudio::SpeechLevel SdlAudio::speechLevel() {
+  const SpeechMeter& m = speechMeter();
+  SpeechLevel level;
+  level.deviceOpen = m.open.load();
+  level.ended = m.ended.load();
+  level.samples = m.samples.load();
+  level.peak = static_cast<float>(m.peak.load()) / 32768.0f;
+  if (level.samples > 0)
+    level.rms = static_cast<float>(
+        std::sqrt(static_cast<double>(m.sumSquares.load()) / static_cast<double>(level.samples)) / 32768.0);
+  return level;
+}
+
 // The opening thread's result, and whether it is there yet. The thread holds its own share, so
 // that an object that leaves the thread behind at exit may go first.
 struct SdlAudio::Opening {
@@ -109,6 +167,12 @@ void SdlAudio::adopt(Opened opened) {
   if (!open_) return;
   channels_ = opened.channels;
   owner_.assign(static_cast<std::size_t>(channels_), 0);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (mix_->Mix_QuerySpec(&rate, &format, &channels)) {
+    speechMeter().format = format;
+    speechMeter().open = true;
+  }
 }
 
 void SdlAudio::flushOpenLog() {
@@ -303,6 +367,8 @@ void SdlAudio::playSpeech(std::vector<std::int16_t> samples, int sampleRate) {
     return;
   }
   mix_->Mix_Volume(kSpeechChannel, MIX_MAX_VOLUME);
+  // The mixer drops a channel's effects when its sound ends or is halted: metered anew each time.
+  mix_->Mix_RegisterEffect(kSpeechChannel, meterSpeech, speechEnded, nullptr);
   mix_->Mix_PlayChannel(kSpeechChannel, speech_, 0);
 }
 

@@ -59,6 +59,18 @@ class SdlAudio final : public AudioOut {
   // The driver in use ("pulseaudio", "alsa", "dummy", ...), empty when silent.
   std::string driverName();
 
+  // What the mixer has taken from the speech channel since a device first opened in this
+  // process, as fractions of full scale: the loudest sample and the root mean square of them all.
+  // The browser's tests read it to see that speech reaches the mixer (web_page.cpp).
+  struct SpeechLevel {
+    bool deviceOpen = false;  // a mixer device has opened (SDL's dummy one counts)
+    float peak = 0;
+    float rms = 0;
+    std::uint64_t samples = 0;
+    std::uint32_t ended = 0;  // utterances that have played out or were cut off
+  };
+  static SpeechLevel speechLevel();
+
  private:
   struct Source {
     int channel = -1;

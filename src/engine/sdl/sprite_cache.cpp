@@ -112,8 +112,8 @@ void trimAfter(std::size_t freed) {
 void SpriteCache::endFrame() {
   ++frame_;
   const std::size_t before = textures_.cost();
-  textures_.dropOldestWhile([this](const SpriteTexture& t, std::size_t bytes) {
-    return bytes > kKeepBytes && frame_ - t.lastUsed > kKeepFrames;
+  textures_.dropStale([this](const SpriteTexture& t, std::size_t bytes) {
+    return bytes > kKeepBytes && frame_ - t.lastUsed > (t.animated ? kKeepAnimatedFrames : kKeepFrames);
   });
   // A screen left behind has just let go of its pictures, and its objects went before them.
   trimAfter(before - textures_.cost());
@@ -429,6 +429,9 @@ SpriteTexture SpriteCache::store(const Key& key, Raster raster) {
   }
   SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
   out.lastUsed = frame_;
+  const auto sizing = sizing_.find(key.name);
+  out.animated = sizing != sizing_.end() && frame_ <= sizing->second.animatedUntil;
+  ++made_;
   return textures_.insert(key, out, static_cast<std::size_t>(out.width) * out.height * 4);
 }
 

@@ -6,6 +6,7 @@
 // A picture that cannot be loaded is logged once and drawn as a checked placeholder.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ struct SpriteTexture {
   bool opaque = false;       // every pixel has full alpha: can be copied without blending
   bool placeholder = false;  // the picture could not be loaded
   long lastUsed = 0;         // the frame that last asked for it
+  bool animated = false;     // made for a step of an animation (see kKeepAnimatedFrames)
 };
 
 class SpriteCache {
@@ -46,6 +48,9 @@ class SpriteCache {
   static constexpr long kKeepFrames = 30;
   // How long a picture scaled by an animation is made in steps of its size (see keyFor).
   static constexpr long kAnimatedFrames = 120;
+  // The steps of an animation are kept this many frames past the budget: a pop played again at
+  // every right answer finds its textures made, instead of rasterizing all its steps again.
+  static constexpr long kKeepAnimatedFrames = 600;
   // When at least this much is let go at once, the freed memory is handed back to the system.
   static constexpr std::size_t kTrimBytes = 1u << 20;
   // A frame that needs at least this many bytes of new pictures shows a new screen (or a large
@@ -85,6 +90,8 @@ class SpriteCache {
   void endFrame();
   std::size_t count() const { return textures_.size(); }
   std::size_t bytes() const { return textures_.cost(); }
+  // Textures made so far (each one a picture rasterized, read or decoded).
+  std::uint64_t made() const { return made_; }
 
   // Raster size for an on-screen size: rounded up to the step, at least one step, at most `max`.
   static int rasterSize(float pixels, int max);
@@ -149,6 +156,7 @@ class SpriteCache {
   SDL_Texture* placeholder_ = nullptr;
   std::unique_ptr<Pending> pending_;  // a started prefetch
   long frame_ = 0;
+  std::uint64_t made_ = 0;
   bool useReserve_ = false;
   // What SDL allocates beside a texture's pixels in one block (alignment, a pointer) and the
   // reserve's block header, with room to spare.

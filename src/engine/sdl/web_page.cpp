@@ -4,6 +4,11 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdint>
+
+#include "engine/save_state.h"
+#include "engine/sdl/sdl_audio.h"
+
 extern "C" {
 
 // The page's history went back (a phone's back button): the game's back key, escape, goes down
@@ -15,6 +20,34 @@ EMSCRIPTEN_KEEPALIVE void fw_web_back(int down) {
   e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
   e.key.keysym.sym = SDLK_ESCAPE;
   SDL_PushEvent(&e);
+}
+
+// The sound as the page's tests see it: 0 whether a mixer device is open (1) or not (0); then
+// what the mixer has taken from the speech channel: 1 its loudest sample and 2 its root mean
+// square (fractions of full scale), 3 how many samples, 4 how many utterances have ended.
+EMSCRIPTEN_KEEPALIVE double fw_web_sound(int what) {
+  const auto level = engine::sdl::SdlAudio::speechLevel();
+  switch (what) {
+    case 0:
+      return level.deviceOpen ? 1 : 0;
+    case 1:
+      return level.peak;
+    case 2:
+      return level.rms;
+    case 3:
+      return static_cast<double>(level.samples);
+    case 4:
+      return level.ended;
+  }
+  return 0;
+}
+
+// The page begins a copy of the data folder to IndexedDB: the number of the last change it holds.
+EMSCRIPTEN_KEEPALIVE double fw_web_save_begin() { return static_cast<double>(engine::saveLedger().last()); }
+
+// That copy has ended (ok = 1) or failed (ok = 0).
+EMSCRIPTEN_KEEPALIVE void fw_web_save_done(double upTo, int ok) {
+  engine::saveLedger().copied(static_cast<std::uint64_t>(upTo), ok != 0);
 }
 }
 #endif

@@ -6,6 +6,7 @@
 #include "games/meaning/scenes.h"
 #include "games/meaning/score_board_spdd.h"
 #include "kit/results.h"
+#include "kit/save_line.h"
 #include "learning/record_notice.h"
 #include "shell/scenes/common.h"
 
@@ -128,6 +129,9 @@ void buildWinSpdd(Engine& e) {
                                .size = {320, 120}});
   board.thongbaoloi = &notCreditedNotice(e, ui, {0, -650, 0}, {1010, 250});
   board.tongket = &totals;
+
+  // Between the outcome's line and the board: whether the settled stake has been saved.
+  saveLine(e, ui, {0, 682, 0});
 
   const ResultsButtons ways = resultsButtons(e, ui);
   ways.playAgain->bind(buttons, &SetButtonSPDD::PlayAgain);

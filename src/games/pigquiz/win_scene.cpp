@@ -8,6 +8,7 @@
 #include "kit/kit.h"
 #include "kit/layout.h"
 #include "kit/results.h"
+#include "kit/save_line.h"
 #include "learning/record_notice.h"
 #include "shell/scenes/common.h"
 
@@ -112,6 +113,8 @@ void buildWin(engine::Engine& e) {
   boardHeadings(e, figures, boardDef);
   script.row = &boardRowTemplate(e, figures, boardDef);
   script.rows = {.top = 278, .bottom = -576, .rowHeight = 84, .minRowHeight = ScoreboardPhatam::kRowHeight};
+  // Under the rows, inside the board's frame: whether the play's credit has been saved.
+  saveLine(e, figures, {0, -605, 0}, 2 * kInner);
 
   // The ways on, as on the other games' results.
   auto& go = e.createObject("Buttons").addComponent<SetButtonCHRR>();

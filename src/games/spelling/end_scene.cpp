@@ -5,6 +5,7 @@
 #include "games/spelling/scenes.h"
 #include "games/spelling/score_board.h"
 #include "kit/results.h"
+#include "kit/save_line.h"
 #include "learning/record_notice.h"
 #include "shell/scenes/common.h"
 
@@ -142,6 +143,9 @@ void buildEnd(engine::Engine& e) {
   shell::buildExitPanel(
       e, ui, exit, "Bạn muốn đi đâu?",
       {{"Exit", "Thoát game", "images/button_red.svg"}, {"Cancel", "Ở lại", "images/button_green.svg"}});
+
+  // Between the totals and the board: whether the play's credit has been saved.
+  saveLine(e, ui, {0, 300, 0}, kBoardWidth);
 
   board.tongket = &totals;
   board.thongbaoloi = &notCredited;

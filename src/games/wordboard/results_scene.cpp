@@ -11,6 +11,7 @@
 #include "games/wordboard/scenes.h"
 #include "kit/layout.h"
 #include "kit/results.h"
+#include "kit/save_line.h"
 #include "kit/text_fit.h"
 #include "learning/record_notice.h"
 #include "shell/scenes/common.h"
@@ -173,6 +174,9 @@ void buildResultsScene(engine::Engine& e) {
 
   // Told under the card when the play could not be credited (the record is as it was).
   earnings.thongbaoloi = &notCreditedNotice(e, ui, {0, -600, 0}, {960, 130});
+
+  // Above the ways on: whether the play's credit has been saved.
+  saveLine(e, ui, {0, -700, 0});
 
   const ResultsButtons ways = resultsButtons(e, ui, {.playAgain = "ChoiLai", .menu = "ThoatGame"});
   ways.playAgain->bind(kq, &KQ::ChoiLai);

@@ -4,6 +4,7 @@
 #include "effects/tweens.h"
 #include "kit/kit.h"
 #include "kit/layout.h"
+#include "kit/save_line.h"
 #include "progress/screens/level_display.h"
 #include "progress/screens/mua_do2.h"
 
@@ -187,6 +188,9 @@ engine::GameObject& buildShopPanel(engine::Engine& e, engine::GameObject& canvas
   shop.tienMoney2 = multiplier[0].price;
   shop.tienMoney3 = multiplier[1].price;
   shop.tienMoney4 = multiplier[2].price;
+
+  // Between the goods and the close button: a purchase is done once this says it is saved.
+  kit::saveLine(e, card, {0, -562, 0}, 900, kit::SaveLineFrom::Shown);
 
   auto& close = boundButton(e, &card,
                             {.name = "OffShop",

@@ -114,6 +114,47 @@ TEST(SpriteCacheKeep, APictureThatShrinksALittleIsDrawnFromItsTextureAtRest) {
   SDL_FreeSurface(target);
 }
 
+// The pop of a right answer is played again a few seconds later: its steps are still there,
+// though the screen's other pictures fill the keep budget; long after, they go.
+TEST(SpriteCacheKeep, AnAnimationPlayedAgainSoonFindsItsTextures) {
+  sdltest::TempAssets assets;
+  assets.write("images/burst.svg", sdltest::solidSvg("#ff0000"));
+  assets.write("images/back.svg", sdltest::solidSvg("#0000ff"));
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(target, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    SpriteCache cache(renderer, assets.root());
+    const float backSide = 1100;  // 4.8 MB: past the keep budget on its own
+    auto frame = [&](float burstSide) {
+      ASSERT_NE(cache.get("images/back.svg", backSide, backSide).texture, nullptr);
+      if (burstSide > 0) {
+        ASSERT_NE(cache.get("images/burst.svg", burstSide, burstSide).texture, nullptr);
+      }
+      cache.endFrame();
+    };
+    auto pop = [&] {
+      for (float side = 90; side <= 540; side += 6) frame(side);
+    };
+    auto still = [&](long frames) {
+      for (long i = 0; i < frames; ++i) frame(0);
+    };
+    frame(0);
+    const std::size_t back = cache.bytes();
+    pop();
+    const auto firstPop = cache.made();
+    still(200);
+    pop();
+    // At most the size of its first frame, before it is seen to be animated again.
+    EXPECT_LE(cache.made(), firstPop + 1);
+    still(SpriteCache::kKeepAnimatedFrames + SpriteCache::kAnimatedFrames + 2);
+    EXPECT_EQ(cache.bytes(), back);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
 }  // namespace
 
 namespace memory {

@@ -84,6 +84,21 @@ TEST(LruCache, DropsTheOldestWhileTheyAreStale) {
   EXPECT_EQ(cache.size(), 2u);
 }
 
+TEST(LruCache, DropsEveryStaleOnePassingOverThoseKept) {
+  std::vector<int> destroyed;
+  engine::sdl::LruCache<int, int> cache(10, 1000, [&](int& v) { destroyed.push_back(v); });
+  for (int k = 1; k <= 4; ++k) cache.insert(k, k, 10);
+  cache.find(1);  // oldest first: 2, 3, 4, 1
+  // Even ones while over 15: 2 goes, 3 is passed over, 4 goes.
+  cache.dropStale([](const int& v, std::size_t cost) { return v % 2 == 0 && cost > 15; });
+  EXPECT_EQ(destroyed, (std::vector<int>{2, 4}));
+  // The total seen is the one left after each drop: 3 goes (20 -> 10), then 1 is within it.
+  cache.dropStale([](const int&, std::size_t cost) { return cost > 15; });
+  EXPECT_EQ(destroyed, (std::vector<int>{2, 4, 3}));
+  EXPECT_EQ(cache.size(), 1u);
+  EXPECT_NE(cache.find(1), nullptr);
+}
+
 TEST(SpriteRaster, SizesRoundUpToSteps) {
   using engine::sdl::SpriteCache;
   EXPECT_EQ(SpriteCache::rasterSize(0, 4096), 4);

@@ -51,6 +51,7 @@ TEST_F(Results, AWonPlayAddsTheStake) {
   EXPECT_EQ(h.label("cap"), "4");
   EXPECT_EQ(h.label("tongdiem"), "120");
   EXPECT_EQ(h.label("tongtien"), "50");
+  EXPECT_EQ(h.saveLine(), "Đã lưu");
   for (int i = 1; i <= 5; ++i) {
     const LearnWord& w = Play_G::lw[static_cast<std::size_t>(i - 1)];
     EXPECT_EQ(rowText(i, "Tu he thong"), std::to_string(i) + "/ " + w.LEARNWORD_NAME);
@@ -155,6 +156,7 @@ TEST_F(Results, ARecordFileThatCannotBeWrittenKeepsItsCoinsAndTheBoardSaysSo) {
     EXPECT_TRUE(h.visible("thongbaoloi"));
     EXPECT_EQ(h.label("thongbaoloi/Text"), kit::kNotCredited);
     EXPECT_FALSE(h.visible("tongket"));
+    EXPECT_EQ(h.saveLine(), "");
     EXPECT_TRUE(h.visible("win"));
     EXPECT_EQ(h.label("tien"), "10");
     EXPECT_EQ(h.label("tongtien"), "40");

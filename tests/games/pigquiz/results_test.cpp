@@ -67,6 +67,7 @@ TEST_F(ResultsTest, AllRightGivesGreenRowsAndTheWinPictures) {
   EXPECT_FALSE(h.visible("lose"));
   EXPECT_FALSE(h.visible("heolose"));
   EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), "1\n5\n5\n");
+  EXPECT_EQ(h.saveLine(), "Đã lưu");
   EXPECT_EQ(h.label("cap"), "1");
   EXPECT_EQ(h.label("tongdiem"), "5");
   EXPECT_EQ(h.label("tongtien"), "5");

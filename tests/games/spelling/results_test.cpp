@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The results board on its own: rows from the round's list, 15 of which fit the screen.
 
+#include "engine/save_state.h"
 #include "games/spelling/score_board.h"
 #include "kit/palette.h"
+#include "kit/save_line.h"
 #include "kit/text_fit.h"
 #include "spelling_fixture.h"
 #include "storage/file_transaction.h"
@@ -91,6 +93,27 @@ TEST_F(SpellingTest, APlayIsCreditedOnceWhateverTheFramesThatFollow) {
   EXPECT_EQ(h.label("txtTienBonus"), "Xu thưởng: +4");
   EXPECT_EQ(h.label("txtTongTien"), "13");
   EXPECT_FALSE(h.visible("thongbaoloi"));
+  EXPECT_EQ(h.saveLine(), "Đã lưu");
+}
+
+TEST_F(SpellingTest, InABrowserPageTheCreditIsShownSavedOnlyOnceThePageHasCopiedIt) {
+  engine::saveLedger().setDeferred(true);
+  h.writeAppFile("thongtin/thongtin.txt", "3\n50\n7\n");
+  LearnWord w;
+  w.LEARNWORD_NAME = w.WORD_NAME = "cat";
+  TextManager::danhsach = {w};
+  ASSERT_TRUE(h.load("vhtt-end"));
+  h.step();
+  EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), "3\n51\n8\n");  // written, not yet copied
+  EXPECT_EQ(h.saveLine(), "Đang lưu…");
+  h.step(30);
+  EXPECT_EQ(h.saveLine(), "Đang lưu…");
+  engine::saveLedger().copied(engine::saveLedger().last(), false);
+  h.step();
+  EXPECT_EQ(h.saveLine(), kit::kSaveFailed);
+  engine::saveLedger().copied(engine::saveLedger().last(), true);
+  h.step();
+  EXPECT_EQ(h.saveLine(), "Đã lưu");
 }
 
 TEST_F(SpellingTest, APlayThatCannotBeCreditedChangesNoRecordAndSaysSo) {
@@ -129,6 +152,7 @@ TEST_F(SpellingTest, APlayThatCannotBeCreditedChangesNoRecordAndSaysSo) {
     EXPECT_EQ(h.label("txtLevel"), c.shownLevel);
     EXPECT_TRUE(h.visible("win"));
     EXPECT_FALSE(h.visible("tongket"));  // the notice takes the totals' place
+    EXPECT_EQ(h.saveLine(), "");         // nothing was saved, nor is being
   }
 }
 

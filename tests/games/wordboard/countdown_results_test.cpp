@@ -94,6 +94,7 @@ TEST(Results, AChosenMultiplierAddsItsBonusOnTopAndIsUsedUp) {
   EXPECT_EQ(h.label("tongtien"), "30");
   EXPECT_EQ(h.readAppFile("thongtin/muatien.txt"), "0\n0\n0\n");
   EXPECT_EQ(h.readAppFile("thongtin/setvatpham.txt"), "1\n0\n");
+  EXPECT_EQ(h.saveLine(), "Đã lưu");
 }
 
 TEST(Results, NoPairFoundStillShowsTheTotalsAndTheLose) {
@@ -136,6 +137,7 @@ TEST(Results, APlayThatCannotBeCreditedLeavesTheRecordAndSaysSo) {
     EXPECT_EQ(h.readAppFile("thongtin/thongtin.txt"), c.thongtin);
     EXPECT_TRUE(h.visible("thongbaoloi"));
     EXPECT_EQ(h.label("thongbaoloi/Text"), kit::kNotCredited);
+    EXPECT_EQ(h.saveLine(), "");
     EXPECT_EQ(h.label("tienbonus"), "0");
     EXPECT_EQ(h.label("cap"), c.shownLevel);
   }

@@ -146,6 +146,9 @@ TEST(Shop, PurchasesAcceptedOrRefusedByTheCoins) {
     };
     EXPECT_EQ(counts("hientime5", "hientime10", "hientime15"), c.timerAfter);
     EXPECT_EQ(counts("hienMoney2", "hienMoney3", "hienMoney4"), c.moneyAfter);
+    // A purchase is told saved; a refused one saves nothing and says nothing of it.
+    fresh.step();
+    EXPECT_EQ(fresh.saveLine(), c.accepted ? "Đã lưu" : "");
   }
 }
 

@@ -5,6 +5,9 @@
   'use strict';
   const DATA = '/data';
   const test = window.fernwickTest || {};  // set by the browser tests before the page loads
+  // The loading path's steps, for tools/web/measure.py: performance.getEntriesByType('mark').
+  const mark = (name) => performance.mark && performance.mark('fw-' + name);
+  mark('script');
 
   const status = (window.fernwick = {
     changes: 0,  // changes made to the data folder
@@ -59,16 +62,20 @@
   // One sync at a time. IDBFS writes all the files that differ in one IndexedDB transaction: a
   // tab closed during it keeps the old folder or the new one, never a mix. A frame's changes are
   // complete when it ends (the game has no threads), so a sync never sees half of a change.
+  // The game is told which of its changes each copy holds, and when the copy has ended: its
+  // screens say that a play or a purchase is saved only then.
   let syncing = false;
   function save() {
     if (syncing || status.saved === status.changes) return;
     syncing = true;
     const upTo = status.changes;
+    const gameUpTo = Module._fw_web_save_begin ? Module._fw_web_save_begin() : 0;
     FS.syncfs(false, (err) => {
       syncing = false;
       status.syncs++;
       if (err) console.warn('fernwick: saving the data folder failed: ' + err);
       else status.saved = Math.max(status.saved, upTo);
+      if (Module._fw_web_save_done) Module._fw_web_save_done(gameUpTo, err ? 0 : 1);
     });
   }
   window.addEventListener('beforeunload', (e) => {
@@ -90,6 +97,7 @@
       // A test's play: frames as fast as the page can run them (the game's clock is fixed).
       _emscripten_set_main_loop_timing(0 /* EM_TIMING_SETTIMEOUT */, 0);
     }
+    if (firstCallback) mark('first-callback');
     firstCallback = false;
     status.frames = (status.frames || 0) + 1;
     // A test holds the game after a frame of its choice, acts on the page, and resumes it.
@@ -103,13 +111,27 @@
     status.held = false;
     Module.resumeMainLoop();
   };
+  // A test may also hold the game at the end of the next frame that changes the player's record
+  // (status.holdOnChange = true), once that frame's save has begun.
+  let lastChange = 0;
   Module.fwFrameEnd = () => {
     const now = performance.now();
-    if (!status.firstFrame) status.firstFrame = now;
+    if (!status.firstFrame) {
+      status.firstFrame = now;
+      mark('first-frame');
+      if (window.fernwickKeepOffline) setTimeout(window.fernwickKeepOffline, 0);
+    }
     status.frameTimes.push(now - frameStart);
     if (backHeld && --backHeld === 0) Module._fw_web_back(0);
     if (status.frameTimes.length > 4096) status.frameTimes.shift();
     save();
+    const change = Module._fw_web_save_begin ? Module._fw_web_save_begin() : 0;
+    if (status.holdOnChange && change > lastChange) {
+      status.holdOnChange = false;
+      Module.pauseMainLoop();
+      status.held = true;
+    }
+    lastChange = change;
   };
   Module.fwGameEnded = () => {
     status.ended = true;
@@ -159,7 +181,11 @@
     window.addEventListener(type, resumeSound, { capture: true });
 
   Module.preRun = Module.preRun || [];
+  // The runtime starts once the module is instantiated. (emscripten runs these callbacks last
+  // one first: this one before the packed assets are copied in, the one put first after it.)
+  Module.preRun.unshift(() => mark('assets'));
   Module.preRun.push(() => {
+    mark('instantiated');
     if (test.input) FS.writeFile('/tmp/input.txt', String(test.input));
     FS.mkdir(DATA);
     FS.mount(IDBFS, {}, DATA);
@@ -176,6 +202,7 @@
         status.changes++;
       });
       watchDataFolder();
+      mark('data-folder');
       removeRunDependency('fernwick-data');
     });
     // The browser's counterpart of the data-folder lock: a second tab of the same site says that
@@ -187,6 +214,7 @@
         status.elsewhere = false;
         const el = document.getElementById('elsewhere');
         if (el) el.hidden = true;
+        mark('lock');
         removeRunDependency('fernwick-lock');
         return new Promise(() => {});  // held as long as the page lives
       };
@@ -200,4 +228,11 @@
     }
     watchBackButton();
   });
+  const ready = Module.onRuntimeInitialized;
+  Module.onRuntimeInitialized = () => {
+    mark('main');
+    if (ready) ready();
+  };
+  Module.postRun = Module.postRun || [];
+  Module.postRun.push(() => mark('main-returned'));
 })();
