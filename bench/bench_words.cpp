@@ -199,4 +199,31 @@ void BM_WordsImport100k(benchmark::State& state) {
 }
 BENCHMARK(BM_WordsImport100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// "words import" of 100,000 new words beside 100,000 own words (their keys filled before): each
+// word is then looked up among the stored ones.
+void BM_WordsImport100kBeside100kOwnWords(benchmark::State& state) {
+  BenchFolder folder;
+  WordPackage package(100000);
+  const std::string app = folder.appFolder();
+  const fs::path csv = fs::path(app) / "import.csv";
+  {
+    std::ofstream f(csv);
+    f << "word,meaning\n";
+    for (int i = 0; i < 100000; ++i) f << "new" << i << ",nghĩa của từ " << i << "\n";
+  }
+  std::ostringstream out, err;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Conn::reset();
+    fs::remove(app + "tudien.db");
+    if (!Conn::getConnection("tudien")) state.SkipWithError("no connection");
+    Conn::reset();
+    if (runWordsCommand({"add", "first", "đầu tiên"}, out, err) != 0) state.SkipWithError(err.str().c_str());
+    state.ResumeTiming();
+    if (runWordsCommand({"import", csv.string()}, out, err) != 0) state.SkipWithError(err.str().c_str());
+  }
+  state.SetLabel(package.source());
+}
+BENCHMARK(BM_WordsImport100kBeside100kOwnWords)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace

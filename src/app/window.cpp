@@ -40,8 +40,8 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
   o.fixedFrameSeconds = frameSeconds;
   o.rasterCacheFolder = pictureCacheFolder();
   o.lastInProcess = true;
-  // Speech is made on a thread of its own, which brings the voice up once SDL's video has
-  // started (see SdlBackendOptions::startHelpers). The browser build has no threads: it speaks on
+  // Speech is made on a thread of its own, which brings the voice up once the first frame is on
+  // screen (see SdlBackendOptions::startHelpers). The browser build has no threads: it speaks on
   // the frame's thread (the default runner).
 #ifndef __EMSCRIPTEN__
   speech::setRunner(speech::makeThreadedRunner());

@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <csetjmp>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 extern "C" {
 #include <flite/flite.h>
@@ -333,6 +340,30 @@ std::vector<std::string> FliteSpeech::phones(const std::string& text,
   }
   p.lib->delete_utterance(u);
   return out;
+}
+
+void FliteSpeech::rest() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  auto& p = process();
+  std::lock_guard<std::mutex> hold(p.lock);  // no utterance is being made meanwhile
+  if (!p.voice) return;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (!info->dlpi_name || !std::strstr(info->dlpi_name, "libflite")) return 0;
+        const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+          const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+          // Only segments never written: their pages are the file's, and come back from it.
+          if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) || segment.p_memsz == 0) continue;
+          const std::uintptr_t start = (info->dlpi_addr + segment.p_vaddr) / page * page;
+          const std::uintptr_t end =
+              (info->dlpi_addr + segment.p_vaddr + segment.p_memsz + page - 1) / page * page;
+          madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+        }
+        return 0;
+      },
+      nullptr);
+#endif
 }
 
 // The voice stays loaded for the process (flite cannot unload a registered voice safely while

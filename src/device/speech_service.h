@@ -54,6 +54,9 @@ class SpeechEngine {
   virtual SpeechAudio synthesize(const std::string& text, const std::vector<Pronunciation>& lexicon = {}) = 0;
   // Shuts the service down: requests fail until a later initialise() brings it up again.
   virtual void shutdown() = 0;
+  // Between utterances: lets go of the memory that the service can have back from its files
+  // (the voice's tables), which the next utterance reads again. Any thread; the service stays up.
+  virtual void rest() {}
   // Why the last initialise() failed ("" when it did not).
   virtual std::string failure() const { return {}; }
 };
@@ -76,6 +79,10 @@ class FliteSpeech : public SpeechEngine {
   void setSpeechRate(float rate) override;
   SpeechAudio synthesize(const std::string& text, const std::vector<Pronunciation>& lexicon = {}) override;
   void shutdown() override;
+  // The pages of flite's libraries that are never written (code and the voice's tables, about
+  // 5 MB once a word was said) leave the process's memory; the next utterance maps them again
+  // from the page cache, which takes well under a millisecond.
+  void rest() override;
   std::string failure() const override;
 
   // The phones the voice says for `text` ("pau k l ow z pau"), with the same lexicon.

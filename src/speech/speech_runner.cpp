@@ -126,6 +126,13 @@ class ThreadedRunner final : public SpeechRunner {
           done_ = std::move(done);
           doneTicket_ = ticket;
         }
+        // Nothing more to say for now: the voice lets go of what it can read again, after the
+        // sound is handed over.
+        if (!pending_ && tasks_.empty() && job.service) {
+          hold.unlock();
+          job.service->rest();
+          hold.lock();
+        }
       }
       busy_ = false;
       idle_.notify_all();
@@ -177,6 +184,8 @@ void preload() {
     // One short word pages the voice and its lexicon in.
     SpeechJob warm{service, "en-us", 1.0f, 1.0f, "hello", {}};
     run(warm);
+    // The voice's files are now in the page cache, from which the first word maps them quickly.
+    service->rest();
   });
 }
 

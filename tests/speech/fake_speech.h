@@ -15,6 +15,7 @@ struct FakeSpeech : device::SpeechEngine {
   struct Journal {
     std::vector<std::string> calls;  // "initialise", "language en-us", "pitch 1.00", "rate 0.50", "say TEXT"
     std::vector<std::string> spoken;
+    int rests = 0;  // calls of rest()
   };
 
   explicit FakeSpeech(Mode mode = Mode::Working,
@@ -57,6 +58,7 @@ struct FakeSpeech : device::SpeechEngine {
     journal->calls.push_back("shutdown");
     up = false;
   }
+  void rest() override { ++journal->rests; }
 
  private:
   void requireUp() const {

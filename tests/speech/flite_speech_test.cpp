@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <limits>
+#include <string>
 
 #include "device/speech_service.h"
 #include "engine/engine.h"
@@ -104,6 +107,42 @@ TEST_F(Flite, APronunciationHoldsForItsUtteranceOnly) {
   EXPECT_EQ(spoken("close", speech::pronunciationsFor("close", "gần")), own);
   EXPECT_EQ(spoken("read", speech::pronunciationsFor("read", "đọc")), "r iy d");
   EXPECT_EQ(spoken("read"), "r eh d");
+}
+
+// Kilobytes of flite's libraries that are in this process's memory now (from /proc/self/smaps).
+long fliteResidentKb() {
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  bool flite = false;
+  long kb = 0;
+  while (std::getline(smaps, line)) {
+    if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find(' ') < 40 &&
+        line.find('-') < line.find(' '))
+      flite = line.find("libflite") != std::string::npos;
+
+    else if (flite && line.rfind("Rss:", 0) == 0)
+      kb += std::stol(line.substr(4));
+  }
+  return kb;
+}
+
+// At rest between utterances the voice's tables leave the process's memory, and the next
+// utterance, which reads them again, says what it said before (the same phones, as long; flite's
+// samples themselves differ a little from one utterance to the next).
+TEST_F(Flite, AtRestTheVoiceLeavesMemoryAndSpeaksTheSameAfter) {
+  const auto before = speech.synthesize("apple");
+  const std::string phones = spoken("apple");
+  const long speaking = fliteResidentKb();
+  speech.rest();
+  const long resting = fliteResidentKb();
+  EXPECT_GT(speaking, 1024) << "a word was just said: the voice was in memory";
+  EXPECT_LT(resting, speaking / 2);
+  const auto after = speech.synthesize("apple");
+  EXPECT_EQ(after.samples.size(), before.samples.size());
+  EXPECT_EQ(after.sampleRate, before.sampleRate);
+  EXPECT_EQ(spoken("apple"), phones);
+  speech.rest();
+  EXPECT_EQ(spoken("apple"), phones);
 }
 
 TEST_F(Flite, InitialisingAgainKeepsTheServiceUp) {

@@ -85,6 +85,22 @@ TEST(ThreadedSpeech, OnlyTheNewestUtteranceIsMadeAndGiven) {
   EXPECT_EQ(service.journal->spoken, (std::vector<std::string>{"one", "three"}));
 }
 
+// The voice rests once nothing more is waiting to be said, not between utterances in a row.
+TEST(ThreadedSpeech, TheServiceRestsWhenNothingMoreIsWaiting) {
+  GatedSpeech service;
+  service.initialise();
+  auto runner = speech::makeThreadedRunner();
+  const auto first = runner->submit(job(service, "one"));
+  service.awaitWorking();
+  const auto second = runner->submit(job(service, "two"));
+  service.letThrough();
+  runner->finish();
+  EXPECT_EQ(service.journal->spoken, (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(service.journal->rests, 1);
+  EXPECT_FALSE(runner->take(first));
+  EXPECT_TRUE(runner->take(second)) << "the sound is there while the voice rests";
+}
+
 TEST(ThreadedSpeech, AnErrorOfTheServiceComesBackWithTheTicket) {
   FakeSpeech down(FakeSpeech::Mode::NoService);
   down.initialise();

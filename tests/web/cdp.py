@@ -35,6 +35,8 @@ class Browser:
             raise RuntimeError("no chromium on PATH (tools/web/install-deps.sh installs it)")
         self.own_profile = profile is None
         self.profile = profile or tempfile.mkdtemp(prefix="fernwick-chromium-")
+        # Chromium's own temporary files, which a killed browser leaves behind: removed on close.
+        self.tmp = tempfile.mkdtemp(prefix="fernwick-chromium-tmp-")
         self.extra_args = list(extra_args)
         self._next_id = 0
         self._lock = threading.Lock()
@@ -73,7 +75,7 @@ class Browser:
         shell = f'exec 3<&{to_chrome_r} 4>&{from_chrome_w} {to_chrome_r}<&- {from_chrome_w}>&-; exec "$@"'
         self.proc = subprocess.Popen(["bash", "-c", shell, "bash"] + args, pass_fds=(to_chrome_r, from_chrome_w),
                                      stdout=subprocess.DEVNULL, stderr=open(os.environ.get("FERNWICK_CHROMIUM_LOG", os.devnull), "wb"),
-                                     start_new_session=True)
+                                     start_new_session=True, env=dict(os.environ, TMPDIR=self.tmp))
         os.close(to_chrome_r)
         os.close(from_chrome_w)
         self._out = os.fdopen(to_chrome_w, "wb", buffering=0)
@@ -94,6 +96,7 @@ class Browser:
                 self.proc.wait()
         if self.own_profile:
             shutil.rmtree(self.profile, ignore_errors=True)
+        shutil.rmtree(self.tmp, ignore_errors=True)
 
     def kill(self):
         """Ends the browser at once, with every process of its own (SIGKILL): nothing it was

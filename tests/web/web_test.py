@@ -5,7 +5,7 @@
     python3 web_test.py --site build-web/site --program build/package/fernwick \
         --worddb build/tools/fernwick-worddb --work DIR CASE
 
-CASE is one of: playthrough, reload, purchase, saved, saving, sound, offline, tabs, back. Each serves the site on a
+CASE is one of: playthrough, reload, purchase, shop, saved, savefail, saving, sound, offline, tabs, back. Each serves the site on a
 port of its own, starts its own browser, and hands the page the data folder and the input
 script (the language of --input) through window.fernwickTest before the page loads. The game's
 clock is fixed (--fixed-fps 60) and a test that acts between frames holds the page's frame loop
@@ -172,13 +172,14 @@ def case_reload(args, browser, url):
 def case_purchase(args, browser, url):
     """The page closed right after a purchase, before its save can finish: all or nothing."""
     page = open_game(browser, url, {"files": data_folder(args), "seed": 1, "fixedFps": 60,
-                                     "input": "20 click ActiveShop\n60 click muaxTimer5\n", "holdAfter": 59})
+                                     "input": "20 click ActiveShop\n60 click muaxthoigian5\n", "holdAfter": 59})
     page.wait_for("window.fernwick && fernwick.held && fernwick.savedAll()", timeout=120)
     before = page.eval("fernwick.changes")
-    # One frame more: the purchase is made, and the page goes at once.
-    page.eval("fernwick.resume(); new Promise((ok) => requestAnimationFrame(() => ok(true)))")
-    page.eval("Module.pauseMainLoop(), true")
+    # Held again at the end of the purchase's frame, its save just begun; the page goes at once.
+    page.eval("fernwick.holdOnChange = true, fernwick.resume(), true")
+    page.wait_for("fernwick.held", timeout=60)
     changed = page.eval("fernwick.changes") > before
+    check(record(page, "muatimer.txt") == "3\n2\n2\n", "the purchase was not made")
     page.close()
     again = open_game(browser, url, None)
     again.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
@@ -190,6 +191,7 @@ def case_purchase(args, browser, url):
 
 
 SAVED, SAVING = "Đã lưu", "Đang lưu…"
+FAILED = "Chưa lưu được. Đừng đóng trang, đang thử lại…"
 
 
 def save_line(dump):
@@ -231,6 +233,50 @@ def case_saved(args, browser, url):
               f"{record(again, 'thongtin.txt')!r} after")
     check(coins != "1\n0\n100\n", f"the play credited nothing: {coins!r}")
     print(f"saved at frame {frame} ({len(saving)} frames of {SAVING!r} before); kept after the kill: {coins!r}")
+
+
+def case_shop(args, browser, url):
+    """A purchase in the shop is shown as done once saved: the shop's line says "Đang lưu…" on
+    the frame of the purchase and "Đã lưu" once IndexedDB holds it, and a new page has it."""
+    lines = ["20 click ActiveShop", "60 click muaxthoigian5"] + dumps_each_frame(55, 120, "p")
+    page = open_game(browser, url, {"files": data_folder(args), "seed": 1, "fixedFps": 60, "fast": True,
+                                     "input": "\n".join(lines) + "\n"})
+    page.wait_for("FS.analyzePath('/p-120.json').exists", timeout=120)
+    said = {n: save_line(page.read_file(f"/p-{n}.json"))[1] for n in range(55, 121)}
+    check(all(said[n] == "" for n in range(55, 60)), f"the line spoke before the purchase: {said}")
+    check(said[60] == SAVING, f"the purchase's frame says {said[60]!r}")
+    saved_at = next((n for n in range(60, 121) if said[n] == SAVED), None)
+    check(saved_at is not None and all(said[n] == SAVING for n in range(60, saved_at)),
+          f"the line did not go from {SAVING!r} to {SAVED!r}: {said}")
+    bought = record(page, "muatimer.txt")
+    browser.kill()
+    with Browser(profile=browser.profile) as again_browser:
+        again = open_game(again_browser, url, None)
+        again.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
+        check(record(again, "muatimer.txt") == bought == "3\n2\n2\n", f"the purchase was lost: {bought!r}")
+    print(f"bought at frame 60, shown saved at frame {saved_at}, kept after the browser was killed")
+
+
+def case_savefail(args, browser, url):
+    """IndexedDB refuses the first saves after the credit: the results say so, the page tries
+    again at the next frames, and once a save goes through they say "Đã lưu"."""
+    lines = script_lines(upto=600) + dumps_each_frame(541, 640, "f")
+    page = open_game(browser, url, {"files": data_folder(args), "seed": 1, "fixedFps": 60, "fast": True,
+                                     "holdAfter": 530, "input": "\n".join(lines) + "\n"})
+    page.wait_for("window.fernwick && fernwick.held && fernwick.savedAll()", timeout=300)
+    # The next three copies fail as a full disk would, a moment later, as IndexedDB's do.
+    page.eval("(() => { const real = FS.syncfs; let refuse = 3; window.fwRefused = 0;"
+              " FS.syncfs = function (populate, done) {"
+              "  if (populate || refuse === 0) return real.apply(this, arguments);"
+              "  refuse--; window.fwRefused++; setTimeout(() => done(new Error('QuotaExceededError')), 0); };"
+              " fernwick.resume(); return true; })()")
+    page.wait_for("FS.analyzePath('/f-640.json').exists", timeout=300)
+    said = [save_line(page.read_file(f"/f-{n}.json"))[1] for n in range(541, 641)]
+    said = [t for i, t in enumerate(said) if t and (i == 0 or said[i - 1] != t)]  # each change of text
+    check(page.eval("window.fwRefused") == 3, "the copies were not refused")
+    check(said[-1:] == [SAVED] and FAILED in said and said.index(FAILED) < said.index(SAVED),
+          f"the line went {said}, not through {FAILED!r} to {SAVED!r}")
+    print("the line went " + " -> ".join(said))
 
 
 def case_saving(args, browser, url):

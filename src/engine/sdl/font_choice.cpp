@@ -7,6 +7,9 @@ namespace engine::sdl {
 
 FontChoice chooseFont(const FontQuery& query, const FontLookup& lookup) {
   const std::string asked = query.family + " " + query.style;
+  std::error_code present;
+  if (std::filesystem::is_regular_file(query.fallback, present))
+    return {query.fallback, "Font " + asked + ": " + query.fallback};
   const std::string found = lookup ? lookup(query.family, query.style) : std::string();
   if (found.empty()) return {query.fallback, "Font " + asked + ": none configured, using " + query.fallback};
   std::error_code ec;

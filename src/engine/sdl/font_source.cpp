@@ -112,12 +112,16 @@ void FontSource::load() {
     ttfStarted_ = ttf_->TTF_Init() == 0;
     if (!ttfStarted_) ttfError_ = SDL_GetError();
   }
+  FontconfigSession fontconfig;  // read only if a face is not at its usual place
+  const FontLookup lookup = [&](const std::string& family, const std::string& style) {
+    return fontconfig.lookup(family, style);
+  };
   for (Face* face : {&regular_, &bold_}) {
     if (face->system) {
       const bool bold = face == &bold_;
       FontChoice choice = chooseFont({kSystemFamily, bold ? "Bold" : "Book",
                                       bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", face->path},
-                                     fontconfigLookup);
+                                     lookup);
       face->path = std::move(choice.path);
       face->note = std::move(choice.note);
     }

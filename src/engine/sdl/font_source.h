@@ -4,7 +4,7 @@
 // every pixel size: a size opens from memory, without reading or seeking in the file again.
 // Loading (the font library, its start and both files) begins at construction on a thread of its
 // own, so that it runs while the window opens; the first open() waits for it. That thread also
-// asks the font configuration where the system's faces are.
+// asks the font configuration where a system face is when it is not at its usual place.
 
 #include <atomic>
 #include <cstddef>
@@ -19,8 +19,9 @@ struct TtfLibrary;
 
 struct FontFiles {
   std::string regular, bold;
-  // Whether a face is the system's: the loading thread then asks the font configuration for it,
-  // keeping the path above when the answer is not the same file (font_choice.h).
+  // Whether a face is the system's: when the path above is missing, the loading thread asks the
+  // font configuration for it, keeping the path when the answer is not the same file
+  // (font_choice.h).
   bool systemRegular = false, systemBold = false;
   // The fonts in the asset folder's "fonts/" when present, else the system's DejaVu Sans at its
   // usual place.
@@ -43,7 +44,7 @@ class FontSource {
  private:
   struct Face {
     std::string path;
-    bool system = false;  // found through the font configuration on the loading thread
+    bool system = false;  // at its usual place, else found through the font configuration
     std::string note;     // which file was taken, logged once loading is done
     void* data = nullptr;
     std::size_t size = 0;

@@ -7,11 +7,21 @@
 
 namespace engine::sdl {
 
-std::string fontconfigLookup(const std::string& family, const std::string& style) {
+FontconfigSession::~FontconfigSession() {
 #ifdef FW_HAVE_FONTCONFIG
-  // A configuration of its own, dropped after the one question: the library's shared one would
-  // stay allocated for the whole process.
-  FcConfig* config = FcInitLoadConfigAndFonts();
+  // A configuration of its own, dropped after the questions: the library's shared one would stay
+  // allocated for the whole process.
+  if (config_) FcConfigDestroy(static_cast<FcConfig*>(config_));
+#endif
+}
+
+std::string FontconfigSession::lookup(const std::string& family, const std::string& style) {
+#ifdef FW_HAVE_FONTCONFIG
+  if (!read_) {
+    read_ = true;
+    config_ = FcInitLoadConfigAndFonts();
+  }
+  auto* config = static_cast<FcConfig*>(config_);
   if (!config) return {};
   std::string file;
   FcPattern* pattern = FcPatternCreate();
@@ -28,7 +38,6 @@ std::string fontconfigLookup(const std::string& family, const std::string& style
     if (match) FcPatternDestroy(match);
     FcPatternDestroy(pattern);
   }
-  FcConfigDestroy(config);
   return file;
 #else
   (void)family;

@@ -243,7 +243,7 @@ void Painter::paintBars(const DrawItem* background, const Letterbox& box) {
   if (background && background->kind == DrawItem::Kind::Sprite && spansViewport(*background, box)) {
     picture = sprites_.get(background->sprite, background->w * box.scale, background->h * box.scale);
     tile = place(*background, box, 1).dst;
-    if (software_) snapToRaster(tile, picture.width, picture.height, 1);
+    if (atRasterSize()) snapToRaster(tile, picture.width, picture.height, 1);
   }
   if (!picture.texture || picture.placeholder || tile.w < 1 || tile.h < 1) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -434,6 +434,16 @@ void Painter::drawSliced(const DrawItem& item, const Letterbox& box) {
 // A picture is rasterized a few pixels larger than it is drawn (its size is rounded up to the
 // cache's step). The software renderer copies a picture at its own size several times faster
 // than it scales one, so within that step the picture is drawn at its raster size, centred.
+bool Painter::atRasterSize() const {
+#ifdef __EMSCRIPTEN__
+  // In a browser page the renderer is WebGL's: scaled down by those few pixels, with its linear
+  // filter, every picture's outline goes soft; at its raster size it looks as on the desktop.
+  return true;
+#else
+  return software_;
+#endif
+}
+
 void Painter::snapToRaster(SDL_FRect& dst, int texWidth, int texHeight, float share) {
   const float rasterW = std::round(texWidth * share);
   if (std::fabs(dst.w - rasterW) > SpriteCache::kSizeStep ||
@@ -450,7 +460,7 @@ void Painter::copy(SDL_Texture* texture, int texWidth, int texHeight, bool opaqu
   const float share = std::clamp(item.fill, 0.0f, 1.0f);
   if (share <= 0) return;
   Placed p = place(item, box, share);
-  if (software_ && item.angle == 0) snapToRaster(p.dst, texWidth, texHeight, share);
+  if (atRasterSize() && item.angle == 0) snapToRaster(p.dst, texWidth, texHeight, share);
   // The kept share is the item's left part; mirrored, that shows the picture's right part.
   const int srcWidth = std::max(1, static_cast<int>(std::lround(texWidth * share)));
   const SDL_Rect src{item.flipX ? texWidth - srcWidth : 0, 0, srcWidth, texHeight};

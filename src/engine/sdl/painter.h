@@ -46,6 +46,8 @@ class Painter {
   TextCache& texts() { return texts_; }
 
  private:
+  // Whether unturned pictures are drawn at their raster size (see snapToRaster).
+  bool atRasterSize() const;
   static void snapToRaster(SDL_FRect& dst, int texWidth, int texHeight, float share);
   // The item fills the whole logical screen (and covers it when it is opaque too).
   bool spansViewport(const DrawItem& item, const Letterbox& box);

@@ -41,6 +41,7 @@ bool driverAskedFor() {
 struct SdlBackend::Impl {
   SdlBackendOptions options;
   bool videoReady = false;
+  bool helpersStarted = false;  // the caller's (options.startHelpers), after the first frame
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SdlRendererKind kind = SdlRendererKind::Software;
@@ -134,7 +135,6 @@ struct SdlBackend::Impl {
         (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
       throw WindowError(std::string("no display (SDL found only its \"") + driver +
                         "\" video driver; is DISPLAY or WAYLAND_DISPLAY set?)");
-    if (options.startHelpers) options.startHelpers();
   }
 
   void openWindow() {
@@ -334,6 +334,10 @@ void SdlBackend::endFrame() {
   if (m.drawn > 0 && !m.sound->released()) {
     m.audio->startOpening();
     if (m.audio->openFinished()) m.sound->release();
+  }
+  if (m.drawn > 0 && !m.helpersStarted) {
+    m.helpersStarted = true;
+    if (m.options.startHelpers) m.options.startHelpers();
   }
   if (m.options.targetFps <= 0) return;
   const Uint64 freq = SDL_GetPerformanceFrequency();

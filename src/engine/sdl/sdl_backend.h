@@ -48,9 +48,9 @@ struct SdlBackendOptions {
   // device and the window for the exit to close, which is quicker than closing them (a
   // program's quit is then not held up by the mixer's last periods or by the display).
   bool lastInProcess = false;
-  // Called on the main thread as soon as SDL's video has started (in the constructor when the
-  // raster cache holds pictures, else at the first frame): the place where the caller's own
-  // helper threads (the voice) start, since SDL's video start is slower once a second thread
+  // Called on the main thread once the first frame is on screen: the place where the caller's
+  // own helper threads (the voice) start, out of the first frame's way (they would take cores
+  // and memory from it) and after SDL's video start, which is slower once a second thread
   // exists. Not called when there is no display.
   std::function<void()> startHelpers;
 };

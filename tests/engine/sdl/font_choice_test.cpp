@@ -63,6 +63,19 @@ TEST_F(FontFolder, TakesTheConfiguredFileOnlyWhenItIsTheFaceAskedFor) {
   }
 }
 
+TEST_F(FontFolder, TheFixedFileWhenPresentNeedsNoLookup) {
+  FontQuery present = query();
+  present.fallback = (dir / "DejaVuSans-Bold.ttf").string();
+  bool asked = false;
+  const auto choice = chooseFont(present, [&](const std::string&, const std::string&) {
+    asked = true;
+    return (dir / "other" / "LiberationSans-Bold.ttf").string();
+  });
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(choice.path, present.fallback);
+  EXPECT_NE(choice.note.find(present.fallback), std::string::npos) << choice.note;
+}
+
 TEST_F(FontFolder, NoLookupKeepsTheFixedPath) {
   EXPECT_EQ(chooseFont(query(), nullptr).path, "/fixed/DejaVuSans-Bold.ttf");
 }

@@ -104,6 +104,31 @@ TEST_F(SdlFrameTest, FixedFrameTimeIsReported) {
   EXPECT_DOUBLE_EQ(backend.beginFrame(), 0.025);
 }
 
+// The caller's helper threads start once the first frame is on screen, not before it, and once.
+TEST_F(SdlFrameTest, HelpersStartAfterTheFirstFrameOnce) {
+  engine::SdlBackendOptions o;
+  o.assetRoot = assets_.root();
+  o.hidden = true;
+  o.targetFps = 0;
+  int started = 0;
+  o.startHelpers = [&] { ++started; };
+  engine::SdlBackend backend(o);
+  backend.beginFrame();
+  backend.endFrame();  // nothing drawn yet
+  EXPECT_EQ(started, 0);
+  backend.beginFrame();
+  backend.render({rect(270, 480, 540, 960, engine::colors::red)});
+  EXPECT_EQ(started, 0);
+  backend.endFrame();
+  EXPECT_EQ(started, 1);
+  for (int i = 0; i < 3; ++i) {
+    backend.beginFrame();
+    backend.render({rect(270, 480, 540, 960, engine::colors::white)});
+    backend.endFrame();
+  }
+  EXPECT_EQ(started, 1);
+}
+
 TEST_F(SdlFrameTest, F11AndAltEnterSwitchTheFullScreenAndReachNoScene) {
   auto& backend = open();
   backend.render({rect(270, 480, 540, 960, engine::colors::red)});

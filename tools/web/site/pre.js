@@ -21,6 +21,23 @@
   });
 
   Module.canvas = document.getElementById('canvas');
+
+  // Making the drawing context and turning its extensions on takes a good part of the first
+  // frame; the page does it while the module is still being fetched and compiled, with the
+  // settings that the game's window asks for (SDL's: no alpha, a depth buffer, no stencil, no
+  // antialiasing), and the module takes it over (GL_PREINITIALIZED_CONTEXT).
+  // The data folder's lock (below) is asked for first, as it waits on the browser.
+  setTimeout(() => {
+    if (Module.calledRun) return;
+    askForLock();
+    const gl = Module.canvas.getContext('webgl', { alpha: false, depth: true, stencil: false, antialias: false });
+    if (!gl) return;
+    // The same extensions as the module's own start turns on.
+    for (const name of gl.getSupportedExtensions() || [])
+      if (!name.includes('lose_context') && !name.includes('debug')) gl.getExtension(name);
+    Module.preinitializedWebGLContext = gl;
+    mark('canvas');
+  }, 0);
   Module.print = (t) => console.log(t);
   Module.printErr = (t) => console.warn(t);
 
@@ -184,12 +201,16 @@
   // The runtime starts once the module is instantiated. (emscripten runs these callbacks last
   // one first: this one before the packed assets are copied in, the one put first after it.)
   Module.preRun.unshift(() => mark('assets'));
-  Module.preRun.push(() => {
-    mark('instantiated');
-    if (test.input) FS.writeFile('/tmp/input.txt', String(test.input));
+  // The data folder is read once this tab holds the profile's lock, so that it never starts from
+  // a copy older than the last save of a tab that had the game open. The lock is asked for while
+  // the module is still being fetched and compiled; the folder is read when the runtime starts
+  // (the file system writes into the module's memory), or once the lock comes if that is later.
+  let lockHeld = false, runtimeStarting = false, dataRead = false;
+  function readDataFolder() {
+    if (!lockHeld || !runtimeStarting || dataRead) return;
+    dataRead = true;
     FS.mkdir(DATA);
     FS.mount(IDBFS, {}, DATA);
-    addRunDependency('fernwick-data');
     FS.syncfs(true, (err) => {
       if (err) console.warn('fernwick: reading the data folder failed: ' + err);
       // A test's data folder: {path under the folder: base64 content}.
@@ -205,27 +226,42 @@
       mark('data-folder');
       removeRunDependency('fernwick-data');
     });
+  }
+  let lockAsked = false;
+  function askForLock() {
+    if (lockAsked) return;
+    lockAsked = true;
     // The browser's counterpart of the data-folder lock: a second tab of the same site says that
     // the game is open elsewhere, and starts by itself once the other tab has gone (a reload's
     // old page lets go a moment after the new one asks).
-    if (navigator.locks && navigator.locks.request) {
-      addRunDependency('fernwick-lock');
-      const hold = () => {
-        status.elsewhere = false;
-        const el = document.getElementById('elsewhere');
-        if (el) el.hidden = true;
-        mark('lock');
-        removeRunDependency('fernwick-lock');
-        return new Promise(() => {});  // held as long as the page lives
-      };
-      navigator.locks.request('fernwick-data', { ifAvailable: true }, (lock) => {
-        if (lock) return hold();
-        status.elsewhere = true;
-        show('elsewhere');
-        navigator.locks.request('fernwick-data', hold);
-        return undefined;
-      });
+    if (!(navigator.locks && navigator.locks.request)) {
+      lockHeld = true;
+      return;
     }
+    const hold = () => {
+      status.elsewhere = false;
+      const el = document.getElementById('elsewhere');
+      if (el) el.hidden = true;
+      mark('lock');
+      lockHeld = true;
+      readDataFolder();
+      return new Promise(() => {});  // held as long as the page lives
+    };
+    navigator.locks.request('fernwick-data', { ifAvailable: true }, (lock) => {
+      if (lock) return hold();
+      status.elsewhere = true;
+      show('elsewhere');
+      navigator.locks.request('fernwick-data', hold);
+      return undefined;
+    });
+  }
+  Module.preRun.push(() => {
+    mark('instantiated');
+    if (test.input) FS.writeFile('/tmp/input.txt', String(test.input));
+    addRunDependency('fernwick-data');
+    runtimeStarting = true;
+    askForLock();
+    readDataFolder();
     watchBackButton();
   });
   const ready = Module.onRuntimeInitialized;
