@@ -13,12 +13,11 @@ namespace {
 // The desktop entry's name (com.fernwick.Fernwick.desktop), which the window's class matches.
 constexpr const char* kDesktopId = "com.fernwick.Fernwick";
 
-// $XDG_CACHE_HOME/fernwick/pictures, or ~/.cache/fernwick/pictures.
-std::string pictureCacheFolder() {
+// $XDG_CACHE_HOME/fernwick, or ~/.cache/fernwick.
+std::string cacheFolder() {
   if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/')
-    return std::string(xdg) + "/fernwick/pictures";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::string(home) + "/.cache/fernwick/pictures";
+    return std::string(xdg) + "/fernwick";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.cache/fernwick";
   return {};
 }
 
@@ -38,7 +37,10 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
   o.windowClass = kDesktopId;
   o.iconFile = assetRoot + "/icon.bmp";
   o.fixedFrameSeconds = frameSeconds;
-  o.rasterCacheFolder = pictureCacheFolder();
+  if (const std::string cache = cacheFolder(); !cache.empty()) {
+    o.rasterCacheFolder = cache + "/pictures";
+    o.fontAnswersFile = cache + "/fonts.tsv";
+  }
   o.lastInProcess = true;
   // Speech is made on a thread of its own, which brings the voice up once the first frame is on
   // screen (see SdlBackendOptions::startHelpers). The browser build has no threads: it speaks on
@@ -52,6 +54,7 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
   // The page paces the frames; and its files are in memory, where a picture cache gains nothing.
   o.targetFps = 0;
   o.rasterCacheFolder.clear();
+  o.fontAnswersFile.clear();
 #endif
   try {
     return std::make_unique<engine::SdlBackend>(o);

@@ -5,22 +5,37 @@
 
 namespace engine::sdl {
 
-FontChoice chooseFont(const FontQuery& query, const FontLookup& lookup) {
-  const std::string asked = query.family + " " + query.style;
-  std::error_code present;
-  if (std::filesystem::is_regular_file(query.fallback, present))
-    return {query.fallback, "Font " + asked + ": " + query.fallback};
-  const std::string found = lookup ? lookup(query.family, query.style) : std::string();
-  if (found.empty()) return {query.fallback, "Font " + asked + ": none configured, using " + query.fallback};
+namespace {
+bool isFile(const std::string& path) {
   std::error_code ec;
-  const std::filesystem::path path(found);
-  if (path.filename() != query.fileName)
-    return {query.fallback,
-            "Font " + asked + ": configured " + found + " is another face, using " + query.fallback};
-  if (!std::filesystem::is_regular_file(path, ec))
-    return {query.fallback,
-            "Font " + asked + ": configured " + found + " is missing, using " + query.fallback};
-  return {found, "Font " + asked + ": " + found};
+  return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+}  // namespace
+
+std::string acceptedAnswer(const FontQuery& query, const std::string& found) {
+  if (found.empty() || std::filesystem::path(found).filename() != query.fileName) return {};
+  return isFile(found) ? found : std::string();
+}
+
+FontChoice chooseFont(const FontQuery& query, const FontLookup& lookup) {
+  const std::string asked = "Font " + query.family + " " + query.style + ": ";
+  auto fixedPath = [&](const std::string& why) {
+    return FontChoice{
+        .path = query.fallback, .note = asked + why + query.fallback, .askLater = false, .answer = {}};
+  };
+  if (!acceptedAnswer(query, query.remembered).empty())
+    return {.path = query.remembered,
+            .note = asked + query.remembered + " (as configured)",
+            .askLater = false,
+            .answer = {}};
+  if (isFile(query.fallback))
+    return {.path = query.fallback, .note = asked + query.fallback, .askLater = true, .answer = {}};
+  const std::string found = lookup ? lookup(query.family, query.style) : std::string();
+  if (found.empty()) return fixedPath("none configured, using ");
+  if (std::filesystem::path(found).filename() != query.fileName)
+    return fixedPath("configured " + found + " is another face, using ");
+  if (!isFile(found)) return fixedPath("configured " + found + " is missing, using ");
+  return {.path = found, .note = asked + found, .askLater = false, .answer = found};
 }
 
 }  // namespace engine::sdl

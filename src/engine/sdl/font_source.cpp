@@ -25,6 +25,14 @@ constexpr const char* kSystemFontDir = "/usr/share/fonts/truetype/dejavu/";
 
 constexpr const char* kSystemFamily = "DejaVu Sans";
 
+FontQuery systemQuery(bool bold, const std::string& usualPath) {
+  return {.family = kSystemFamily,
+          .style = bold ? "Bold" : "Book",
+          .fileName = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf",
+          .fallback = usualPath,
+          .remembered = {}};
+}
+
 // The asset folder's copy of `file`, or "" when it has none.
 std::string ownFont(const std::string& assetRoot, const char* file) {
   std::error_code ec;
@@ -82,6 +90,7 @@ FontSource::FontSource(FontFiles files) {
   bold_.path = std::move(files.bold);
   regular_.system = files.systemRegular;
   bold_.system = files.systemBold;
+  answersFile_ = std::move(files.answersFile);
   loader_ = SDL_CreateThread(
       [](void* self) {
         static_cast<FontSource*>(self)->load();
@@ -96,6 +105,7 @@ FontSource::FontSource(FontFiles files) {
 
 FontSource::~FontSource() {
   wait();
+  if (asker_) SDL_WaitThread(asker_, nullptr);
   if (ttfStarted_) ttf_->TTF_Quit();
   for (Face* face : {&regular_, &bold_}) {
     if (face->mapped)
@@ -112,24 +122,57 @@ void FontSource::load() {
     ttfStarted_ = ttf_->TTF_Init() == 0;
     if (!ttfStarted_) ttfError_ = SDL_GetError();
   }
-  FontconfigSession fontconfig;  // read only if a face is not at its usual place
+  if (!answersFile_.empty() && (regular_.system || bold_.system)) answers_ = readFontAnswers(answersFile_);
+  FontconfigSession fontconfig;  // read only if a face is neither remembered nor at its usual place
   const FontLookup lookup = [&](const std::string& family, const std::string& style) {
     return fontconfig.lookup(family, style);
   };
+  bool learned = false;
   for (Face* face : {&regular_, &bold_}) {
     if (face->system) {
-      const bool bold = face == &bold_;
-      FontChoice choice = chooseFont({kSystemFamily, bold ? "Bold" : "Book",
-                                      bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf", face->path},
-                                     lookup);
+      FontQuery query = systemQuery(face == &bold_, face->path);
+      const std::string key = fontAnswerKey(query.family, query.style);
+      if (const auto it = answers_.find(key); it != answers_.end()) query.remembered = it->second;
+      FontChoice choice = chooseFont(query, lookup);
       face->path = std::move(choice.path);
       face->note = std::move(choice.note);
+      face->askLater = choice.askLater;
+      if (!choice.answer.empty()) {
+        answers_[key] = choice.answer;
+        learned = true;
+      }
     }
     face->data = mapFile(face->path, face->size);
     face->mapped = face->data != nullptr;
     if (!face->data) face->data = SDL_LoadFile(face->path.c_str(), &face->size);
     if (!face->data) face->error = SDL_GetError();
   }
+  if (learned && !answersFile_.empty()) writeFontAnswers(answersFile_, answers_);
+}
+
+void FontSource::askConfiguration() {
+  wait();
+  if (asker_ || answersFile_.empty() || !(regular_.askLater || bold_.askLater)) return;
+  asker_ = SDL_CreateThread(
+      [](void* self) {
+        static_cast<FontSource*>(self)->ask();
+        return 0;
+      },
+      "fw-font-ask", this);
+}
+
+void FontSource::ask() {
+  FontconfigSession fontconfig;
+  bool learned = false;
+  for (const Face* face : {&regular_, &bold_}) {
+    if (!face->askLater) continue;
+    const FontQuery query = systemQuery(face == &bold_, face->path);
+    const std::string found = acceptedAnswer(query, fontconfig.lookup(query.family, query.style));
+    if (found.empty()) continue;  // asked again next time
+    answers_[fontAnswerKey(query.family, query.style)] = found;
+    learned = true;
+  }
+  if (learned) writeFontAnswers(answersFile_, answers_);
 }
 
 void FontSource::wait() {

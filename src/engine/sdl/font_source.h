@@ -3,12 +3,14 @@
 // The regular and bold faces of the text font, each file read into memory once and shared by
 // every pixel size: a size opens from memory, without reading or seeking in the file again.
 // Loading (the font library, its start and both files) begins at construction on a thread of its
-// own, so that it runs while the window opens; the first open() waits for it. That thread also
-// asks the font configuration where a system face is when it is not at its usual place.
+// own, so that it runs while the window opens; the first open() waits for it. Where a system face
+// is comes from the font configuration's answer of an earlier run (font_choice.h).
 
 #include <atomic>
 #include <cstddef>
 #include <string>
+
+#include "engine/sdl/font_answers.h"
 
 struct SDL_Thread;
 struct _TTF_Font;
@@ -19,10 +21,11 @@ struct TtfLibrary;
 
 struct FontFiles {
   std::string regular, bold;
-  // Whether a face is the system's: when the path above is missing, the loading thread asks the
-  // font configuration for it, keeping the path when the answer is not the same file
-  // (font_choice.h).
+  // Whether a face is the system's, found as font_choice.h says; the path above is its usual place.
   bool systemRegular = false, systemBold = false;
+  // Where the font configuration's answers are remembered between runs (empty: nowhere, and the
+  // configuration is asked only for a face missing from its usual place).
+  std::string answersFile;
   // The fonts in the asset folder's "fonts/" when present, else the system's DejaVu Sans at its
   // usual place.
   static FontFiles find(const std::string& assetRoot);
@@ -40,12 +43,17 @@ class FontSource {
   _TTF_Font* open(bool bold, int pixelSize, std::string& error);
   // The font library once loading is done; nullptr when it did not load.
   const TtfLibrary* library();
+  // For the next start: asks the font configuration, on a thread of its own, for the system faces
+  // that this start took from their usual place without it, and remembers its answers. This
+  // run's faces stay as they are. For once the first frame is on screen.
+  void askConfiguration();
 
  private:
   struct Face {
     std::string path;
-    bool system = false;  // at its usual place, else found through the font configuration
-    std::string note;     // which file was taken, logged once loading is done
+    bool system = false;    // the system's face (font_choice.h)
+    bool askLater = false;  // taken from its usual place without asking the configuration
+    std::string note;       // which file was taken, logged once loading is done
     void* data = nullptr;
     std::size_t size = 0;
     bool mapped = false;  // data is the file mapped into memory (else read into a buffer)
@@ -54,6 +62,7 @@ class FontSource {
   void load();  // on the loading thread
   void wait();
   void note();  // logs the faces' notes, once
+  void ask();   // on the asking thread
 
   Face regular_, bold_;
   const TtfLibrary* ttf_ = nullptr;
@@ -61,6 +70,9 @@ class FontSource {
   std::string ttfError_;
   SDL_Thread* loader_ = nullptr;
   bool noted_ = false;
+  std::string answersFile_;
+  FontAnswers answers_;  // read and written by the loading thread, then by the asking one
+  SDL_Thread* asker_ = nullptr;
 };
 
 }  // namespace engine::sdl

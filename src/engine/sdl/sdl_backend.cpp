@@ -47,6 +47,7 @@ struct SdlBackend::Impl {
   SdlRendererKind kind = SdlRendererKind::Software;
   std::string reason;
   std::unique_ptr<sdl::Painter> painter;
+  sdl::FontSource* fonts = nullptr;  // the painter's
   std::unique_ptr<sdl::SdlAudio> audio;
   std::unique_ptr<sdl::DeferredAudio> sound;  // holds requests until the first frame is shown
   sdl::InputTranslator input;
@@ -87,9 +88,12 @@ struct SdlBackend::Impl {
         failure = e.what();  // told by the first call that needs the window
       }
     }
-    auto fonts = std::make_unique<sdl::FontSource>(sdl::FontFiles::find(options.assetRoot));
+    sdl::FontFiles files = sdl::FontFiles::find(options.assetRoot);
+    files.answersFile = options.fontAnswersFile;
+    auto source = std::make_unique<sdl::FontSource>(std::move(files));
+    fonts = source.get();
     painter = std::make_unique<sdl::Painter>(nullptr, options.assetRoot, true, options.rasterCacheFolder,
-                                             std::move(fonts));
+                                             std::move(source));
     audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);
     if (options.lastInProcess) audio->leaveOpenAtExit();
     sound = std::make_unique<sdl::DeferredAudio>(*audio);
@@ -338,6 +342,7 @@ void SdlBackend::endFrame() {
   if (m.drawn > 0 && !m.helpersStarted) {
     m.helpersStarted = true;
     if (m.options.startHelpers) m.options.startHelpers();
+    if (m.fonts) m.fonts->askConfiguration();
   }
   if (m.options.targetFps <= 0) return;
   const Uint64 freq = SDL_GetPerformanceFrequency();

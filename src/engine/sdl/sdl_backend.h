@@ -44,6 +44,9 @@ struct SdlBackendOptions {
   bool hidden = false;
   // Where rasterized pictures are kept between runs (empty: rasterize at every start).
   std::string rasterCacheFolder;
+  // Where the font configuration's answers are remembered between runs (font_choice.h; empty:
+  // the configuration is asked only for a face missing from its usual place).
+  std::string fontAnswersFile;
   // The process ends with this back-end: its destructor stops every sound but leaves the sound
   // device and the window for the exit to close, which is quicker than closing them (a
   // program's quit is then not held up by the mixer's last periods or by the display).
