@@ -7,7 +7,6 @@
 #include <functional>
 
 #include "engine/engine_internal.h"
-#include "engine/trigger.h"
 
 namespace engine {
 
@@ -90,48 +89,6 @@ void Engine::runUpdates() {
   for (Component* c : snapshot) {
     if (!c->started_ || !detail::runnable(c)) continue;
     guarded(*c, "update", [&] { c->update(); });
-  }
-}
-
-void Engine::runTriggers() {
-  std::vector<Trigger2D*> areas;
-  for (Component* c : components_)
-    if (auto* t = dynamic_cast<Trigger2D*>(c); t && detail::runnable(t)) areas.push_back(t);
-  auto touching = [](Trigger2D* a, Trigger2D* b) {
-    float ax0, ay0, ax1, ay1, bx0, by0, bx1, by1;
-    a->bounds(ax0, ay0, ax1, ay1);
-    b->bounds(bx0, by0, bx1, by1);
-    return ax0 < bx1 && bx0 < ax1 && ay0 < by1 && by0 < ay1;
-  };
-  auto known = [&](GameObject* a, GameObject* b) {
-    for (auto& [x, y] : contacts_) {
-      auto xa = x.lock(), ya = y.lock();
-      if ((xa.get() == a && ya.get() == b) || (xa.get() == b && ya.get() == a)) return true;
-    }
-    return false;
-  };
-  std::vector<std::pair<std::weak_ptr<GameObject>, std::weak_ptr<GameObject>>> now;
-  std::vector<std::pair<GameObject*, GameObject*>> begun;
-  for (std::size_t i = 0; i < areas.size(); ++i)
-    for (std::size_t j = i + 1; j < areas.size(); ++j) {
-      GameObject* a = &areas[i]->gameObject();
-      GameObject* b = &areas[j]->gameObject();
-      if (a == b || !touching(areas[i], areas[j])) continue;
-      if (!known(a, b)) begun.emplace_back(a, b);
-      now.emplace_back(a->weak_from_this(), b->weak_from_this());
-    }
-  contacts_ = std::move(now);
-  auto notify = [&](GameObject* self, GameObject* other) {
-    const auto comps = self->components_.size();
-    for (std::size_t k = 0; k < comps && k < self->components_.size(); ++k) {
-      Component& c = *self->components_[k];
-      if (!c.enabled()) continue;
-      guarded(c, "onTriggerEnter2D", [&] { c.onTriggerEnter2D(*other); });
-    }
-  };
-  for (auto& [a, b] : begun) {
-    notify(a, b);
-    notify(b, a);
   }
 }
 

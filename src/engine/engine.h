@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio_source.h"
 #include "engine/backend.h"
 #include "engine/focus.h"
 #include "engine/log.h"

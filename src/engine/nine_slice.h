@@ -20,7 +20,9 @@ struct NineSlice {
 
 // The slices of a picture of `pictureW` x `pictureH` units whose border is `border` units wide,
 // rasterized at `pixelsPerUnit` and drawn into a rectangle of `drawW` x `drawH` pixels. On a
-// rectangle too small for two borders, the border takes half of its shorter side.
+// rectangle too small for two borders, the border takes half of its shorter side. A border of half
+// the picture's height or more (a pill's rounded ends) slices across only: the picture is scaled
+// to the rectangle's height and its ends keep their shape.
 NineSlice nineSlice(float pictureW, float pictureH, float border, float pixelsPerUnit, float drawW,
                     float drawH);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "kit/framed_picture.h"
 #include "kit/layout.h"
 #include "kit/text_fit.h"
 
@@ -75,7 +76,7 @@ void setChoices(const ChoiceList& list, const std::vector<std::string>& texts, i
       fitLabelOrShorten(*t, 32, 20);
     }
     if (auto* img = o.getComponent<engine::Image>())
-      img->sprite = static_cast<int>(i) == chosen ? "images/button_green.svg" : "images/button_blue.svg";
+      setPicture(*img, static_cast<int>(i) == chosen ? "images/button_green.svg" : "images/button_blue.svg");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "effects/tweens.h"
+#include "kit/framed_picture.h"
 #include "kit/text_fit.h"
 
 namespace kit {
@@ -17,17 +18,6 @@ constexpr float kButtonIconSpace = 0.9f;
 constexpr float kButtonOneLineShare = 0.6f;
 constexpr float kButtonMinFontShare = 0.4f;
 
-// The framed pictures of cards and panels, drawn as nine slices so that a wide, short card keeps
-// its corners and its frame: the picture's view box and the width of its frame (corner included).
-struct FramedPicture {
-  const char* sprite;
-  float width, height, border;
-};
-constexpr FramedPicture kFramed[] = {
-    {"images/panel.svg", 800, 1000, 100},
-    {"images/card.svg", 400, 200, 60},
-    {"images/toast.svg", 980, 270, 70},
-};
 }  // namespace
 
 GameObject& canvas(Engine& e, int sortingOrder, const std::string& name) {
@@ -47,15 +37,9 @@ engine::Image& image(Engine& e, GameObject* parent, const ImageDef& def) {
   o.transform().setLocalPosition(def.position);
   o.transform().setSize(def.size);
   auto& img = o.addComponent<engine::Image>();
-  img.sprite = def.sprite;
+  setPicture(img, def.sprite);
   img.color = def.tint;
   img.raycastTarget = def.takesPresses;
-  for (const FramedPicture& f : kFramed)
-    if (def.sprite == f.sprite) {
-      img.slicePictureW = f.width;
-      img.slicePictureH = f.height;
-      img.sliceBorder = f.border;
-    }
   return img;
 }
 

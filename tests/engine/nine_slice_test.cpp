@@ -59,6 +59,32 @@ TEST(NineSlice, ARectangleTooSmallForTwoBordersShrinksThePictureWithIt) {
   expectTiles(s, 120, 60);
 }
 
+TEST(NineSlice, APillTakesTheRectanglesHeightWholeAndStretchesOnlyAcross) {
+  struct Case {
+    float w, h;
+  };
+  // A button face (600 x 200, framed by half its height) at one pixel a unit: short, tall, wide,
+  // of an odd height, and narrower than its two ends.
+  for (const Case c : {Case{320, 150}, Case{600, 300}, Case{1000, 140}, Case{331, 71}, Case{120, 150}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    const auto s = engine::nineSlice(600, 200, 100, 1, c.w, c.h);
+    EXPECT_NEAR(s.rasterW / s.rasterH, 3.0f, 0.05f);  // the picture is never distorted
+    for (int part = 0; part < 9; ++part) {
+      const bool middleRow = part >= 3 && part < 6;
+      // Only the middle row is drawn, from the raster's whole height: nothing is left out.
+      EXPECT_FLOAT_EQ(s.to[part].h, middleRow ? c.h : 0) << part;
+      EXPECT_FLOAT_EQ(s.from[part].h, middleRow ? s.rasterH : 0) << part;
+    }
+    if (c.w >= 2 * c.h) {
+      // The ends are copied at their own size: not stretched, not squashed.
+      EXPECT_FLOAT_EQ(s.rasterH, c.h);
+      for (int end : {3, 5}) EXPECT_FLOAT_EQ(s.to[end].w, s.from[end].w);
+      EXPECT_FLOAT_EQ(s.to[3].w, std::round(c.h / 2));
+    }
+    expectTiles(s, c.w, c.h);
+  }
+}
+
 TEST(NineSlice, NothingToDrawGivesNoParts) {
   const auto s = engine::nineSlice(800, 1000, 100, 1, 0, 50);
   EXPECT_EQ(s.rasterW, 0);

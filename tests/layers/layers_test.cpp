@@ -202,26 +202,65 @@ std::string circleIn(const PairGraph& graph) {
   return "";
 }
 
-}  // namespace
+// The platform's objects, components, engine, controls and keyboard focus are one piece split over
+// files (each needs the others' definitions), so their pairs count as one. Nothing else of the
+// platform joins that piece: a pair that the piece includes never includes it back.
+const std::set<std::string> kPlatformPiece = {"engine/component", "engine/engine", "engine/engine_internal",
+                                              "engine/focus",     "engine/object", "engine/ui"};
 
-// A header and its source file count as one: includes never go round in a circle between pairs,
-// within a layer too. The platform (src/engine) is left out: its objects, components and engine
-// are one piece split over files, and its back-ends implement the engine's own contract.
-TEST(Layers, NoCircleOfIncludesBetweenFilePairs) {
+std::string nodeOf(const std::string& relative) {
+  const std::string pair = pairOf(relative);
+  return kPlatformPiece.count(pair) ? "engine (objects, components, engine, controls, focus)" : pair;
+}
+
+// The quoted includes of src/ that name a file of src/, from each file (relative to src/) that
+// `from` accepts, grouped by `node`.
+PairGraph includeGraph(const std::function<bool(const fs::path&)>& from,
+                       const std::function<std::string(const std::string&)>& node) {
   PairGraph graph;
   for (const auto& entry : fs::recursive_directory_iterator(kSrc)) {
     const auto ext = entry.path().extension();
-    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
-    const std::string from = pairOf(fs::relative(entry.path(), kSrc).generic_string());
-    if (from.rfind("engine/", 0) == 0) continue;
-    auto& to = graph[from];
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp") || !from(entry.path())) continue;
+    auto& to = graph[node(fs::relative(entry.path(), kSrc).generic_string())];
     for (const auto& inc : includesOf(entry.path()))
-      if (inc.quoted && fs::exists(kSrc / inc.header)) to.insert(pairOf(inc.header));
+      if (inc.quoted && fs::exists(kSrc / inc.header)) to.insert(node(inc.header));
   }
-  EXPECT_EQ(circleIn(graph), "");
+  return graph;
+}
+
+}  // namespace
+
+// A header and its source file count as one: includes never go round in a circle between pairs,
+// within a layer too (the platform's one piece counts as one pair).
+TEST(Layers, NoCircleOfIncludesBetweenFilePairs) {
+  EXPECT_EQ(circleIn(includeGraph([](const fs::path&) { return true; }, nodeOf)), "");
+}
+
+// The platform's headers never include each other in a circle, those of its one piece included.
+TEST(Layers, NoCircleOfIncludesBetweenThePlatformsHeaders) {
+  const std::string platform = (kSrc / "engine").generic_string();
+  const PairGraph headers = includeGraph(
+      [&](const fs::path& file) {
+        return file.extension() == ".h" && file.generic_string().rfind(platform + "/", 0) == 0;
+      },
+      [](const std::string& relative) { return relative; });
+  EXPECT_FALSE(headers.empty());
+  EXPECT_EQ(circleIn(headers), "");
 }
 
 TEST(Layers, ACircleOfPairsIsFound) {
   EXPECT_EQ(circleIn({{"a", {"b"}}, {"b", {"c"}}, {"c", {"a"}}}), "a -> b -> c -> a");
   EXPECT_EQ(circleIn({{"a", {"b", "c"}}, {"b", {"c"}}, {"c", {}}}), "");
+}
+
+TEST(Layers, APairThatThePlatformsPieceIncludesAndThatIncludesItBackIsACircle) {
+  // As the audio source was while the engine's header included it, and the trigger area while the
+  // engine's step was in the engine's own file.
+  const PairGraph graph = {
+      {nodeOf("engine/engine.h"), {nodeOf("engine/audio_source.h")}},
+      {nodeOf("engine/audio_source.cpp"), {nodeOf("engine/object.h")}},
+  };
+  EXPECT_NE(circleIn(graph), "");
+  EXPECT_EQ(nodeOf("engine/ui.cpp"), nodeOf("engine/focus.h"));
+  EXPECT_NE(nodeOf("engine/trigger.cpp"), nodeOf("engine/object.h"));
 }

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/renderer_kind.h"
 
 struct SDL_Renderer;
 struct SDL_Window;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/backend.h"
+#include "engine/sdl/renderer_kind.h"
 
 namespace engine {
 
@@ -56,8 +57,6 @@ struct SdlBackendOptions {
   // exists. Not called when there is no display.
   std::function<void()> startHelpers;
 };
-
-enum class SdlRendererKind { Software, Accelerated };
 
 // SDL has no video driver, window or renderer: nothing can be shown.
 class WindowError : public std::runtime_error {
