@@ -174,17 +174,18 @@ void BM_WordsFirstAddFillsTheKeysOf100kOwnWords(benchmark::State& state) {
 }
 BENCHMARK(BM_WordsFirstAddFillsTheKeysOf100kOwnWords)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// "words import" of a CSV file of 100,000 new words into the shipped database.
-void BM_WordsImport100k(benchmark::State& state) {
-  BenchFolder folder;
-  WordPackage package;
-  const std::string app = folder.appFolder();
+// A CSV file of 100,000 new words, "<prefix>0" to "<prefix>99999", in the app folder.
+fs::path writeImportFile(const std::string& app, const std::string& prefix) {
   const fs::path csv = fs::path(app) / "import.csv";
-  {
-    std::ofstream f(csv);
-    f << "word,meaning\n";
-    for (int i = 0; i < 100000; ++i) f << "word" << i << ",nghĩa của từ " << i << "\n";
-  }
+  std::ofstream f(csv);
+  f << "word,meaning\n";
+  for (int i = 0; i < 100000; ++i) f << prefix << i << ",nghĩa của từ " << i << "\n";
+  return csv;
+}
+
+// Times "words import" of `csv` into a fresh own-words table, after `before` (untimed).
+template <class Before>
+void timeImports(benchmark::State& state, const std::string& app, const fs::path& csv, Before before) {
   std::ostringstream out, err;
   for (auto _ : state) {
     state.PauseTiming();
@@ -192,9 +193,18 @@ void BM_WordsImport100k(benchmark::State& state) {
     fs::remove(app + "tudien.db");
     if (!Conn::getConnection("tudien")) state.SkipWithError("no connection");
     Conn::reset();
+    before(out, err);
     state.ResumeTiming();
     if (runWordsCommand({"import", csv.string()}, out, err) != 0) state.SkipWithError(err.str().c_str());
   }
+}
+
+// "words import" of a CSV file of 100,000 new words into the shipped database.
+void BM_WordsImport100k(benchmark::State& state) {
+  BenchFolder folder;
+  WordPackage package;
+  const std::string app = folder.appFolder();
+  timeImports(state, app, writeImportFile(app, "word"), [](std::ostringstream&, std::ostringstream&) {});
   state.SetLabel(package.source());
 }
 BENCHMARK(BM_WordsImport100k)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -205,23 +215,9 @@ void BM_WordsImport100kBeside100kOwnWords(benchmark::State& state) {
   BenchFolder folder;
   WordPackage package(100000);
   const std::string app = folder.appFolder();
-  const fs::path csv = fs::path(app) / "import.csv";
-  {
-    std::ofstream f(csv);
-    f << "word,meaning\n";
-    for (int i = 0; i < 100000; ++i) f << "new" << i << ",nghĩa của từ " << i << "\n";
-  }
-  std::ostringstream out, err;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Conn::reset();
-    fs::remove(app + "tudien.db");
-    if (!Conn::getConnection("tudien")) state.SkipWithError("no connection");
-    Conn::reset();
+  timeImports(state, app, writeImportFile(app, "new"), [&](std::ostringstream& out, std::ostringstream& err) {
     if (runWordsCommand({"add", "first", "đầu tiên"}, out, err) != 0) state.SkipWithError(err.str().c_str());
-    state.ResumeTiming();
-    if (runWordsCommand({"import", csv.string()}, out, err) != 0) state.SkipWithError(err.str().c_str());
-  }
+  });
   state.SetLabel(package.source());
 }
 BENCHMARK(BM_WordsImport100kBeside100kOwnWords)->Unit(benchmark::kMillisecond)->Iterations(3);
