@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench_folder.h"
 #include "device/host.h"
@@ -155,11 +156,11 @@ void BM_WordsAddOneAt100kOwnWords(benchmark::State& state) {
 }
 BENCHMARK(BM_WordsAddOneAt100kOwnWords)->Unit(benchmark::kMillisecond);
 
-// The one-time fill of the repeat key in a database of 100,000 own words made without it.
-void BM_WordsFirstAddFillsTheKeysOf100kOwnWords(benchmark::State& state) {
-  BenchFolder folder;
-  WordPackage package(100000);
-  const std::string app = folder.appFolder();
+// Times the words command `args` on a fresh connection to the word database, after `before`
+// (untimed).
+template <class Before>
+void timeWordsCommand(benchmark::State& state, const std::string& app, const std::vector<std::string>& args,
+                      Before before) {
   std::ostringstream out, err;
   for (auto _ : state) {
     state.PauseTiming();
@@ -167,9 +168,18 @@ void BM_WordsFirstAddFillsTheKeysOf100kOwnWords(benchmark::State& state) {
     fs::remove(app + "tudien.db");
     if (!Conn::getConnection("tudien")) state.SkipWithError("no connection");
     Conn::reset();
+    before(out, err);
     state.ResumeTiming();
-    if (runWordsCommand({"add", "first", "đầu tiên"}, out, err) != 0) state.SkipWithError(err.str().c_str());
+    if (runWordsCommand(args, out, err) != 0) state.SkipWithError(err.str().c_str());
   }
+}
+void nothingBefore(std::ostringstream&, std::ostringstream&) {}
+
+// The one-time fill of the repeat key in a database of 100,000 own words made without it.
+void BM_WordsFirstAddFillsTheKeysOf100kOwnWords(benchmark::State& state) {
+  BenchFolder folder;
+  WordPackage package(100000);
+  timeWordsCommand(state, folder.appFolder(), {"add", "first", "đầu tiên"}, nothingBefore);
   state.SetLabel(package.source());
 }
 BENCHMARK(BM_WordsFirstAddFillsTheKeysOf100kOwnWords)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -183,28 +193,12 @@ fs::path writeImportFile(const std::string& app, const std::string& prefix) {
   return csv;
 }
 
-// Times "words import" of `csv` into a fresh own-words table, after `before` (untimed).
-template <class Before>
-void timeImports(benchmark::State& state, const std::string& app, const fs::path& csv, Before before) {
-  std::ostringstream out, err;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Conn::reset();
-    fs::remove(app + "tudien.db");
-    if (!Conn::getConnection("tudien")) state.SkipWithError("no connection");
-    Conn::reset();
-    before(out, err);
-    state.ResumeTiming();
-    if (runWordsCommand({"import", csv.string()}, out, err) != 0) state.SkipWithError(err.str().c_str());
-  }
-}
-
 // "words import" of a CSV file of 100,000 new words into the shipped database.
 void BM_WordsImport100k(benchmark::State& state) {
   BenchFolder folder;
   WordPackage package;
   const std::string app = folder.appFolder();
-  timeImports(state, app, writeImportFile(app, "word"), [](std::ostringstream&, std::ostringstream&) {});
+  timeWordsCommand(state, app, {"import", writeImportFile(app, "word").string()}, nothingBefore);
   state.SetLabel(package.source());
 }
 BENCHMARK(BM_WordsImport100k)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -215,9 +209,11 @@ void BM_WordsImport100kBeside100kOwnWords(benchmark::State& state) {
   BenchFolder folder;
   WordPackage package(100000);
   const std::string app = folder.appFolder();
-  timeImports(state, app, writeImportFile(app, "new"), [&](std::ostringstream& out, std::ostringstream& err) {
-    if (runWordsCommand({"add", "first", "đầu tiên"}, out, err) != 0) state.SkipWithError(err.str().c_str());
-  });
+  timeWordsCommand(state, app, {"import", writeImportFile(app, "new").string()},
+                   [&](std::ostringstream& out, std::ostringstream& err) {
+                     if (runWordsCommand({"add", "first", "đầu tiên"}, out, err) != 0)
+                       state.SkipWithError(err.str().c_str());
+                   });
   state.SetLabel(package.source());
 }
 BENCHMARK(BM_WordsImport100kBeside100kOwnWords)->Unit(benchmark::kMillisecond)->Iterations(3);
