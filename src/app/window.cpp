@@ -51,9 +51,14 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
   o.startHelpers = speech::preload;
   if (frameSeconds > 0) o.targetFps = static_cast<int>(1.0 / frameSeconds + 0.5);
 #ifdef __EMSCRIPTEN__
-  // The page paces the frames; and its files are in memory, where a picture cache gains nothing.
+  // The page paces the frames. Its pictures are kept in a folder of their own that the page keeps
+  // in IndexedDB apart from the data folder (tools/web/site/pre.js) and reads whole at every
+  // start: a small budget, which holds the home screen's pictures. The packed assets are
+  // unpacked at every page load, so their times say nothing: they are known by their contents.
   o.targetFps = 0;
-  o.rasterCacheFolder.clear();
+  o.rasterCacheFolder = "/cache/pictures";
+  o.rasterCacheBudget = 8u << 20;
+  o.rasterCacheByContents = true;
   o.fontAnswersFile.clear();
 #endif
   try {

@@ -5,11 +5,11 @@
     python3 web_test.py --site build-web/site --program build/package/fernwick \
         --worddb build/tools/fernwick-worddb --work DIR CASE
 
-CASE is one of: playthrough, reload, purchase, shop, saved, savefail, saving, sound, offline, tabs, back. Each serves the site on a
-port of its own, starts its own browser, and hands the page the data folder and the input
-script (the language of --input) through window.fernwickTest before the page loads. The game's
-clock is fixed (--fixed-fps 60) and a test that acts between frames holds the page's frame loop
-first, so nothing here depends on how fast the machine is.
+CASE is one of: playthrough, reload, purchase, shop, saved, savefail, saving, sound, offline, tabs, back,
+pictures. Each serves the site on a port of its own, starts its own browser, and hands the page
+the data folder and the input script (the language of --input) through window.fernwickTest
+before the page loads. The game's clock is fixed (--fixed-fps 60) and a test that acts between
+frames holds the page's frame loop first, so nothing here depends on how fast the machine is.
 """
 import argparse
 import base64
@@ -149,6 +149,50 @@ def case_playthrough(args, browser, url):
     check(not failures, "the play-through went wrong:\n  " + "\n  ".join(failures) + "\n" + page.console_text()[-2000:])
     check(checked > 20, f"only {checked} screens checked")
     print(f"{checked} screens as expected; screenshots in {shots}")
+    # The home screen's pictures outlast a play through the four games in the picture cache.
+    page.wait_for("fernwick.savedAll() && fernwick.picturesSaved === fernwick.pictureChanges", timeout=60)
+    page.close()
+    again = open_game(browser, url, None)
+    again.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
+    again_made = again.eval("fernwick.rasterizedAtFirstFrame")
+    check(again_made == 0, f"the next visit rasterized {again_made} pictures for the home screen")
+
+
+PICTURES_SYNCED = ("fernwick.savedAll() && fernwick.pictureChanges > 0 && "
+                   "fernwick.picturesSaved === fernwick.pictureChanges")
+
+
+def database_keys(page, name):
+    """The paths that an IDBFS database (named after its mount point) holds."""
+    return page.eval("new Promise((resolve, reject) => { const open = indexedDB.open(%s);"
+                     " open.onerror = () => reject(open.error); open.onsuccess = () => {"
+                     "  const db = open.result; const req = db.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();"
+                     "  req.onsuccess = () => { db.close(); resolve(req.result); }; req.onerror = () => reject(req.error); }; })"
+                     % json.dumps(name))
+
+
+def case_pictures(args, browser, url):
+    """The home screen's pictures, rasterized on the first visit, are kept in a database of their
+    own: the next visit draws its first frame without rasterizing any, and the data folder's
+    database holds no pictures."""
+    first = open_game(browser, url, {"files": data_folder(args)})
+    first.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
+    made = first.eval("fernwick.rasterizedAtFirstFrame")
+    check(made > 0, f"the first visit rasterized {made} pictures")
+    first.wait_for(PICTURES_SYNCED, timeout=60)
+    first.close()
+    again = open_game(browser, url, None)
+    again.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
+    again_made = again.eval("fernwick.rasterizedAtFirstFrame")
+    check(again_made == 0, f"the second visit rasterized {again_made} pictures for its first frame")
+    data, cache = database_keys(again, "/data"), database_keys(again, "/cache")
+    check(any(k.startswith(f"/data/{APP}/thongtin/") for k in data), f"the data folder's database: {data}")
+    stray = [k for k in data if not k.startswith("/data") or k.endswith(".argb")]
+    check(not stray, f"the data folder's database holds pictures: {stray}")
+    pictures = [k for k in cache if k.startswith("/cache/pictures/") and k.endswith(".argb")]
+    check(pictures and all(k.startswith("/cache") for k in cache), f"the picture cache's database: {cache}")
+    print(f"{made} pictures rasterized on the first visit, none on the second; {len(pictures)} kept apart "
+          f"from the data folder's {len(data)} entries")
 
 
 def case_reload(args, browser, url):
@@ -265,9 +309,9 @@ def case_savefail(args, browser, url):
                                      "holdAfter": 530, "input": "\n".join(lines) + "\n"})
     page.wait_for("window.fernwick && fernwick.held && fernwick.savedAll()", timeout=300)
     # The next three copies fail as a full disk would, a moment later, as IndexedDB's do.
-    page.eval("(() => { const real = FS.syncfs; let refuse = 3; window.fwRefused = 0;"
-              " FS.syncfs = function (populate, done) {"
-              "  if (populate || refuse === 0) return real.apply(this, arguments);"
+    page.eval("(() => { const real = IDBFS.syncfs; let refuse = 3; window.fwRefused = 0;"
+              " IDBFS.syncfs = function (mount, populate, done) {"
+              "  if (populate || mount.mountpoint !== '/data' || refuse === 0) return real.apply(this, arguments);"
               "  refuse--; window.fwRefused++; setTimeout(() => done(new Error('QuotaExceededError')), 0); };"
               " fernwick.resume(); return true; })()")
     page.wait_for("FS.analyzePath('/f-640.json').exists", timeout=300)

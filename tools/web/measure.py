@@ -63,6 +63,9 @@ def load_once(server):
         cold_steps = page.eval(TIMELINE)
         page.wait_for("navigator.serviceWorker.getRegistration().then((r) => !!(r && r.active && "
                       "r.active.state === 'activated'))", timeout=120)
+        # The first visit's pictures are in the picture cache (a page that has none goes on at once).
+        page.wait_for("fernwick.picturesSaved === fernwick.pictureChanges || fernwick.pictureChanges === undefined",
+                      timeout=60)
         page.close()
         again = web_test.open_game(b, server.url, None)
         cached = again.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)

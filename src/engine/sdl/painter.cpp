@@ -95,9 +95,9 @@ constexpr std::size_t kMirroredPictures = 4;
 constexpr std::size_t kMaxTiles = 32;
 
 Painter::Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software,
-                 const std::string& rasterCacheFolder, std::unique_ptr<FontSource> fonts)
+                 RasterCacheSettings rasterCache, std::unique_ptr<FontSource> fonts)
     : renderer_(renderer),
-      sprites_(renderer, assetRoot, rasterCacheFolder),
+      sprites_(renderer, assetRoot, std::move(rasterCache)),
       texts_(renderer, fonts ? std::move(fonts) : std::make_unique<FontSource>(FontFiles::find(assetRoot))),
       software_(software),
       tiles_(kMaxTiles, kMaxTiles, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }),

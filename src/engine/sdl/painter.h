@@ -26,7 +26,7 @@ class Painter {
   // `fonts`: the text font, whose loading may have begun earlier; null: the asset root's.
   // `renderer` may be null until attach(): a first frame can be prepared while the window opens.
   Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software,
-          const std::string& rasterCacheFolder = {}, std::unique_ptr<FontSource> fonts = nullptr);
+          RasterCacheSettings rasterCache = {}, std::unique_ptr<FontSource> fonts = nullptr);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;

@@ -8,7 +8,10 @@
 #include <functional>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 #include <thread>
+#include <tuple>
+#include <unordered_set>
 #include <vector>
 
 namespace engine::sdl {
@@ -27,6 +30,16 @@ struct Header {
 
 constexpr const char* kEntrySuffix = ".argb";
 
+// FNV-1a, 64 bits on every platform (std::hash is 32 bits in the browser's build).
+std::uint64_t contentsHash(const std::string& bytes) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (const char c : bytes) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 0x100000001b3ull;
+  }
+  return h;
+}
+
 bool isEntry(const fs::directory_entry& e) {
   std::error_code ec;
   return e.path().extension() == kEntrySuffix && e.is_regular_file(ec);
@@ -40,11 +53,14 @@ struct RasterCache::Budget {
   std::mutex mutex;
   bool counted = false;
   std::uintmax_t bytes = 0;
+  std::unordered_set<std::string> forNextStart;  // entry files
 };
 
-RasterCache::RasterCache(std::string folder, std::uintmax_t budgetBytes)
-    : folder_(std::move(folder)), budget_(std::make_shared<Budget>()) {
-  budget_->limit = budgetBytes;
+RasterCache::RasterCache(RasterCacheSettings settings)
+    : folder_(std::move(settings.folder)),
+      keyByContents_(settings.keyByContents),
+      budget_(std::make_shared<Budget>()) {
+  budget_->limit = settings.budgetBytes;
 }
 
 std::uintmax_t RasterCache::folderBytes() const {
@@ -70,6 +86,7 @@ void RasterCache::keepWithinBudget(std::uintmax_t added) const {
 
   struct Entry {
     fs::path path;
+    bool forNextStart;
     fs::file_time_type time;
     std::uintmax_t size;
   };
@@ -82,10 +99,12 @@ void RasterCache::keepWithinBudget(std::uintmax_t added) const {
     const auto size = e.file_size(ignored);
     const auto time = e.last_write_time(ignored);
     if (ignored) continue;
-    entries.push_back({e.path(), time, size});
+    entries.push_back({e.path(), budget_->forNextStart.count(e.path().string()) > 0, time, size});
     total += size;
   }
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.time < b.time; });
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return std::tie(a.forNextStart, a.time) < std::tie(b.forNextStart, b.time);
+  });
   const std::uintmax_t target = budget_->limit / 4 * 3;
   for (const Entry& e : entries) {
     if (total <= target) break;
@@ -97,14 +116,21 @@ void RasterCache::keepWithinBudget(std::uintmax_t added) const {
 
 std::string RasterCache::keyOf(const std::string& name, const std::string& sourcePath, int width,
                                int height) const {
+  std::ostringstream k;
+  k << name << '|' << width << 'x' << height << '|';
   std::error_code ec;
   const auto size = fs::file_size(sourcePath, ec);
   if (ec) return {};
+  if (keyByContents_) {
+    std::string bytes(size, '\0');
+    std::ifstream in(sourcePath, std::ios::binary);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+    k << size << "|#" << std::hex << contentsHash(bytes);
+    return k.str();
+  }
   const auto time = fs::last_write_time(sourcePath, ec);
   if (ec) return {};
-  std::ostringstream k;
-  k << name << '|' << width << 'x' << height << '|' << size << '|'
-    << static_cast<long long>(time.time_since_epoch().count());  // 128 bits with some libc++
+  k << size << '|' << static_cast<long long>(time.time_since_epoch().count());  // 128 bits with some libc++
   return k.str();
 }
 
@@ -141,6 +167,25 @@ std::optional<CachedRaster> RasterCache::load(const std::string& name, const std
   std::error_code ec;
   fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
   return r;
+}
+
+void RasterCache::keepForNextStart(const std::string& name, const std::string& sourcePath, int width,
+                                   int height) const {
+  if (!enabled()) return;
+  const std::string key = keyOf(name, sourcePath, width, height);
+  if (key.empty()) return;
+  const std::string file = fileFor(key);
+  std::lock_guard<std::mutex> lock(budget_->mutex);
+  budget_->forNextStart.insert(file);
+}
+
+void RasterCache::touch(const std::string& name, const std::string& sourcePath, int width, int height) const {
+  if (!enabled()) return;
+  const std::string key = keyOf(name, sourcePath, width, height);
+  if (key.empty()) return;
+  std::error_code ec;
+  const std::string file = fileFor(key);
+  if (fs::is_regular_file(file, ec)) fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
 }
 
 void RasterCache::store(const std::string& name, const std::string& sourcePath, int width, int height,

@@ -10,7 +10,8 @@
 // The folder holds at most a budget of bytes (32 MiB by default): every window size keeps its
 // own pictures, so resizing the window adds a set each time. Past the budget the entries least
 // recently written or read go first, down to three quarters of it; the pictures of the size in
-// use are read at every start and so stay.
+// use are read at every start and so stay. The pictures of this start's first frame go last of
+// all: the next start needs them first, even when the screens after it never drew them again.
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,15 @@
 
 namespace engine::sdl {
 
+// Where and how rasterized pictures are kept between runs.
+struct RasterCacheSettings {
+  static constexpr std::uintmax_t kDefaultBudget = 32u << 20;
+  std::string folder;  // empty: nowhere
+  std::uintmax_t budgetBytes = kDefaultBudget;
+  // Key the sources by size and contents rather than size and modification time.
+  bool keyByContents = false;
+};
+
 struct CachedRaster {
   int width = 0, height = 0;
   bool opaque = false;
@@ -28,10 +38,12 @@ struct CachedRaster {
 
 class RasterCache {
  public:
-  static constexpr std::uintmax_t kDefaultBudget = 32u << 20;
+  static constexpr std::uintmax_t kDefaultBudget = RasterCacheSettings::kDefaultBudget;
 
   // An empty folder turns the cache off.
-  explicit RasterCache(std::string folder, std::uintmax_t budgetBytes = kDefaultBudget);
+  explicit RasterCache(RasterCacheSettings settings);
+  explicit RasterCache(std::string folder, std::uintmax_t budgetBytes = kDefaultBudget)
+      : RasterCache(RasterCacheSettings{std::move(folder), budgetBytes}) {}
   bool enabled() const { return !folder_.empty(); }
 
   // The picture rasterized for an asked size of width x height; its own size may differ.
@@ -43,6 +55,13 @@ class RasterCache {
   void store(const std::string& name, const std::string& sourcePath, int width, int height,
              const CachedRaster& raster) const;
 
+  // Marks the picture's entry as in use (the budget keeps the entries used last), for a picture
+  // drawn again from memory: it is not read, but it is in use.
+  void touch(const std::string& name, const std::string& sourcePath, int width, int height) const;
+
+  // Marks the picture's entry as one of the first frame's, which the budget drops last.
+  void keepForNextStart(const std::string& name, const std::string& sourcePath, int width, int height) const;
+
   // Bytes of the entries in the folder.
   std::uintmax_t folderBytes() const;
 
@@ -52,6 +71,7 @@ class RasterCache {
   std::string keyOf(const std::string& name, const std::string& sourcePath, int width, int height) const;
   std::string fileFor(const std::string& key) const;
   std::string folder_;
+  bool keyByContents_;
   std::shared_ptr<Budget> budget_;
 };
 

@@ -92,7 +92,11 @@ struct SdlBackend::Impl {
     files.answersFile = options.fontAnswersFile;
     auto source = std::make_unique<sdl::FontSource>(std::move(files));
     fonts = source.get();
-    painter = std::make_unique<sdl::Painter>(nullptr, options.assetRoot, true, options.rasterCacheFolder,
+    sdl::RasterCacheSettings pictures;
+    pictures.folder = options.rasterCacheFolder;
+    if (options.rasterCacheBudget > 0) pictures.budgetBytes = options.rasterCacheBudget;
+    pictures.keyByContents = options.rasterCacheByContents;
+    painter = std::make_unique<sdl::Painter>(nullptr, options.assetRoot, true, std::move(pictures),
                                              std::move(source));
     audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);
     if (options.lastInProcess) audio->leaveOpenAtExit();

@@ -63,6 +63,15 @@ bool toArgb(SDL_Surface* s, CachedRaster& out) {
 
 }  // namespace
 
+namespace {
+std::atomic<std::uint64_t>& rasterizedCount() {
+  static std::atomic<std::uint64_t> count{0};
+  return count;
+}
+}  // namespace
+
+std::uint64_t SpriteCache::rasterizedInProcess() { return rasterizedCount().load(std::memory_order_relaxed); }
+
 std::size_t SpriteCache::KeyHash::operator()(const Key& k) const {
   std::size_t h = std::hash<std::string>{}(k.name);
   h ^= (static_cast<std::size_t>(k.width) * 0x9e3779b97f4a7c15ull) + (h << 6) + (h >> 2);
@@ -70,10 +79,10 @@ std::size_t SpriteCache::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string assetRoot, std::string rasterCacheFolder)
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string assetRoot, RasterCacheSettings rasterCache)
     : renderer_(nullptr),
       assetRoot_(std::move(assetRoot)),
-      rasterCache_(std::move(rasterCacheFolder)),
+      rasterCache_(std::move(rasterCache)),
       textures_(kMaxTextures, kMaxBytes, [](SpriteTexture& t) { SDL_DestroyTexture(t.texture); }) {
   setRenderer(renderer);
 }
@@ -110,6 +119,14 @@ void trimAfter(std::size_t freed) {
 }  // namespace
 
 void SpriteCache::endFrame() {
+  // Once the first frame is out: its pictures are the ones the next start needs first.
+  if (frame_ == 1) {
+    for (const Key& k : firstFrame_)
+      if (const auto path = assetPath(assetRoot_, k.name))
+        rasterCache_.keepForNextStart(k.name, *path, k.width, k.height);
+    firstFrame_.clear();
+    firstFrame_.shrink_to_fit();
+  }
   ++frame_;
   const std::size_t before = textures_.cost();
   textures_.dropStale([this](const SpriteTexture& t, std::size_t bytes) {
@@ -175,11 +192,26 @@ SpriteCache::Key SpriteCache::keyFor(const std::string& name, float pixelWidth, 
   return key;
 }
 
+bool SpriteCache::use(const Key& key, SpriteTexture& texture) {
+  // Back on screen after a while (a screen shown again) without a read of the raster cache: its
+  // entry is marked as in use all the same, or the budget would take it for one long unused.
+  const bool back = frame_ - texture.lastUsed > kKeepFrames;
+  if (back) touch(key);
+  texture.lastUsed = frame_;
+  return back;
+}
+
+void SpriteCache::touch(const Key& key) const {
+  if (key.width <= 0 || !rasterCache_.enabled()) return;
+  if (const auto path = assetPath(assetRoot_, key.name))
+    rasterCache_.touch(key.name, *path, key.width, key.height);
+}
+
 SpriteTexture SpriteCache::get(const std::string& name, float pixelWidth, float pixelHeight) {
   if (failed_.count(name)) return placeholder();
   const Key key = keyFor(name, pixelWidth, pixelHeight);
   if (SpriteTexture* hit = textures_.find(key)) {
-    hit->lastUsed = frame_;
+    use(key, *hit);
     return *hit;
   }
   Raster raster;
@@ -238,12 +270,13 @@ void SpriteCache::prefetch(const std::vector<SpriteRequest>& requests,
 void SpriteCache::startPrefetch(const std::vector<SpriteRequest>& requests) {
   finishPrefetch();
   auto p = std::make_unique<Pending>();
-  std::size_t missing = 0;  // bytes of the new pictures (SVG ones: others are of unknown size)
+  std::size_t missing = 0;    // bytes of the new pictures (SVG ones: others are of unknown size)
+  std::vector<Key> inMemory;  // drawn on the last frames too
   for (const SpriteRequest& r : requests) {
     if (failed_.count(r.name)) continue;
     Key key = keyFor(r.name, r.pixelWidth, r.pixelHeight);
     if (SpriteTexture* hit = textures_.find(key)) {
-      hit->lastUsed = frame_;
+      if (!use(key, *hit)) inMemory.push_back(std::move(key));
       continue;
     }
     if (std::find(p->keys.begin(), p->keys.end(), key) != p->keys.end()) continue;
@@ -251,8 +284,12 @@ void SpriteCache::startPrefetch(const std::vector<SpriteRequest>& requests) {
     p->keys.push_back(std::move(key));
   }
   if (p->keys.empty()) return;
-  // A new screen: the last one's pictures go before its own are made, not some frames after.
-  if (missing >= kNewScreenBytes) letGoOfOthers();
+  // A new screen: the last one's pictures go before its own are made, not some frames after. Its
+  // pictures that are drawn on every screen are in use again as well.
+  if (missing >= kNewScreenBytes) {
+    letGoOfOthers();
+    for (const Key& k : inMemory) touch(k);
+  }
   // Rasterizing (or reading the raster cache) is the slow part of a new screen and needs no
   // renderer: spread it over cores while this thread does the renderer's part.
   p->rasters.resize(p->keys.size());
@@ -321,6 +358,7 @@ void SpriteCache::rasterize(const Key& key, Raster& out, JobQueue* queue) const 
       out.pixels = std::move(*cached);
       return;
     }
+    rasterizedCount().fetch_add(1, std::memory_order_relaxed);
     if (queue && static_cast<long>(key.width) * key.height >= kBandedPixels &&
         rasterizeInBands(key, out, *queue))
       return;
@@ -429,6 +467,7 @@ SpriteTexture SpriteCache::store(const Key& key, Raster raster) {
   }
   SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
   out.lastUsed = frame_;
+  if (frame_ == 0 && key.width > 0 && rasterCache_.enabled()) firstFrame_.push_back(key);
   const auto sizing = sizing_.find(key.name);
   out.animated = sizing != sizing_.end() && frame_ <= sizing->second.animatedUntil;
   ++made_;

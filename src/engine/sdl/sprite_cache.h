@@ -59,9 +59,9 @@ class SpriteCache {
   // screens would hold all of their pictures at the same time.
   static constexpr std::size_t kNewScreenBytes = 1u << 20;
 
-  // rasterCacheFolder: where rasterized pictures are kept between runs; empty: nowhere.
+  // rasterCache: where and how rasterized pictures are kept between runs (no folder: nowhere).
   // `renderer` may be null until setRenderer(): pictures can be made before there is a window.
-  SpriteCache(SDL_Renderer* renderer, std::string assetRoot, std::string rasterCacheFolder = {});
+  SpriteCache(SDL_Renderer* renderer, std::string assetRoot, RasterCacheSettings rasterCache = {});
   ~SpriteCache();
   SpriteCache(const SpriteCache&) = delete;
   SpriteCache& operator=(const SpriteCache&) = delete;
@@ -92,6 +92,9 @@ class SpriteCache {
   std::size_t bytes() const { return textures_.cost(); }
   // Textures made so far (each one a picture rasterized, read or decoded).
   std::uint64_t made() const { return made_; }
+  // SVG pictures rasterized from their files (not found in the raster cache), by every sprite
+  // cache of the process so far.
+  static std::uint64_t rasterizedInProcess();
 
   // Raster size for an on-screen size: rounded up to the step, at least one step, at most `max`.
   static int rasterSize(float pixels, int max);
@@ -142,6 +145,11 @@ class SpriteCache {
   // Makes the texture (renderer thread only) and caches it; the placeholder on failure.
   SpriteTexture store(const Key& key, Raster raster);
   SpriteTexture placeholder();
+  // A texture found in memory and drawn on this frame; true when it comes back after a while
+  // (and its raster cache entry was marked as in use).
+  bool use(const Key& key, SpriteTexture& texture);
+  // Marks the picture's raster cache entry as in use.
+  void touch(const Key& key) const;
   // Lets go of the pictures that the current frame does not use, down to kKeepBytes.
   void letGoOfOthers();
   void fail(const std::string& name, const std::string& path, const std::string& reason);
@@ -155,6 +163,7 @@ class SpriteCache {
   std::unordered_map<std::string, Sizing> sizing_;
   SDL_Texture* placeholder_ = nullptr;
   std::unique_ptr<Pending> pending_;  // a started prefetch
+  std::vector<Key> firstFrame_;       // the SVG pictures made for the first frame
   long frame_ = 0;
   std::uint64_t made_ = 0;
   bool useReserve_ = false;

@@ -8,6 +8,7 @@
 
 #include "engine/save_state.h"
 #include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sprite_cache.h"
 
 extern "C" {
 
@@ -40,6 +41,11 @@ EMSCRIPTEN_KEEPALIVE double fw_web_sound(int what) {
       return level.ended;
   }
   return 0;
+}
+
+// How many pictures were rasterized from their files so far (not found in the picture cache).
+EMSCRIPTEN_KEEPALIVE double fw_web_pictures_rasterized() {
+  return static_cast<double>(engine::sdl::SpriteCache::rasterizedInProcess());
 }
 
 // The page begins a copy of the data folder to IndexedDB: the number of the last change it holds.

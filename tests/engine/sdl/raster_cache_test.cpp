@@ -42,6 +42,41 @@ TEST_F(RasterCacheTest, KeepsAPictureBetweenRunsUntilItsSourceChanges) {
   EXPECT_FALSE(cache.load("images/a.svg", source(), 2, 1));  // an edited picture is rasterized again
 }
 
+// Sources unpacked afresh at every start (the browser's) have new times each time: keyed by their
+// contents, a picture is found again however its time moved, and rasterized again once its
+// bytes change, even with the same size and time. The desktop's key goes by size and time.
+TEST_F(RasterCacheTest, ACacheKeyedByContentsFollowsTheBytesNotTheTime) {
+  const struct {
+    const char* what;
+    const char* bytes;  // written over the source ("<svg/>"), or null to leave them
+    int secondsLater;   // the source's new modification time
+    bool hitByContents, hitByTime;
+  } cases[] = {
+      {"unpacked again with a new time", "<svg/>", 5, true, false},
+      {"only its time moved", nullptr, -30, true, false},
+      {"new bytes of the same size at the same time", "<SVG/>", 0, false, true},
+      {"new bytes of another size", "<svg />", 5, false, false},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(dir / "cache");
+    std::ofstream(source(), std::ios::trunc) << "<svg/>";
+    const auto time = fs::last_write_time(source());
+    const RasterCache byContents(
+        engine::sdl::RasterCacheSettings{(dir / "cache/c").string(), 1u << 20, true});
+    const RasterCache byTime((dir / "cache/t").string());
+    byContents.store("images/a.svg", source(), 2, 1, picture());
+    byTime.store("images/a.svg", source(), 2, 1, picture());
+    if (c.bytes) std::ofstream(source(), std::ios::trunc) << c.bytes;
+    fs::last_write_time(source(), time + std::chrono::seconds(c.secondsLater));
+    const auto hit = byContents.load("images/a.svg", source(), 2, 1);
+    EXPECT_EQ(hit.has_value(), c.hitByContents) << c.what;
+    if (hit) {
+      EXPECT_EQ(hit->argb, picture().argb) << c.what;
+    }
+    EXPECT_EQ(byTime.load("images/a.svg", source(), 2, 1).has_value(), c.hitByTime) << c.what;
+  }
+}
+
 // A picture keeps its proportions, so it may come out smaller than the size it was asked for:
 // the next start asks for the same size again and must find it.
 TEST_F(RasterCacheTest, APictureIsFoundUnderTheSizeItWasAskedFor) {
@@ -90,4 +125,21 @@ TEST_F(RasterCacheTest, TheFolderStaysWithinItsBudgetDroppingTheLeastRecentlyUse
   EXPECT_FALSE(cache.load("images/a.svg", source(), 101, 100)) << "an old size goes";
   EXPECT_TRUE(cache.load("images/a.svg", source(), 100, 100)) << "a size read since it was made stays";
   EXPECT_EQ(RasterCache::kDefaultBudget, 32u << 20);
+}
+
+// The next start needs its first frame's pictures first: the budget drops them after every other
+// entry, however long ago they were used.
+TEST_F(RasterCacheTest, TheFirstFramesPicturesGoLast) {
+  const CachedRaster big{100, 100, true, std::vector<std::uint32_t>(100 * 100, 0xff336699u)};
+  const std::uintmax_t entry = 40000 + 200;
+  RasterCache cache((dir / "cache").string(), 4 * entry);
+  cache.store("images/a.svg", source(), 100, 100, big);
+  cache.keepForNextStart("images/a.svg", source(), 100, 100);
+  cache.store("images/a.svg", source(), 101, 100, big);
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (auto& e : fs::directory_iterator(dir / "cache")) fs::last_write_time(e.path(), old);
+  for (int i = 2; i < 12; ++i) cache.store("images/a.svg", source(), 100 + i, 100, big);
+  EXPECT_TRUE(cache.load("images/a.svg", source(), 100, 100)) << "the first frame's picture stays";
+  EXPECT_FALSE(cache.load("images/a.svg", source(), 101, 100)) << "another as old goes";
+  EXPECT_LE(cache.folderBytes(), 4 * entry);
 }

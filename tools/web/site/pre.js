@@ -1,9 +1,15 @@
 // The page's side of the game, run inside the compiled module before main(): the data folder on
-// IndexedDB, one tab per profile, the back button, sound after the first touch, share, the end
+// IndexedDB, the picture cache on IndexedDB beside it, one tab per profile, the back button, sound after the first touch, share, the end
 // of the game, and the frame timer. The C++ side calls the Module.fw* hooks.
 (function () {
   'use strict';
   const DATA = '/data';
+  // Rasterized pictures kept between visits (the game's raster cache, in /cache/pictures): an
+  // IndexedDB database of its own, so that the data folder's saves never carry them.
+  const CACHE = '/cache';
+  // A picture cache's copy starts this many frames after its last change (a new screen writes
+  // several pictures over a few frames), and only while the data folder has nothing to save.
+  const PICTURE_SYNC_FRAMES = 30;
   const test = window.fernwickTest || {};  // set by the browser tests before the page loads
   // The loading path's steps, for tools/web/measure.py: performance.getEntriesByType('mark').
   const mark = (name) => performance.mark && performance.mark('fw-' + name);
@@ -18,6 +24,11 @@
     shared: null,
     ended: false,
     savedAll: () => status.saved === status.changes,
+    pictureChanges: 0,  // changes made to the picture cache
+    picturesSaved: 0,  // of them, how many IndexedDB holds
+    pictureSyncs: 0,
+    // SVG pictures rasterized so far (the others came from the picture cache)
+    rasterized: () => (Module._fw_web_pictures_rasterized ? Module._fw_web_pictures_rasterized() : -1),
   });
 
   Module.canvas = document.getElementById('canvas');
@@ -54,14 +65,23 @@
   }
 
   // Every change under the data folder is counted (the file system's calls are wrapped: this
-  // emscripten tells of changes only in its debugging build); the frame's end saves them.
+  // emscripten tells of changes only in its debugging build); the frame's end saves them. The
+  // picture cache's changes are counted apart (a picture read is one too: its time tells the
+  // cache's budget which pictures are in use).
+  let lastPictureChange = 0;  // the frame of the picture cache's last change
   function watchDataFolder() {
-    const inData = (path) => path === DATA || String(path).startsWith(DATA + '/');
+    const under = (folder) => (path) => path === folder || String(path).startsWith(folder + '/');
+    const inData = under(DATA), inCache = under(CACHE);
     const wrap = (name, pathsOf) => {
       const original = FS[name];
       FS[name] = function () {
         const result = original.apply(this, arguments);
-        if (pathsOf(arguments).some(inData)) status.changes++;
+        const paths = pathsOf(arguments);
+        if (paths.some(inData)) status.changes++;
+        if (paths.some(inCache)) {
+          status.pictureChanges++;
+          lastPictureChange = status.frames || 0;
+        }
         return result;
       };
     };
@@ -74,25 +94,47 @@
     wrap('rmdir', firstPath);
     wrap('unlink', firstPath);
     wrap('rename', (a) => [a[0], a[1]]);
+    wrap('utime', firstPath);
   }
 
-  // One sync at a time. IDBFS writes all the files that differ in one IndexedDB transaction: a
-  // tab closed during it keeps the old folder or the new one, never a mix. A frame's changes are
-  // complete when it ends (the game has no threads), so a sync never sees half of a change.
-  // The game is told which of its changes each copy holds, and when the copy has ended: its
-  // screens say that a play or a purchase is saved only then.
+  // One sync of the data folder at a time. IDBFS writes all the files that differ in one
+  // IndexedDB transaction: a tab closed during it keeps the old folder or the new one, never a
+  // mix. A frame's changes are complete when it ends (the game has no threads), so a sync never
+  // sees half of a change. The game is told which of its changes each copy holds, and when the
+  // copy has ended: its screens say that a play or a purchase is saved only then.
+  // Each folder is copied on its own (FS.syncfs would copy every mount): the data folder's copy
+  // never waits for pictures, and the pictures' copy never starts while the data folder's runs.
+  const mountOf = (folder) => FS.lookupPath(folder).node.mount;
   let syncing = false;
   function save() {
     if (syncing || status.saved === status.changes) return;
     syncing = true;
     const upTo = status.changes;
     const gameUpTo = Module._fw_web_save_begin ? Module._fw_web_save_begin() : 0;
-    FS.syncfs(false, (err) => {
+    IDBFS.syncfs(mountOf(DATA), false, (err) => {
       syncing = false;
       status.syncs++;
       if (err) console.warn('fernwick: saving the data folder failed: ' + err);
       else status.saved = Math.max(status.saved, upTo);
       if (Module._fw_web_save_done) Module._fw_web_save_done(gameUpTo, err ? 0 : 1);
+      // A game that has ended has no more frames to start the pictures' copy.
+      if (status.ended) savePictures();
+    });
+  }
+  // The picture cache, once its changes have settled and the data folder is saved. A copy that
+  // fails only costs the next visit some rasterizing; the next change tries again.
+  let picturesSyncing = false;
+  function savePictures() {
+    if (picturesSyncing || syncing || status.saved !== status.changes) return;
+    if (status.picturesSaved === status.pictureChanges) return;
+    picturesSyncing = true;
+    const upTo = status.pictureChanges;
+    IDBFS.syncfs(mountOf(CACHE), false, (err) => {
+      picturesSyncing = false;
+      status.pictureSyncs++;
+      if (err) console.warn('fernwick: saving the picture cache failed: ' + err);
+      else status.picturesSaved = Math.max(status.picturesSaved, upTo);
+      if (status.ended) savePictures();
     });
   }
   window.addEventListener('beforeunload', (e) => {
@@ -135,6 +177,7 @@
     const now = performance.now();
     if (!status.firstFrame) {
       status.firstFrame = now;
+      status.rasterizedAtFirstFrame = status.rasterized();
       mark('first-frame');
       if (window.fernwickKeepOffline) setTimeout(window.fernwickKeepOffline, 0);
     }
@@ -142,6 +185,7 @@
     if (backHeld && --backHeld === 0) Module._fw_web_back(0);
     if (status.frameTimes.length > 4096) status.frameTimes.shift();
     save();
+    if (status.frames - lastPictureChange >= PICTURE_SYNC_FRAMES) savePictures();
     const change = Module._fw_web_save_begin ? Module._fw_web_save_begin() : 0;
     if (status.holdOnChange && change > lastChange) {
       status.holdOnChange = false;
@@ -153,6 +197,7 @@
   Module.fwGameEnded = () => {
     status.ended = true;
     save();
+    savePictures();
     show('closed');
   };
 
@@ -205,13 +250,29 @@
   // a copy older than the last save of a tab that had the game open. The lock is asked for while
   // the module is still being fetched and compiled; the folder is read when the runtime starts
   // (the file system writes into the module's memory), or once the lock comes if that is later.
+  // The picture cache is read at the same time, from its own database: the game starts once both
+  // are in.
   let lockHeld = false, runtimeStarting = false, dataRead = false;
   function readDataFolder() {
     if (!lockHeld || !runtimeStarting || dataRead) return;
     dataRead = true;
     FS.mkdir(DATA);
     FS.mount(IDBFS, {}, DATA);
-    FS.syncfs(true, (err) => {
+    FS.mkdir(CACHE);
+    FS.mount(IDBFS, {}, CACHE);
+    let waiting = 2;
+    const oneRead = () => {
+      if (--waiting === 0) {
+        watchDataFolder();
+        removeRunDependency('fernwick-data');
+      }
+    };
+    IDBFS.syncfs(mountOf(CACHE), true, (err) => {
+      if (err) console.warn('fernwick: reading the picture cache failed: ' + err);
+      mark('picture-cache');
+      oneRead();
+    });
+    IDBFS.syncfs(mountOf(DATA), true, (err) => {
       if (err) console.warn('fernwick: reading the data folder failed: ' + err);
       // A test's data folder: {path under the folder: base64 content}.
       // (No destructuring in loops: emscripten 3.1.6's minifier breaks it.)
@@ -222,9 +283,8 @@
         FS.writeFile(full, Uint8Array.from(atob(files[path]), (c) => c.charCodeAt(0)));
         status.changes++;
       });
-      watchDataFolder();
       mark('data-folder');
-      removeRunDependency('fernwick-data');
+      oneRead();
     });
   }
   let lockAsked = false;
