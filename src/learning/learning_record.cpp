@@ -376,6 +376,8 @@ LearningRecord& LearningRecord::shared() {
   return *record;
 }
 
+bool LearningRecord::sharedOpened() { return sharedRecord() != nullptr; }
+
 void LearningRecord::reset() { sharedRecord().reset(); }
 
 void recordAnswer(const Answer& answer) {

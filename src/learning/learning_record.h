@@ -58,6 +58,8 @@ class LearningRecord {
 
   // The record of the current app data folder, opened on first use.
   static LearningRecord& shared();
+  // Whether shared() has opened the record already (it costs a moment the first time).
+  static bool sharedOpened();
   // Forgets the shared record (tests and tools, when the app data folder changes).
   static void reset();
 

@@ -5,15 +5,32 @@
 // as the word source of the next play.
 
 #include "engine/engine.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
 #include "engine/ui.h"
 #include "kit/kit.h"
 
 class ReviewEntry : public engine::Behaviour<ReviewEntry> {
  public:
   ReviewEntry();
-  void start() override;
   // Chooses "Ôn tập" and opens the menu (through the screen's loading panel).
   void OnTap();
+  // Shows the entry with the number of words due now, or hides it when there is none.
+  void showDue();
+};
+
+// Counts the words due for the screen's entry. When the learning record is not open yet (the
+// first screen of a start), the entry waits hidden until the first frame is on screen: opening
+// the record takes a moment that the first frame should not wait for. It lives on the canvas,
+// which stays active while the entry is hidden.
+class ReviewEntryCount : public engine::Behaviour<ReviewEntryCount> {
+ public:
+  engine::Ref<ReviewEntry> entry;
+  void start() override;
+  void fields(engine::FieldVisitor& f) override { f("OnTap", entry); }
+
+ private:
+  engine::Routine countAfterFirstFrame();
 };
 
 namespace learning {

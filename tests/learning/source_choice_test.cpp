@@ -68,6 +68,21 @@ TEST(ReviewEntry, HomeAndStatisticsLeadToAReviewWhenWordsAreDue) {
   }
 }
 
+// A start's home screen draws its first frame without opening the learning record (which takes
+// a moment, most of all in the browser); the entry comes with the next frame.
+TEST(ReviewEntry, AStartsFirstFrameLeavesTheRecordClosedAndTheNextShowsTheCount) {
+  SceneHarness h;
+  learning::recordAnswer({.game = learning::kSpelling, .word = "cat", .meaning = "con mèo", .right = false});
+  learning::LearningRecord::reset();  // as a new start finds it
+  ASSERT_TRUE(h.load("Info"));
+  h.step();
+  EXPECT_FALSE(learning::LearningRecord::sharedOpened());
+  EXPECT_FALSE(h.visible("OnTap"));
+  h.step();
+  ASSERT_TRUE(h.visible("OnTap"));
+  EXPECT_NE(h.label("OnTap").find("1 từ"), std::string::npos) << h.label("OnTap");
+}
+
 TEST(SourceChoice, EveryTopicFillsABoardAndAMeaningQuizOfFive) {
   SceneHarness h;  // the packaged words
   for (const auto& t : words::kTopics) {

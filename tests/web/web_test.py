@@ -117,6 +117,30 @@ def plays_in_record(page, work):
     return {t: db.execute(f'SELECT COUNT(*) FROM "{t}"').fetchone()[0] for t in tables}
 
 
+def check_expectations(lines, shots, failures):
+    """The script's lines "# expect FILE PATH TEXT", as the desktop play-through reads them: the
+    dump FILE shows TEXT (with "\\t" and "\\n" for a tab and a line break) on the active object
+    PATH. Returns how many were checked; what differs goes to `failures`."""
+    checked = 0
+    for line in lines:
+        m = re.match(r"^# expect (\S+) (\S+) (.*)$", line)
+        if not m:
+            continue
+        name, path, want = m.groups()
+        dump = os.path.join(shots, name)
+        if not os.path.exists(dump):
+            continue  # told already
+        with open(dump, encoding="utf-8") as f:
+            objects = json.load(f)["scenes"][0].get("objects", [])
+        seen = next((o.get("label", "") for o in objects if o.get("path") == path and o.get("active")), None)
+        shown = None if seen is None else seen.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
+        if shown != want:
+            failures.append(f"{name}: {path} reads " + (f'"{shown}"' if shown is not None else f"nothing (no active object {path})")
+                            + f', not "{want}"')
+        checked += 1
+    return checked
+
+
 def case_playthrough(args, browser, url):
     """The four games from the home screen to their results and back, each screen checked."""
     lines = script_lines()
@@ -146,6 +170,7 @@ def case_playthrough(args, browser, url):
             checked += 1
             if active != expected:
                 failures.append(f"{name}: the screen is {active}, not {expected}")
+    checked += check_expectations(lines, shots, failures)
     check(not failures, "the play-through went wrong:\n  " + "\n  ".join(failures) + "\n" + page.console_text()[-2000:])
     check(checked > 20, f"only {checked} screens checked")
     print(f"{checked} screens as expected; screenshots in {shots}")

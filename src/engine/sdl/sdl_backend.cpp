@@ -149,6 +149,11 @@ struct SdlBackend::Impl {
     if (!videoReady) startVideo();
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+#ifdef __EMSCRIPTEN__
+    // The browser's renderer is always WebGL's: a window made for it at once is not made again
+    // by the renderer (which would resize the page's canvas to nothing and back).
+    flags |= SDL_WINDOW_OPENGL;
+#endif
     int width = std::max(options.windowWidth, 1), height = std::max(options.windowHeight, 1);
     SDL_Rect usable;
     if (!options.hidden && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {

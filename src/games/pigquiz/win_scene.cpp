@@ -112,9 +112,9 @@ void buildWin(engine::Engine& e) {
                           .fontSize = ScoreboardPhatam::kRowFont};
   boardHeadings(e, figures, boardDef);
   script.row = &boardRowTemplate(e, figures, boardDef);
-  script.rows = {.top = 278, .bottom = -576, .rowHeight = 84, .minRowHeight = ScoreboardPhatam::kRowHeight};
+  script.rows = {.top = 278, .bottom = -530, .rowHeight = 84, .minRowHeight = ScoreboardPhatam::kRowHeight};
   // Under the rows, inside the board's frame: whether the play's credit has been saved.
-  saveLine(e, figures, {0, -605, 0}, 2 * kInner);
+  saveLine(e, figures, {0, -565, 0}, 2 * kInner);
 
   // The ways on, as on the other games' results.
   auto& go = e.createObject("Buttons").addComponent<SetButtonCHRR>();
