@@ -78,7 +78,7 @@
         const result = original.apply(this, arguments);
         const paths = pathsOf(arguments);
         if (paths.some(inData)) status.changes++;
-        if (paths.some(inCache)) {
+        if (cacheRead && paths.some(inCache)) {
           status.pictureChanges++;
           lastPictureChange = status.frames || 0;
         }
@@ -250,9 +250,10 @@
   // a copy older than the last save of a tab that had the game open. The lock is asked for while
   // the module is still being fetched and compiled; the folder is read when the runtime starts
   // (the file system writes into the module's memory), or once the lock comes if that is later.
-  // The picture cache is read at the same time, from its own database: the game starts once both
-  // are in.
+  // The picture cache is read at the same time, from its own database. main() needs only the data
+  // folder; the first frame, which draws the pictures, waits for the picture cache too.
   let lockHeld = false, runtimeStarting = false, dataRead = false;
+  let cacheRead = false, waitingForCache = false;
   function readDataFolder() {
     if (!lockHeld || !runtimeStarting || dataRead) return;
     dataRead = true;
@@ -260,17 +261,14 @@
     FS.mount(IDBFS, {}, DATA);
     FS.mkdir(CACHE);
     FS.mount(IDBFS, {}, CACHE);
-    let waiting = 2;
-    const oneRead = () => {
-      if (--waiting === 0) {
-        watchDataFolder();
-        removeRunDependency('fernwick-data');
-      }
-    };
     IDBFS.syncfs(mountOf(CACHE), true, (err) => {
       if (err) console.warn('fernwick: reading the picture cache failed: ' + err);
       mark('picture-cache');
-      oneRead();
+      cacheRead = true;
+      if (waitingForCache) {
+        waitingForCache = false;
+        Module.resumeMainLoop();
+      }
     });
     IDBFS.syncfs(mountOf(DATA), true, (err) => {
       if (err) console.warn('fernwick: reading the data folder failed: ' + err);
@@ -283,8 +281,9 @@
         FS.writeFile(full, Uint8Array.from(atob(files[path]), (c) => c.charCodeAt(0)));
         status.changes++;
       });
+      watchDataFolder();
       mark('data-folder');
-      oneRead();
+      removeRunDependency('fernwick-data');
     });
   }
   let lockAsked = false;
@@ -330,5 +329,11 @@
     if (ready) ready();
   };
   Module.postRun = Module.postRun || [];
-  Module.postRun.push(() => mark('main-returned'));
+  Module.postRun.push(() => {
+    mark('main-returned');
+    if (!cacheRead) {
+      waitingForCache = true;
+      Module.pauseMainLoop();
+    }
+  });
 })();
