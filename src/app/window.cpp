@@ -59,6 +59,7 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
   o.rasterCacheFolder = "/cache/pictures";
   o.rasterCacheBudget = 8u << 20;
   o.rasterCacheByContents = true;
+  o.rasterCacheTexts = true;
   o.fontAnswersFile.clear();
 #endif
   try {

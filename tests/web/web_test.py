@@ -181,6 +181,7 @@ def case_playthrough(args, browser, url):
     again.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
     again_made = again.eval("fernwick.rasterizedAtFirstFrame")
     check(again_made == 0, f"the next visit rasterized {again_made} pictures for the home screen")
+    print(f"the next visit rendered {again.eval('fernwick.renderedAtFirstFrame')} texts for the home screen")
 
 
 PICTURES_SYNCED = ("fernwick.savedAll() && fernwick.pictureChanges > 0 && "
@@ -197,27 +198,30 @@ def database_keys(page, name):
 
 
 def case_pictures(args, browser, url):
-    """The home screen's pictures, rasterized on the first visit, are kept in a database of their
-    own: the next visit draws its first frame without rasterizing any, and the data folder's
-    database holds no pictures."""
+    """The home screen's pictures and texts, made on the first visit, are kept in a database of
+    their own: the next visit draws its first frame without rasterizing a picture or rendering a
+    text, and the data folder's database holds no pictures."""
     first = open_game(browser, url, {"files": data_folder(args)})
     first.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
     made = first.eval("fernwick.rasterizedAtFirstFrame")
-    check(made > 0, f"the first visit rasterized {made} pictures")
+    texts = first.eval("fernwick.renderedAtFirstFrame")
+    check(made > 0 and texts > 0, f"the first visit rasterized {made} pictures and rendered {texts} texts")
     first.wait_for(PICTURES_SYNCED, timeout=60)
     first.close()
     again = open_game(browser, url, None)
     again.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
     again_made = again.eval("fernwick.rasterizedAtFirstFrame")
     check(again_made == 0, f"the second visit rasterized {again_made} pictures for its first frame")
+    again_texts = again.eval("fernwick.renderedAtFirstFrame")
+    check(again_texts == 0, f"the second visit rendered {again_texts} texts for its first frame")
     data, cache = database_keys(again, "/data"), database_keys(again, "/cache")
     check(any(k.startswith(f"/data/{APP}/thongtin/") for k in data), f"the data folder's database: {data}")
     stray = [k for k in data if not k.startswith("/data") or k.endswith(".argb")]
     check(not stray, f"the data folder's database holds pictures: {stray}")
     pictures = [k for k in cache if k.startswith("/cache/pictures/") and k.endswith(".argb")]
     check(pictures and all(k.startswith("/cache") for k in cache), f"the picture cache's database: {cache}")
-    print(f"{made} pictures rasterized on the first visit, none on the second; {len(pictures)} kept apart "
-          f"from the data folder's {len(data)} entries")
+    print(f"{made} pictures rasterized and {texts} texts rendered on the first visit, none on the second; "
+          f"{len(pictures)} kept apart from the data folder's {len(data)} entries")
 
 
 def case_reload(args, browser, url):

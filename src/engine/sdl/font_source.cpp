@@ -195,6 +195,11 @@ const TtfLibrary* FontSource::library() {
   return ttfStarted_ ? ttf_ : nullptr;
 }
 
+const std::string& FontSource::path(bool bold) {
+  wait();
+  return bold ? bold_.path : regular_.path;
+}
+
 _TTF_Font* FontSource::open(bool bold, int pixelSize, std::string& error) {
   wait();
   if (!ttfStarted_) {

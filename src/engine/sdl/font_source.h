@@ -43,6 +43,8 @@ class FontSource {
   _TTF_Font* open(bool bold, int pixelSize, std::string& error);
   // The font library once loading is done; nullptr when it did not load.
   const TtfLibrary* library();
+  // The file a face is read from, once loading is done.
+  const std::string& path(bool bold);
   // For the next start: asks the font configuration, on a thread of its own, for the system faces
   // that this start took from their usual place without it, and remembers its answers. This
   // run's faces stay as they are. For once the first frame is on screen.

@@ -97,12 +97,13 @@ constexpr std::size_t kMaxTiles = 32;
 Painter::Painter(SDL_Renderer* renderer, const std::string& assetRoot, bool software,
                  RasterCacheSettings rasterCache, std::unique_ptr<FontSource> fonts)
     : renderer_(renderer),
-      sprites_(renderer, assetRoot, std::move(rasterCache)),
+      sprites_(renderer, assetRoot, rasterCache),
       texts_(renderer, fonts ? std::move(fonts) : std::make_unique<FontSource>(FontFiles::find(assetRoot))),
       software_(software),
       tiles_(kMaxTiles, kMaxTiles, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }),
       mirrored_(kMirroredPictures, kMirroredPictures, [](SDL_Texture*& t) { SDL_DestroyTexture(t); }) {
   sprites_.setTexturesInMemory(software);
+  if (rasterCache.texts) texts_.keepRastersIn(sprites_.rasterCache());
 }
 
 Painter::~Painter() {

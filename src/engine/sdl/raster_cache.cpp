@@ -114,23 +114,35 @@ void RasterCache::keepWithinBudget(std::uintmax_t added) const {
   budget_->bytes = total;
 }
 
-std::string RasterCache::keyOf(const std::string& name, const std::string& sourcePath, int width,
-                               int height) const {
-  std::ostringstream k;
-  k << name << '|' << width << 'x' << height << '|';
+std::string RasterCache::sourceKey(const std::string& path, bool large) const {
   std::error_code ec;
-  const auto size = fs::file_size(sourcePath, ec);
+  const auto size = fs::file_size(path, ec);
   if (ec) return {};
+  std::ostringstream k;
+  if (keyByContents_ && large) {
+    k << path << '|' << size;
+    return k.str();
+  }
   if (keyByContents_) {
     std::string bytes(size, '\0');
-    std::ifstream in(sourcePath, std::ios::binary);
+    std::ifstream in(path, std::ios::binary);
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
     k << size << "|#" << std::hex << contentsHash(bytes);
     return k.str();
   }
-  const auto time = fs::last_write_time(sourcePath, ec);
+  const auto time = fs::last_write_time(path, ec);
   if (ec) return {};
   k << size << '|' << static_cast<long long>(time.time_since_epoch().count());  // 128 bits with some libc++
+  return k.str();
+}
+
+std::string RasterCache::pictureKey(const std::string& name, const std::string& sourcePath, int width,
+                                    int height) const {
+  if (!enabled()) return {};
+  const std::string source = sourceKey(sourcePath);
+  if (source.empty()) return {};
+  std::ostringstream k;
+  k << name << '|' << width << 'x' << height << '|' << source;
   return k.str();
 }
 
@@ -142,9 +154,11 @@ std::string RasterCache::fileFor(const std::string& key) const {
 
 std::optional<CachedRaster> RasterCache::load(const std::string& name, const std::string& sourcePath,
                                               int width, int height) const {
-  if (!enabled()) return std::nullopt;
-  const std::string key = keyOf(name, sourcePath, width, height);
-  if (key.empty()) return std::nullopt;
+  return load(pictureKey(name, sourcePath, width, height));
+}
+
+std::optional<CachedRaster> RasterCache::load(const std::string& key) const {
+  if (!enabled() || key.empty()) return std::nullopt;
   const std::string file = fileFor(key);
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
@@ -169,20 +183,15 @@ std::optional<CachedRaster> RasterCache::load(const std::string& name, const std
   return r;
 }
 
-void RasterCache::keepForNextStart(const std::string& name, const std::string& sourcePath, int width,
-                                   int height) const {
-  if (!enabled()) return;
-  const std::string key = keyOf(name, sourcePath, width, height);
-  if (key.empty()) return;
+void RasterCache::keepForNextStart(const std::string& key) const {
+  if (!enabled() || key.empty()) return;
   const std::string file = fileFor(key);
   std::lock_guard<std::mutex> lock(budget_->mutex);
   budget_->forNextStart.insert(file);
 }
 
-void RasterCache::touch(const std::string& name, const std::string& sourcePath, int width, int height) const {
-  if (!enabled()) return;
-  const std::string key = keyOf(name, sourcePath, width, height);
-  if (key.empty()) return;
+void RasterCache::touch(const std::string& key) const {
+  if (!enabled() || key.empty()) return;
   std::error_code ec;
   const std::string file = fileFor(key);
   if (fs::is_regular_file(file, ec)) fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
@@ -190,11 +199,14 @@ void RasterCache::touch(const std::string& name, const std::string& sourcePath, 
 
 void RasterCache::store(const std::string& name, const std::string& sourcePath, int width, int height,
                         const CachedRaster& raster) const {
-  if (!enabled() || raster.width <= 0 || raster.height <= 0 ||
+  if (!enabled()) return;
+  store(pictureKey(name, sourcePath, width, height), raster);
+}
+
+void RasterCache::store(const std::string& key, const CachedRaster& raster) const {
+  if (!enabled() || key.empty() || raster.width <= 0 || raster.height <= 0 ||
       raster.argb.size() != static_cast<std::size_t>(raster.width) * raster.height)
     return;
-  const std::string key = keyOf(name, sourcePath, width, height);
-  if (key.empty()) return;
   std::error_code ec;
   fs::create_directories(folder_, ec);
   static std::atomic<unsigned> counter{0};

@@ -28,6 +28,8 @@ struct RasterCacheSettings {
   std::uintmax_t budgetBytes = kDefaultBudget;
   // Key the sources by size and contents rather than size and modification time.
   bool keyByContents = false;
+  // Keep the finished texts there too (TextCache::keepRastersIn).
+  bool texts = false;
 };
 
 struct CachedRaster {
@@ -55,12 +57,23 @@ class RasterCache {
   void store(const std::string& name, const std::string& sourcePath, int width, int height,
              const CachedRaster& raster) const;
 
-  // Marks the picture's entry as in use (the budget keeps the entries used last), for a picture
-  // drawn again from memory: it is not read, but it is in use.
-  void touch(const std::string& name, const std::string& sourcePath, int width, int height) const;
+  // The same by a key of the caller's: pictureKey() or any other (a text raster's), made with
+  // sourceKey() for the files it comes from. An empty key is a miss and stores nothing.
+  std::optional<CachedRaster> load(const std::string& key) const;
+  void store(const std::string& key, const CachedRaster& raster) const;
 
-  // Marks the picture's entry as one of the first frame's, which the budget drops last.
-  void keepForNextStart(const std::string& name, const std::string& sourcePath, int width, int height) const;
+  // The key of a picture rasterized from `sourcePath` at an asked size (empty when the source
+  // cannot be read or the cache is off).
+  std::string pictureKey(const std::string& name, const std::string& sourcePath, int width, int height) const;
+  // A source file as a key knows it: its size and modification time, or (keyByContents) its
+  // size and a hash of its bytes; a `large` file (a font) is then known by its path and size.
+  std::string sourceKey(const std::string& path, bool large = false) const;
+
+  // Marks an entry as in use (the budget keeps the entries used last), for a raster drawn again
+  // from memory: it is not read, but it is in use.
+  void touch(const std::string& key) const;
+  // Marks an entry as one of the first frame's, which the budget drops last.
+  void keepForNextStart(const std::string& key) const;
 
   // Bytes of the entries in the folder.
   std::uintmax_t folderBytes() const;
@@ -68,7 +81,6 @@ class RasterCache {
  private:
   struct Budget;
   void keepWithinBudget(std::uintmax_t added) const;
-  std::string keyOf(const std::string& name, const std::string& sourcePath, int width, int height) const;
   std::string fileFor(const std::string& key) const;
   std::string folder_;
   bool keyByContents_;

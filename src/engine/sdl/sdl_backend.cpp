@@ -96,6 +96,7 @@ struct SdlBackend::Impl {
     pictures.folder = options.rasterCacheFolder;
     if (options.rasterCacheBudget > 0) pictures.budgetBytes = options.rasterCacheBudget;
     pictures.keyByContents = options.rasterCacheByContents;
+    pictures.texts = options.rasterCacheTexts;
     painter = std::make_unique<sdl::Painter>(nullptr, options.assetRoot, true, std::move(pictures),
                                              std::move(source));
     audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);

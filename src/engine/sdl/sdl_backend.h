@@ -48,6 +48,8 @@ struct SdlBackendOptions {
   std::string rasterCacheFolder;
   std::uintmax_t rasterCacheBudget = 0;
   bool rasterCacheByContents = false;
+  // Whether finished texts are kept there too, so that a start may open no font.
+  bool rasterCacheTexts = false;
   // Where the font configuration's answers are remembered between runs (font_choice.h; empty:
   // the configuration is asked only for a face missing from its usual place).
   std::string fontAnswersFile;

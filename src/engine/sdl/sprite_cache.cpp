@@ -123,7 +123,7 @@ void SpriteCache::endFrame() {
   if (frame_ == 1) {
     for (const Key& k : firstFrame_)
       if (const auto path = assetPath(assetRoot_, k.name))
-        rasterCache_.keepForNextStart(k.name, *path, k.width, k.height);
+        rasterCache_.keepForNextStart(rasterCache_.pictureKey(k.name, *path, k.width, k.height));
     firstFrame_.clear();
     firstFrame_.shrink_to_fit();
   }
@@ -204,7 +204,7 @@ bool SpriteCache::use(const Key& key, SpriteTexture& texture) {
 void SpriteCache::touch(const Key& key) const {
   if (key.width <= 0 || !rasterCache_.enabled()) return;
   if (const auto path = assetPath(assetRoot_, key.name))
-    rasterCache_.touch(key.name, *path, key.width, key.height);
+    rasterCache_.touch(rasterCache_.pictureKey(key.name, *path, key.width, key.height));
 }
 
 SpriteTexture SpriteCache::get(const std::string& name, float pixelWidth, float pixelHeight) {

@@ -90,6 +90,7 @@ class SpriteCache {
   void endFrame();
   std::size_t count() const { return textures_.size(); }
   std::size_t bytes() const { return textures_.cost(); }
+  const RasterCache& rasterCache() const { return rasterCache_; }
   // Textures made so far (each one a picture rasterized, read or decoded).
   std::uint64_t made() const { return made_; }
   // SVG pictures rasterized from their files (not found in the raster cache), by every sprite

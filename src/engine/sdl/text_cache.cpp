@@ -4,8 +4,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <iterator>
+#include <sstream>
 
 #include "engine/log.h"
 #include "engine/sdl/ttf_library.h"
@@ -24,7 +27,79 @@ int wrappedAlign(HAlign a) {
   }
   return TTF_WRAPPED_ALIGN_CENTER;
 }
+
+std::atomic<std::uint64_t>& renderedCount() {
+  static std::atomic<std::uint64_t> count{0};
+  return count;
+}
+
+// A rendered text's pixels for the raster cache; false when they cannot be read.
+bool rasterOf(SDL_Surface* surface, CachedRaster& out) {
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  if (!argb) return false;
+  const bool ok = SDL_LockSurface(argb) == 0;
+  if (ok) {
+    out.width = argb->w;
+    out.height = argb->h;
+    out.opaque = false;
+    out.argb.resize(static_cast<std::size_t>(argb->w) * argb->h);
+    for (int y = 0; y < argb->h; ++y)
+      std::memcpy(out.argb.data() + static_cast<std::size_t>(y) * argb->w,
+                  static_cast<const Uint8*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
+                  static_cast<std::size_t>(argb->w) * 4);
+    SDL_UnlockSurface(argb);
+  }
+  if (argb != surface) SDL_FreeSurface(argb);
+  return ok;
+}
+
+// A surface as the font renders texts, from the raster cache's pixels (null when out of memory).
+SDL_Surface* surfaceOf(const CachedRaster& raster) {
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormat(0, raster.width, raster.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return nullptr;
+  for (int y = 0; y < raster.height; ++y)
+    std::memcpy(static_cast<Uint8*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
+                raster.argb.data() + static_cast<std::size_t>(y) * raster.width,
+                static_cast<std::size_t>(raster.width) * 4);
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+  return s;
+}
 }  // namespace
+
+std::uint64_t TextCache::renderedInProcess() { return renderedCount().load(std::memory_order_relaxed); }
+
+void TextCache::keepRastersIn(RasterCache rasters) {
+  if (rasters.enabled()) rasters_ = std::move(rasters);
+}
+
+std::string TextCache::rasterKey(const Key& key) {
+  std::optional<std::string>& font = fontKeys_[key.bold ? 1 : 0];
+  if (!font) font = rasters_->sourceKey(source_->path(key.bold), true);
+  if (font->empty()) return {};
+  std::ostringstream k;
+  k << "text|" << *font << '|' << key.pixelSize << (key.bold ? 'b' : 'r') << '|' << key.wrapWidth << '|'
+    << static_cast<int>(key.align) << '|' << static_cast<int>(key.color.r) << ','
+    << static_cast<int>(key.color.g) << ',' << static_cast<int>(key.color.b) << '|' << key.text;
+  return k.str();
+}
+
+SDL_Surface* TextCache::make(const Key& key) {
+  const std::string cached = rasters_ ? rasterKey(key) : std::string();
+  if (!cached.empty()) {
+    if (frame_ == 0) firstFrame_.push_back(cached);
+    if (const auto raster = rasters_->load(cached))
+      if (SDL_Surface* s = surfaceOf(*raster)) return s;
+  }
+  SDL_Surface* s = renderSurface(key.text, key.bold, key.pixelSize, key.wrapWidth, key.align, key.color);
+  if (s && !cached.empty()) {
+    CachedRaster raster;
+    if (rasterOf(s, raster)) rasters_->store(cached, raster);
+  }
+  return s;
+}
 
 std::string normalizeLineBreaks(const std::string& text) {
   std::string out;
@@ -103,10 +178,17 @@ SDL_Surface* TextCache::renderSurface(const std::string& text, bool bold, int pi
       ttf->TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{color.r, color.g, color.b, 255},
                                           static_cast<Uint32>(std::max(wrapWidth, 0)));
   if (!s) SDL_ClearError();  // e.g. text of only line breaks: nothing to draw
+  if (s) renderedCount().fetch_add(1, std::memory_order_relaxed);
   return s;
 }
 
 void TextCache::endFrame() {
+  // Once the first frame is out: its texts are the ones the next start needs first.
+  if (frame_ == 1 && rasters_) {
+    for (const std::string& key : firstFrame_) rasters_->keepForNextStart(key);
+    firstFrame_.clear();
+    firstFrame_.shrink_to_fit();
+  }
   ++frame_;
   texts_.dropOldestWhile([this](const TextTexture& t, std::size_t bytes) {
     return bytes > kKeepBytes && frame_ - t.lastUsed > kKeepFrames;
@@ -160,7 +242,7 @@ std::optional<TextTexture> TextCache::get(const TextRequest& r) {
     // scaled as it is drawn.
     const bool again = frame_ != sizing.lastMiss && frame_ - sizing.lastMiss <= kKeepFrames;
     sizing.lastMiss = frame_;
-    if (!again) return store(key, renderSurface(r.text, r.bold, r.pixelSize, r.wrapWidth, r.align, r.color));
+    if (!again) return store(key, make(key));
     sizing.animatedUntil = frame_ + kAnimatedFrames;
   }
   float scale = 1;
@@ -170,7 +252,7 @@ std::optional<TextTexture> TextCache::get(const TextRequest& r) {
     hit->lastUsed = frame_;
     out = *hit;
   } else {
-    out = store(made, renderSurface(r.text, r.bold, made.pixelSize, made.wrapWidth, r.align, r.color));
+    out = store(made, make(made));
   }
   if (out && scale < 1) {
     out->scale = scale;
@@ -204,10 +286,10 @@ void TextCache::startPrepare(std::vector<TextRequest> requests) {
   // Only this thread touches the faces and the surfaces until finishPrepare().
   auto run = [](void* self) {
     auto* cache = static_cast<TextCache*>(self);
-    for (const TextRequest& r : cache->preparing_->requests)
-      cache->preparing_->made.push_back(
-          {Key{r.text, r.pixelSize, r.wrapWidth, r.bold, r.align, r.color},
-           cache->renderSurface(r.text, r.bold, r.pixelSize, r.wrapWidth, r.align, r.color)});
+    for (const TextRequest& r : cache->preparing_->requests) {
+      const Key key{r.text, r.pixelSize, r.wrapWidth, r.bold, r.align, r.color};
+      cache->preparing_->made.push_back({key, cache->make(key)});
+    }
     return 0;
   };
   preparer_ = SDL_CreateThread(run, "fw-text-prepare", this);

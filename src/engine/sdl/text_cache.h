@@ -4,7 +4,8 @@
 // that combining accents sit on their letters. Text is rendered in its colour (a colour-modulated
 // copy is several times slower on the software renderer than a plain blend); a face is opened on
 // first use per pixel size from the font files read once (FontSource), and both faces and texts
-// are kept with LRU bounds.
+// are kept with LRU bounds. Finished texts may also be kept between runs in a raster cache, where
+// a missed text is looked for before a font is opened for it.
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "engine/backend.h"
 #include "engine/sdl/font_source.h"
 #include "engine/sdl/lru_cache.h"
+#include "engine/sdl/raster_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -103,6 +105,14 @@ class TextCache {
   void startPrepare(std::vector<TextRequest> requests);
   void finishPrepare(bool keep = true);
   void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+  // Keeps the texts it makes in `rasters` as well (keyed by the font file, the size, the style,
+  // the wrap width, the alignment, the colour and the text), and takes a missed text from there
+  // when it is there: a start whose texts are all kept opens no font. The first frame's texts
+  // are the budget's last to go.
+  void keepRastersIn(RasterCache rasters);
+  // Texts made with the font so far, by every text cache of the process (the others came from
+  // memory or from the raster cache).
+  static std::uint64_t renderedInProcess();
 
  private:
   struct Key {
@@ -128,6 +138,9 @@ class TextCache {
   static Key stepped(const TextRequest& request, float& scale);
 
   _TTF_Font* font(bool bold, int pixelSize);
+  // The text's surface: from the raster cache, or rendered (and kept there).
+  SDL_Surface* make(const Key& key);
+  std::string rasterKey(const Key& key);
   std::optional<TextTexture> store(const Key& key, SDL_Surface* surface);
 
   struct Prepared {
@@ -149,6 +162,9 @@ class TextCache {
   std::unique_ptr<Preparing> preparing_;
   SDL_Thread* preparer_ = nullptr;
   long frame_ = 0;
+  std::optional<RasterCache> rasters_;
+  std::optional<std::string> fontKeys_[2];  // regular, bold: the raster cache's key of the file
+  std::vector<std::string> firstFrame_;     // the raster cache's keys of the first frame's texts
 };
 
 }  // namespace engine::sdl

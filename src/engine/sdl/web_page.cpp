@@ -9,6 +9,7 @@
 #include "engine/save_state.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sprite_cache.h"
+#include "engine/sdl/text_cache.h"
 
 extern "C" {
 
@@ -46,6 +47,11 @@ EMSCRIPTEN_KEEPALIVE double fw_web_sound(int what) {
 // How many pictures were rasterized from their files so far (not found in the picture cache).
 EMSCRIPTEN_KEEPALIVE double fw_web_pictures_rasterized() {
   return static_cast<double>(engine::sdl::SpriteCache::rasterizedInProcess());
+}
+
+// How many texts were made with the font so far (not found in memory or in the picture cache).
+EMSCRIPTEN_KEEPALIVE double fw_web_texts_rendered() {
+  return static_cast<double>(engine::sdl::TextCache::renderedInProcess());
 }
 
 // The page begins a copy of the data folder to IndexedDB: the number of the last change it holds.

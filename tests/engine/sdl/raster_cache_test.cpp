@@ -134,7 +134,7 @@ TEST_F(RasterCacheTest, TheFirstFramesPicturesGoLast) {
   const std::uintmax_t entry = 40000 + 200;
   RasterCache cache((dir / "cache").string(), 4 * entry);
   cache.store("images/a.svg", source(), 100, 100, big);
-  cache.keepForNextStart("images/a.svg", source(), 100, 100);
+  cache.keepForNextStart(cache.pictureKey("images/a.svg", source(), 100, 100));
   cache.store("images/a.svg", source(), 101, 100, big);
   const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
   for (auto& e : fs::directory_iterator(dir / "cache")) fs::last_write_time(e.path(), old);

@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <random>
+#include <vector>
 
 #include "engine/sdl/text_cache.h"
 #include "sdl_fixture.h"
@@ -236,3 +239,73 @@ TEST(TextCacheAnimation, ATextScaledByAnAnimationMakesAFewTextures) {
 }
 
 }  // namespace scaled
+
+namespace kept {
+
+using engine::sdl::RasterCache;
+using engine::sdl::TextCache;
+using engine::sdl::TextRequest;
+
+// Finished texts kept in a raster cache: the next run takes a text from there, pixel for pixel,
+// without the font; a text that differs in any part of what it is drawn with is made afresh.
+TEST(TextCacheRasters, ANextRunTakesItsTextsFromTheRasterCache) {
+  std::random_device rd;
+  const auto folder = std::filesystem::temp_directory_path() / ("fw-text-rasters-" + std::to_string(rd()));
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 320, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_NE(target, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  // The text as drawn over black.
+  auto drawn = [&](TextCache& cache, const TextRequest& r) {
+    const auto t = cache.get(r);
+    EXPECT_TRUE(t);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (t) {
+      const SDL_Rect dst{0, 0, t->width, t->height};
+      SDL_RenderCopy(renderer, t->texture, nullptr, &dst);
+    }
+    const auto* p = static_cast<const std::uint32_t*>(target->pixels);
+    return std::vector<std::uint32_t>(p, p + target->w * target->h);
+  };
+  const TextRequest greeting{"Chúc mừng bạn!", false, 28, 0, HAlign::Center, {255, 200, 0}};
+  std::vector<std::uint32_t> first;
+  {
+    TextCache cache(renderer, engine::sdl::FontFiles::find(""));
+    cache.keepRastersIn(RasterCache(folder.string()));
+    const auto before = TextCache::renderedInProcess();
+    first = drawn(cache, greeting);
+    EXPECT_EQ(TextCache::renderedInProcess(), before + 1);
+  }
+  {
+    TextCache cache(renderer, engine::sdl::FontFiles::find(""));
+    cache.keepRastersIn(RasterCache(folder.string()));
+    const auto before = TextCache::renderedInProcess();
+    EXPECT_EQ(drawn(cache, greeting), first);
+    EXPECT_EQ(TextCache::renderedInProcess(), before) << "made with the font again";
+
+    const struct {
+      const char* what;
+      void (*change)(TextRequest&);
+    } others[] = {
+        {"another text", [](TextRequest& r) { r.text = "Chúc mừng bạn?"; }},
+        {"bold", [](TextRequest& r) { r.bold = true; }},
+        {"another size", [](TextRequest& r) { r.pixelSize = 30; }},
+        {"wrapped", [](TextRequest& r) { r.wrapWidth = 100; }},
+        {"aligned left", [](TextRequest& r) { r.align = HAlign::Left; }},
+        {"another colour", [](TextRequest& r) { r.color.b = 1; }},
+    };
+    for (const auto& o : others) {
+      TextRequest r = greeting;
+      o.change(r);
+      const auto made = TextCache::renderedInProcess();
+      drawn(cache, r);
+      EXPECT_EQ(TextCache::renderedInProcess(), made + 1) << o.what << " was taken from the raster cache";
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace kept

@@ -29,6 +29,8 @@
     pictureSyncs: 0,
     // SVG pictures rasterized so far (the others came from the picture cache)
     rasterized: () => (Module._fw_web_pictures_rasterized ? Module._fw_web_pictures_rasterized() : -1),
+    // texts made with the font so far (the others came from memory or from the picture cache)
+    rendered: () => (Module._fw_web_texts_rendered ? Module._fw_web_texts_rendered() : -1),
   });
 
   Module.canvas = document.getElementById('canvas');
@@ -178,6 +180,7 @@
     if (!status.firstFrame) {
       status.firstFrame = now;
       status.rasterizedAtFirstFrame = status.rasterized();
+      status.renderedAtFirstFrame = status.rendered();
       mark('first-frame');
       if (window.fernwickKeepOffline) setTimeout(window.fernwickKeepOffline, 0);
     }
