@@ -43,6 +43,7 @@
   setTimeout(() => {
     if (Module.calledRun) return;
     askForLock();
+    fetchPictureCache();
     const gl = Module.canvas.getContext('webgl', { alpha: false, depth: true, stencil: false, antialias: false });
     if (!gl) return;
     // The same extensions as the module's own start turns on.
@@ -264,7 +265,7 @@
     FS.mount(IDBFS, {}, DATA);
     FS.mkdir(CACHE);
     FS.mount(IDBFS, {}, CACHE);
-    IDBFS.syncfs(mountOf(CACHE), true, (err) => {
+    const cacheIn = (err) => {
       if (err) console.warn('fernwick: reading the picture cache failed: ' + err);
       mark('picture-cache');
       cacheRead = true;
@@ -272,7 +273,16 @@
         waitingForCache = false;
         Module.resumeMainLoop();
       }
-    });
+    };
+    // Fetched while the module loaded (fetchPictureCache), or else read now.
+    if (!cacheFetch) IDBFS.syncfs(mountOf(CACHE), true, cacheIn);
+    else cacheFetch.then(
+      (entries) => {
+        storePictureCache(entries);
+        cacheIn(null);
+      },
+      () => IDBFS.syncfs(mountOf(CACHE), true, cacheIn)
+    );
     IDBFS.syncfs(mountOf(DATA), true, (err) => {
       if (err) console.warn('fernwick: reading the data folder failed: ' + err);
       // A test's data folder: {path under the folder: base64 content}.
@@ -287,6 +297,45 @@
       watchDataFolder();
       mark('data-folder');
       removeRunDependency('fernwick-data');
+    });
+  }
+  // The picture cache's entries, fetched from IndexedDB while the module is fetched and compiled
+  // (they need no lock: a cache that another tab changes meanwhile only costs some rasterizing),
+  // as IDBFS keeps them: {path: {timestamp, mode, contents}}, a folder without contents.
+  let cacheFetch = null;
+  function fetchPictureCache() {
+    if (cacheFetch) return;
+    cacheFetch = new Promise((resolve, reject) => {
+      IDBFS.getDB(CACHE, (err, db) => {
+        if (err) return reject(err);
+        try {
+          const store = db.transaction([IDBFS.DB_STORE_NAME], 'readonly').objectStore(IDBFS.DB_STORE_NAME);
+          const keys = store.getAllKeys(), values = store.getAll();
+          values.onsuccess = () => resolve({ keys: keys.result, values: values.result });
+          values.onerror = () => reject(values.error);
+        } catch (e) {
+          reject(e);
+        }
+        return undefined;
+      });
+    });
+  }
+  // Puts them in the mounted folder as IDBFS's own read does (folders before their files), so
+  // that its next copy finds them unchanged.
+  function storePictureCache(entries) {
+    const order = entries.keys.map((key, i) => i).sort((a, b) => (entries.keys[a] < entries.keys[b] ? -1 : 1));
+    order.forEach((i) => {
+      const path = entries.keys[i], entry = entries.values[i];
+      if (!String(path).startsWith(CACHE + '/')) return;
+      try {
+        if (FS.isDir(entry.mode)) FS.mkdirTree(path, entry.mode);
+        else if (FS.isFile(entry.mode)) FS.writeFile(path, entry.contents, { canOwn: true });
+        else return;
+        FS.chmod(path, entry.mode);
+        FS.utime(path, entry.timestamp, entry.timestamp);
+      } catch (e) {
+        console.warn('fernwick: a picture cache entry could not be read: ' + e);
+      }
     });
   }
   let lockAsked = false;
@@ -323,6 +372,7 @@
     addRunDependency('fernwick-data');
     runtimeStarting = true;
     askForLock();
+    fetchPictureCache();
     readDataFolder();
     watchBackButton();
   });
