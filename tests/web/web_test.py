@@ -174,14 +174,16 @@ def case_playthrough(args, browser, url):
     check(not failures, "the play-through went wrong:\n  " + "\n  ".join(failures) + "\n" + page.console_text()[-2000:])
     check(checked > 20, f"only {checked} screens checked")
     print(f"{checked} screens as expected; screenshots in {shots}")
-    # The home screen's pictures outlast a play through the four games in the picture cache.
+    # The home screen's pictures outlast a play through the four games in the picture cache, and
+    # its texts as the play left them (the coins and the level) are there too.
     page.wait_for("fernwick.savedAll() && fernwick.picturesSaved === fernwick.pictureChanges", timeout=60)
     page.close()
     again = open_game(browser, url, None)
     again.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
     again_made = again.eval("fernwick.rasterizedAtFirstFrame")
     check(again_made == 0, f"the next visit rasterized {again_made} pictures for the home screen")
-    print(f"the next visit rendered {again.eval('fernwick.renderedAtFirstFrame')} texts for the home screen")
+    again_texts = again.eval("fernwick.renderedAtFirstFrame")
+    check(again_texts == 0, f"the next visit rendered {again_texts} texts for the home screen")
 
 
 PICTURES_SYNCED = ("fernwick.savedAll() && fernwick.pictureChanges > 0 && "

@@ -187,6 +187,7 @@ void Painter::paint(const DrawList& list, const Letterbox& box) {
   finishPrepared(&box);
   // A new screen's texts are made while its pictures load.
   sprites_.prefetch(picturesOf(list, box), [&] {
+    if (sprites_.newScreen()) texts_.keepThisFrame();
     for (const DrawItem& item : list)
       if (item.kind == DrawItem::Kind::Text && drawable(item)) textFor(item, box);
   });

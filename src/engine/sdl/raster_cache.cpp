@@ -11,6 +11,7 @@
 #include <string_view>
 #include <thread>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -54,6 +55,9 @@ struct RasterCache::Budget {
   bool counted = false;
   std::uintmax_t bytes = 0;
   std::unordered_set<std::string> forNextStart;  // entry files
+  // Sources keyed by contents: path -> (size and time when hashed, key), so that a source is
+  // read and hashed once while it stays as it was.
+  std::unordered_map<std::string, std::pair<std::string, std::string>> hashed;
 };
 
 RasterCache::RasterCache(RasterCacheSettings settings)
@@ -123,17 +127,24 @@ std::string RasterCache::sourceKey(const std::string& path, bool large) const {
     k << path << '|' << size;
     return k.str();
   }
-  if (keyByContents_) {
-    std::string bytes(size, '\0');
-    std::ifstream in(path, std::ios::binary);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
-    k << size << "|#" << std::hex << contentsHash(bytes);
-    return k.str();
-  }
   const auto time = fs::last_write_time(path, ec);
   if (ec) return {};
   k << size << '|' << static_cast<long long>(time.time_since_epoch().count());  // 128 bits with some libc++
-  return k.str();
+  if (!keyByContents_) return k.str();
+  const std::string stamp = k.str();
+  {
+    std::lock_guard<std::mutex> lock(budget_->mutex);
+    const auto it = budget_->hashed.find(path);
+    if (it != budget_->hashed.end() && it->second.first == stamp) return it->second.second;
+  }
+  std::string bytes(size, '\0');
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+  std::ostringstream h;
+  h << size << "|#" << std::hex << contentsHash(bytes);
+  std::lock_guard<std::mutex> lock(budget_->mutex);
+  budget_->hashed[path] = {stamp, h.str()};
+  return h.str();
 }
 
 std::string RasterCache::pictureKey(const std::string& name, const std::string& sourcePath, int width,

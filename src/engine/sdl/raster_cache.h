@@ -67,6 +67,7 @@ class RasterCache {
   std::string pictureKey(const std::string& name, const std::string& sourcePath, int width, int height) const;
   // A source file as a key knows it: its size and modification time, or (keyByContents) its
   // size and a hash of its bytes; a `large` file (a font) is then known by its path and size.
+  // A source is hashed once while its size and time stay as they were.
   std::string sourceKey(const std::string& path, bool large = false) const;
 
   // Marks an entry as in use (the budget keeps the entries used last), for a raster drawn again

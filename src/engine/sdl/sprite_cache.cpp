@@ -269,6 +269,7 @@ void SpriteCache::prefetch(const std::vector<SpriteRequest>& requests,
 
 void SpriteCache::startPrefetch(const std::vector<SpriteRequest>& requests) {
   finishPrefetch();
+  newScreen_ = false;
   auto p = std::make_unique<Pending>();
   std::size_t missing = 0;    // bytes of the new pictures (SVG ones: others are of unknown size)
   std::vector<Key> inMemory;  // drawn on the last frames too
@@ -286,7 +287,8 @@ void SpriteCache::startPrefetch(const std::vector<SpriteRequest>& requests) {
   if (p->keys.empty()) return;
   // A new screen: the last one's pictures go before its own are made, not some frames after. Its
   // pictures that are drawn on every screen are in use again as well.
-  if (missing >= kNewScreenBytes) {
+  newScreen_ = missing >= kNewScreenBytes;
+  if (newScreen_) {
     letGoOfOthers();
     for (const Key& k : inMemory) touch(k);
   }

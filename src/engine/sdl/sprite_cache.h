@@ -77,6 +77,8 @@ class SpriteCache {
   // pictures unused when `keep` is false. A started prefetch must be finished before any other
   // call but setRenderer().
   void startPrefetch(const std::vector<SpriteRequest>& requests);
+  // Whether the last prefetch's frame shows a new screen (see kNewScreenBytes).
+  bool newScreen() const { return newScreen_; }
   void finishPrefetch(bool keep = true);
   void setRenderer(SDL_Renderer* renderer);
   // Whether textures are plain memory (the software renderer), which the first frame's prefetch
@@ -168,6 +170,7 @@ class SpriteCache {
   long frame_ = 0;
   std::uint64_t made_ = 0;
   bool useReserve_ = false;
+  bool newScreen_ = false;
   // What SDL allocates beside a texture's pixels in one block (alignment, a pointer) and the
   // reserve's block header, with room to spare.
   static constexpr std::size_t kTextureOverhead = 256;

@@ -86,8 +86,10 @@ std::string TextCache::rasterKey(const Key& key) {
   return k.str();
 }
 
-SDL_Surface* TextCache::make(const Key& key) {
-  const std::string cached = rasters_ ? rasterKey(key) : std::string();
+SDL_Surface* TextCache::make(const Key& key, bool keep) {
+  // Only a new screen's texts: they are what a start needs, while the texts of a play (its
+  // counters, letters and words) are many and would churn the cache and its copies.
+  const std::string cached = rasters_ && keep && frame_ == keptFrame_ ? rasterKey(key) : std::string();
   if (!cached.empty()) {
     if (frame_ == 0) firstFrame_.push_back(cached);
     if (const auto raster = rasters_->load(cached))
@@ -252,7 +254,7 @@ std::optional<TextTexture> TextCache::get(const TextRequest& r) {
     hit->lastUsed = frame_;
     out = *hit;
   } else {
-    out = store(made, make(made));
+    out = store(made, make(made, false));
   }
   if (out && scale < 1) {
     out->scale = scale;

@@ -4,8 +4,8 @@
 // that combining accents sit on their letters. Text is rendered in its colour (a colour-modulated
 // copy is several times slower on the software renderer than a plain blend); a face is opened on
 // first use per pixel size from the font files read once (FontSource), and both faces and texts
-// are kept with LRU bounds. Finished texts may also be kept between runs in a raster cache, where
-// a missed text is looked for before a font is opened for it.
+// are kept with LRU bounds. The first frame's texts may also be kept between runs in a raster
+// cache, where they are looked for before a font is opened for them.
 
 #include <cstddef>
 #include <cstdint>
@@ -105,11 +105,14 @@ class TextCache {
   void startPrepare(std::vector<TextRequest> requests);
   void finishPrepare(bool keep = true);
   void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
-  // Keeps the texts it makes in `rasters` as well (keyed by the font file, the size, the style,
-  // the wrap width, the alignment, the colour and the text), and takes a missed text from there
-  // when it is there: a start whose texts are all kept opens no font. The first frame's texts
-  // are the budget's last to go.
+  // Keeps the texts of the first frame, and of frames that show a new screen (keepThisFrame()),
+  // in `rasters` as well (keyed by the font file, the size, the style, the wrap width, the
+  // alignment, the colour and the text), and takes them from there when they are there: a start
+  // whose texts are all kept opens no font. The first frame's are the budget's last to go. The
+  // texts of a play (its counters, letters and words) are many and are only made with the font.
   void keepRastersIn(RasterCache rasters);
+  // This frame shows a new screen: its texts are kept in the raster cache too.
+  void keepThisFrame() { keptFrame_ = frame_; }
   // Texts made with the font so far, by every text cache of the process (the others came from
   // memory or from the raster cache).
   static std::uint64_t renderedInProcess();
@@ -138,8 +141,9 @@ class TextCache {
   static Key stepped(const TextRequest& request, float& scale);
 
   _TTF_Font* font(bool bold, int pixelSize);
-  // The text's surface: from the raster cache, or rendered (and kept there).
-  SDL_Surface* make(const Key& key);
+  // The text's surface: on a kept frame (keepRastersIn) from the raster cache, or rendered and
+  // kept there; else, and for a step of an animation (keep = false), rendered.
+  SDL_Surface* make(const Key& key, bool keep = true);
   std::string rasterKey(const Key& key);
   std::optional<TextTexture> store(const Key& key, SDL_Surface* surface);
 
@@ -165,6 +169,7 @@ class TextCache {
   std::optional<RasterCache> rasters_;
   std::optional<std::string> fontKeys_[2];  // regular, bold: the raster cache's key of the file
   std::vector<std::string> firstFrame_;     // the raster cache's keys of the first frame's texts
+  long keptFrame_ = 0;                      // the last frame whose texts are kept (keepThisFrame)
 };
 
 }  // namespace engine::sdl

@@ -68,7 +68,9 @@ TEST_F(RasterCacheTest, ACacheKeyedByContentsFollowsTheBytesNotTheTime) {
     byTime.store("images/a.svg", source(), 2, 1, picture());
     if (c.bytes) std::ofstream(source(), std::ios::trunc) << c.bytes;
     fs::last_write_time(source(), time + std::chrono::seconds(c.secondsLater));
-    const auto hit = byContents.load("images/a.svg", source(), 2, 1);
+    // As the next run would: a new cache over the same folder.
+    const auto hit = RasterCache(engine::sdl::RasterCacheSettings{(dir / "cache/c").string(), 1u << 20, true})
+                         .load("images/a.svg", source(), 2, 1);
     EXPECT_EQ(hit.has_value(), c.hitByContents) << c.what;
     if (hit) {
       EXPECT_EQ(hit->argb, picture().argb) << c.what;
