@@ -70,7 +70,7 @@ std::unique_ptr<engine::SdlBackend> openBackend(const std::string& rasterCache) 
   o.assetRoot = std::string(FERNWICK_PACKAGE_DIR) + "/assets";
   o.hidden = true;
   o.targetFps = 0;
-  o.rasterCacheFolder = rasterCache;
+  o.rasterCache.folder = rasterCache;
   return std::make_unique<engine::SdlBackend>(o);
 }
 

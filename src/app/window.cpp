@@ -38,7 +38,7 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
   o.iconFile = assetRoot + "/icon.bmp";
   o.fixedFrameSeconds = frameSeconds;
   if (const std::string cache = cacheFolder(); !cache.empty()) {
-    o.rasterCacheFolder = cache + "/pictures";
+    o.rasterCache.folder = cache + "/pictures";
     o.fontAnswersFile = cache + "/fonts.tsv";
   }
   o.lastInProcess = true;
@@ -55,11 +55,13 @@ std::unique_ptr<engine::Backend> makeWindowBackend(const std::string& assetRoot,
   // in IndexedDB apart from the data folder (tools/web/site/pre.js) and reads whole at every
   // start: a small budget, which holds the home screen's pictures. The packed assets are
   // unpacked at every page load, so their times say nothing: they are known by their contents.
+  // The page copies the folder by modification time, so an entry is not touched when it is used.
   o.targetFps = 0;
-  o.rasterCacheFolder = "/cache/pictures";
-  o.rasterCacheBudget = 8u << 20;
-  o.rasterCacheByContents = true;
-  o.rasterCacheTexts = true;
+  o.rasterCache = {.folder = "/cache/pictures",
+                   .budgetBytes = 8u << 20,
+                   .keyByContents = true,
+                   .texts = true,
+                   .touchOnUse = false};
   o.fontAnswersFile.clear();
 #endif
   try {

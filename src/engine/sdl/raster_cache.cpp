@@ -63,6 +63,7 @@ struct RasterCache::Budget {
 RasterCache::RasterCache(RasterCacheSettings settings)
     : folder_(std::move(settings.folder)),
       keyByContents_(settings.keyByContents),
+      touchOnUse_(settings.touchOnUse),
       budget_(std::make_shared<Budget>()) {
   budget_->limit = settings.budgetBytes;
 }
@@ -190,7 +191,7 @@ std::optional<CachedRaster> RasterCache::load(const std::string& key) const {
     return std::nullopt;
   // A picture in use is young: the budget drops the entries least recently used.
   std::error_code ec;
-  fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
+  if (touchOnUse_) fs::last_write_time(file, fs::file_time_type::clock::now(), ec);
   return r;
 }
 
@@ -202,7 +203,7 @@ void RasterCache::keepForNextStart(const std::string& key) const {
 }
 
 void RasterCache::touch(const std::string& key) const {
-  if (!enabled() || key.empty()) return;
+  if (!enabled() || key.empty() || !touchOnUse_) return;
   std::error_code ec;
   const std::string file = fileFor(key);
   if (fs::is_regular_file(file, ec)) fs::last_write_time(file, fs::file_time_type::clock::now(), ec);

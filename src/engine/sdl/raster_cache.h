@@ -30,6 +30,10 @@ struct RasterCacheSettings {
   bool keyByContents = false;
   // Keep the finished texts there too (TextCache::keepRastersIn).
   bool texts = false;
+  // Mark an entry in use by its modification time when it is read or drawn again. Off where the
+  // folder is copied by modification time (the browser's IndexedDB copy would write every
+  // touched entry whole again); the first frame's entries still go last.
+  bool touchOnUse = true;
 };
 
 struct CachedRaster {
@@ -85,6 +89,7 @@ class RasterCache {
   std::string fileFor(const std::string& key) const;
   std::string folder_;
   bool keyByContents_;
+  bool touchOnUse_;
   std::shared_ptr<Budget> budget_;
 };
 

@@ -92,12 +92,7 @@ struct SdlBackend::Impl {
     files.answersFile = options.fontAnswersFile;
     auto source = std::make_unique<sdl::FontSource>(std::move(files));
     fonts = source.get();
-    sdl::RasterCacheSettings pictures;
-    pictures.folder = options.rasterCacheFolder;
-    if (options.rasterCacheBudget > 0) pictures.budgetBytes = options.rasterCacheBudget;
-    pictures.keyByContents = options.rasterCacheByContents;
-    pictures.texts = options.rasterCacheTexts;
-    painter = std::make_unique<sdl::Painter>(nullptr, options.assetRoot, true, std::move(pictures),
+    painter = std::make_unique<sdl::Painter>(nullptr, options.assetRoot, true, options.rasterCache,
                                              std::move(source));
     audio = std::make_unique<sdl::SdlAudio>(options.assetRoot);
     if (options.lastInProcess) audio->leaveOpenAtExit();
@@ -107,9 +102,9 @@ struct SdlBackend::Impl {
   bool opened() const { return renderer != nullptr; }
 
   bool rasterCacheFilled() const {
-    if (options.rasterCacheFolder.empty()) return false;
+    if (options.rasterCache.folder.empty()) return false;
     std::error_code ec;
-    return std::filesystem::directory_iterator(options.rasterCacheFolder, ec) !=
+    return std::filesystem::directory_iterator(options.rasterCache.folder, ec) !=
            std::filesystem::directory_iterator();
   }
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/backend.h"
+#include "engine/sdl/raster_cache.h"
 #include "engine/sdl/renderer_kind.h"
 
 namespace engine {
@@ -42,14 +43,9 @@ struct SdlBackendOptions {
   // names another) and the software renderer. Otherwise a video driver that shows nothing
   // (dummy, offscreen) is refused as "no display" unless SDL_VIDEODRIVER asks for it.
   bool hidden = false;
-  // Where rasterized pictures are kept between runs (empty: rasterize at every start), how many
-  // bytes they may take there (0: the raster cache's default), and whether their sources are
-  // known by their contents rather than their modification times (raster_cache.h).
-  std::string rasterCacheFolder;
-  std::uintmax_t rasterCacheBudget = 0;
-  bool rasterCacheByContents = false;
-  // Whether finished texts are kept there too, so that a start may open no font.
-  bool rasterCacheTexts = false;
+  // Where and how rasterized pictures (and, if asked, finished texts) are kept between runs; an
+  // empty folder rasterizes at every start (raster_cache.h).
+  sdl::RasterCacheSettings rasterCache;
   // Where the font configuration's answers are remembered between runs (font_choice.h; empty:
   // the configuration is asked only for a face missing from its usual place).
   std::string fontAnswersFile;

@@ -145,3 +145,20 @@ TEST_F(RasterCacheTest, TheFirstFramesPicturesGoLast) {
   EXPECT_FALSE(cache.load("images/a.svg", source(), 101, 100)) << "another as old goes";
   EXPECT_LE(cache.folderBytes(), 4 * entry);
 }
+
+// A folder copied by modification time (the browser's) is not touched by reads: each touch would
+// have the copy write the whole entry again.
+TEST_F(RasterCacheTest, AReadTouchesTheEntryOnlyWhenAskedTo) {
+  for (const bool touchOnUse : {true, false}) {
+    SCOPED_TRACE(touchOnUse);
+    const fs::path folder = dir / (touchOnUse ? "touched" : "untouched");
+    RasterCache cache(engine::sdl::RasterCacheSettings{.folder = folder.string(), .touchOnUse = touchOnUse});
+    cache.store("images/a.svg", source(), 2, 1, picture());
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (auto& e : fs::directory_iterator(folder)) fs::last_write_time(e.path(), old);
+    ASSERT_TRUE(cache.load("images/a.svg", source(), 2, 1));
+    cache.touch(cache.pictureKey("images/a.svg", source(), 2, 1));
+    for (auto& e : fs::directory_iterator(folder))
+      EXPECT_EQ(fs::last_write_time(e.path()) != old, touchOnUse);
+  }
+}

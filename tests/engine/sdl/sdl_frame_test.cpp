@@ -177,7 +177,7 @@ TEST_F(SdlFrameTest, ThePictureFolderStaysWithinItsBudgetAcrossTwentyResizes) {
   o.assetRoot = assets_.root();
   o.targetFps = 0;
   o.hidden = true;
-  o.rasterCacheFolder = folder;
+  o.rasterCache.folder = folder;
   engine::SdlBackend backend(o);
   const DrawList screen{sprite("images/bg.svg", 270, 480, 540, 960)};
   backend.render(screen);
