@@ -51,6 +51,8 @@ class RasterCache {
   explicit RasterCache(std::string folder, std::uintmax_t budgetBytes = kDefaultBudget)
       : RasterCache(RasterCacheSettings{std::move(folder), budgetBytes}) {}
   bool enabled() const { return !folder_.empty(); }
+  // Whether touch() and reads mark entries in use (RasterCacheSettings::touchOnUse).
+  bool touchesOnUse() const { return enabled() && touchOnUse_; }
 
   // The picture rasterized for an asked size of width x height; its own size may differ.
   // Safe to call from several threads at once.

@@ -202,7 +202,7 @@ bool SpriteCache::use(const Key& key, SpriteTexture& texture) {
 }
 
 void SpriteCache::touch(const Key& key) const {
-  if (key.width <= 0 || !rasterCache_.enabled()) return;
+  if (key.width <= 0 || !rasterCache_.touchesOnUse()) return;
   if (const auto path = assetPath(assetRoot_, key.name))
     rasterCache_.touch(rasterCache_.pictureKey(key.name, *path, key.width, key.height));
 }
