@@ -216,6 +216,10 @@ def case_pictures(args, browser, url):
     check(again_made == 0, f"the second visit rasterized {again_made} pictures for its first frame")
     again_texts = again.eval("fernwick.renderedAtFirstFrame")
     check(again_texts == 0, f"the second visit rendered {again_texts} texts for its first frame")
+    # Nor does it write the cache again (an entry read is not an entry changed).
+    again.wait_for("fernwick.frames > 120", timeout=60)
+    rewritten = again.eval("fernwick.pictureChanges")
+    check(rewritten == 0, f"the second visit changed the picture cache {rewritten} times")
     data, cache = database_keys(again, "/data"), database_keys(again, "/cache")
     check(any(k.startswith(f"/data/{APP}/thongtin/") for k in data), f"the data folder's database: {data}")
     stray = [k for k in data if not k.startswith("/data") or k.endswith(".argb")]
