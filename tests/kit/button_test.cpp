@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "engine/headless/headless_backend.h"
 #include "kit/kit.h"
 #include "kit/text_fit.h"
+#include "kit_engine.h"
 
 namespace {
 
@@ -20,12 +20,7 @@ struct ButtonCase {
   int lines;
 };
 
-class KitButtonText : public ::testing::TestWithParam<ButtonCase> {
- protected:
-  engine::HeadlessBackend backend{1.0 / 60};
-  engine::SceneRegistry scenes;
-  engine::Engine e{backend, scenes, 1};
-};
+class KitButtonText : public ::testing::TestWithParam<ButtonCase>, protected KitEngine {};
 
 TEST_P(KitButtonText, FitsOnOneLineInsideTheButton) {
   const ButtonCase c = GetParam();

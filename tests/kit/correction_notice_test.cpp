@@ -4,20 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "engine/headless/headless_backend.h"
 #include "kit/correction_notice.h"
+#include "kit_engine.h"
 
 namespace {
 
-class KitCorrection : public ::testing::Test {
- protected:
-  engine::HeadlessBackend backend{1.0 / 60};
-  engine::SceneRegistry scenes;
-  engine::Engine e{backend, scenes, 1};
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) e.step();
-  }
-};
+class KitCorrection : public ::testing::Test, protected KitEngine {};
 
 }  // namespace
 

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/headless/headless_backend.h"
 #include "kit/choice_list.h"
 #include "kit/framed_picture.h"
 #include "kit/kit.h"
 #include "kit/palette.h"
+#include "kit_engine.h"
 
 namespace {
 
@@ -55,12 +55,7 @@ bool plainFace(std::string_view sprite) {
   return sprite.rfind("images/button_", 0) == 0 && sprite != "images/button_round.svg";
 }
 
-class KitPictures : public ::testing::Test {
- protected:
-  engine::HeadlessBackend backend{1.0 / 60};
-  engine::SceneRegistry scenes;
-  engine::Engine e{backend, scenes, 1};
-};
+class KitPictures : public ::testing::Test, protected KitEngine {};
 
 }  // namespace
 

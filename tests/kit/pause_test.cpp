@@ -3,17 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "engine/headless/headless_backend.h"
 #include "kit/pause.h"
+#include "kit_engine.h"
 
 namespace {
 
-class KitPause : public ::testing::Test {
- protected:
-  engine::HeadlessBackend backend{1.0 / 60};
-  engine::SceneRegistry scenes;
-  engine::Engine e{backend, scenes, 1};
-};
+class KitPause : public ::testing::Test, protected KitEngine {};
 
 }  // namespace
 

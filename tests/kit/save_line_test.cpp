@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/headless/headless_backend.h"
 #include "engine/save_state.h"
 #include "kit/palette.h"
 #include "kit/save_line.h"
+#include "kit_engine.h"
 
 namespace {
 
@@ -73,11 +73,8 @@ TEST(SaveLedger, AChangeIsSavedOnlyByACopyThatBeganAfterIt) {
   }
 }
 
-class KitSaveLine : public ::testing::Test {
+class KitSaveLine : public ::testing::Test, protected KitEngine {
  protected:
-  engine::HeadlessBackend backend{1.0 / 60};
-  engine::SceneRegistry scenes;
-  engine::Engine e{backend, scenes, 1};
   engine::SaveLedger& ledger = engine::saveLedger();
 
   void SetUp() override {
@@ -85,9 +82,6 @@ class KitSaveLine : public ::testing::Test {
     ledger.setDeferred(true);
   }
   void TearDown() override { ledger.reset(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) e.step();
-  }
   // What the line shows: "" while its pill is hidden.
   static std::string shown(engine::GameObject& line) {
     auto* band = line.child("Band");

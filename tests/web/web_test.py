@@ -178,12 +178,19 @@ def case_playthrough(args, browser, url):
     # its texts as the play left them (the coins and the level) are there too.
     page.wait_for("fernwick.savedAll() && fernwick.picturesSaved === fernwick.pictureChanges", timeout=60)
     page.close()
-    again = open_game(browser, url, None)
-    again.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
-    again_made = again.eval("fernwick.rasterizedAtFirstFrame")
-    check(again_made == 0, f"the next visit rasterized {again_made} pictures for the home screen")
-    again_texts = again.eval("fernwick.renderedAtFirstFrame")
-    check(again_texts == 0, f"the next visit rendered {again_texts} texts for the home screen")
+    visit_from_picture_cache(browser, url, "the next visit")
+
+
+def visit_from_picture_cache(browser, url, visit):
+    """A new page on the same profile, whose first frame must come from the picture cache: no
+    picture rasterized, no text rendered. Returns the page."""
+    page = open_game(browser, url, None)
+    page.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
+    made = page.eval("fernwick.rasterizedAtFirstFrame")
+    check(made == 0, f"{visit} rasterized {made} pictures for its first frame")
+    texts = page.eval("fernwick.renderedAtFirstFrame")
+    check(texts == 0, f"{visit} rendered {texts} texts for its first frame")
+    return page
 
 
 PICTURES_SYNCED = ("fernwick.savedAll() && fernwick.pictureChanges > 0 && "
@@ -210,12 +217,7 @@ def case_pictures(args, browser, url):
     check(made > 0 and texts > 0, f"the first visit rasterized {made} pictures and rendered {texts} texts")
     first.wait_for(PICTURES_SYNCED, timeout=60)
     first.close()
-    again = open_game(browser, url, None)
-    again.wait_for("window.fernwick && fernwick.firstFrame", timeout=60)
-    again_made = again.eval("fernwick.rasterizedAtFirstFrame")
-    check(again_made == 0, f"the second visit rasterized {again_made} pictures for its first frame")
-    again_texts = again.eval("fernwick.renderedAtFirstFrame")
-    check(again_texts == 0, f"the second visit rendered {again_texts} texts for its first frame")
+    again = visit_from_picture_cache(browser, url, "the second visit")
     # Nor does it write the cache again (an entry read is not an entry changed).
     again.wait_for("fernwick.frames > 120", timeout=60)
     rewritten = again.eval("fernwick.pictureChanges")

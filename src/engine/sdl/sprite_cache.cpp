@@ -11,13 +11,13 @@
 #include <cctype>
 #include <cmath>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <string_view>
 
 #include "engine/log.h"
+#include "engine/sdl/argb_surface.h"
 #include "engine/sdl/asset_path.h"
 #include "engine/sdl/image_library.h"
 #include "engine/sdl/svg_bands.h"
@@ -37,27 +37,6 @@ bool isSvg(std::string_view name) {
 bool fullyOpaque(const CachedRaster& r) {
   for (std::uint32_t pixel : r.argb)
     if ((pixel & 0xff000000u) != 0xff000000u) return false;
-  return true;
-}
-
-// The surface's pixels as ARGB8888 rows without padding.
-bool toArgb(SDL_Surface* s, CachedRaster& out) {
-  std::vector<std::uint32_t> argb(static_cast<std::size_t>(s->w) * s->h);
-  if (SDL_ISPIXELFORMAT_INDEXED(s->format->format)) {
-    // Palette pictures go through a converted copy: the direct conversion takes no palette.
-    SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!c) return false;
-    for (int y = 0; y < c->h; ++y)
-      std::memcpy(argb.data() + static_cast<std::size_t>(y) * c->w,
-                  static_cast<const Uint8*>(c->pixels) + y * c->pitch, static_cast<std::size_t>(c->w) * 4);
-    SDL_FreeSurface(c);
-  } else if (SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
-                               argb.data(), s->w * 4) != 0) {
-    return false;
-  }
-  out.width = s->w;
-  out.height = s->h;
-  out.argb = std::move(argb);
   return true;
 }
 

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 #include <sstream>
 
 #include "engine/log.h"
+#include "engine/sdl/argb_surface.h"
 #include "engine/sdl/ttf_library.h"
 
 namespace engine::sdl {
@@ -33,40 +33,6 @@ std::atomic<std::uint64_t>& renderedCount() {
   return count;
 }
 
-// A rendered text's pixels for the raster cache; false when they cannot be read.
-bool rasterOf(SDL_Surface* surface, CachedRaster& out) {
-  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                          ? surface
-                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!argb) return false;
-  const bool ok = SDL_LockSurface(argb) == 0;
-  if (ok) {
-    out.width = argb->w;
-    out.height = argb->h;
-    out.opaque = false;
-    out.argb.resize(static_cast<std::size_t>(argb->w) * argb->h);
-    for (int y = 0; y < argb->h; ++y)
-      std::memcpy(out.argb.data() + static_cast<std::size_t>(y) * argb->w,
-                  static_cast<const Uint8*>(argb->pixels) + static_cast<std::size_t>(y) * argb->pitch,
-                  static_cast<std::size_t>(argb->w) * 4);
-    SDL_UnlockSurface(argb);
-  }
-  if (argb != surface) SDL_FreeSurface(argb);
-  return ok;
-}
-
-// A surface as the font renders texts, from the raster cache's pixels (null when out of memory).
-SDL_Surface* surfaceOf(const CachedRaster& raster) {
-  SDL_Surface* s =
-      SDL_CreateRGBSurfaceWithFormat(0, raster.width, raster.height, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  for (int y = 0; y < raster.height; ++y)
-    std::memcpy(static_cast<Uint8*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch,
-                raster.argb.data() + static_cast<std::size_t>(y) * raster.width,
-                static_cast<std::size_t>(raster.width) * 4);
-  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-  return s;
-}
 }  // namespace
 
 std::uint64_t TextCache::renderedInProcess() { return renderedCount().load(std::memory_order_relaxed); }
@@ -91,14 +57,14 @@ SDL_Surface* TextCache::make(const Key& key, bool keep) {
   // counters, letters and words) are many and would churn the cache and its copies.
   const std::string cached = rasters_ && keep && frame_ == keptFrame_ ? rasterKey(key) : std::string();
   if (!cached.empty()) {
-    if (frame_ == 0) firstFrame_.push_back(cached);
+    if (frame_ == 0) rasters_->keepForNextStart(cached);  // what the next start needs first
     if (const auto raster = rasters_->load(cached))
       if (SDL_Surface* s = surfaceOf(*raster)) return s;
   }
   SDL_Surface* s = renderSurface(key.text, key.bold, key.pixelSize, key.wrapWidth, key.align, key.color);
   if (s && !cached.empty()) {
     CachedRaster raster;
-    if (rasterOf(s, raster)) rasters_->store(cached, raster);
+    if (toArgb(s, raster)) rasters_->store(cached, raster);
   }
   return s;
 }
@@ -185,12 +151,6 @@ SDL_Surface* TextCache::renderSurface(const std::string& text, bool bold, int pi
 }
 
 void TextCache::endFrame() {
-  // Once the first frame is out: its texts are the ones the next start needs first.
-  if (frame_ == 1 && rasters_) {
-    for (const std::string& key : firstFrame_) rasters_->keepForNextStart(key);
-    firstFrame_.clear();
-    firstFrame_.shrink_to_fit();
-  }
   ++frame_;
   texts_.dropOldestWhile([this](const TextTexture& t, std::size_t bytes) {
     return bytes > kKeepBytes && frame_ - t.lastUsed > kKeepFrames;

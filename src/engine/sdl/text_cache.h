@@ -168,7 +168,6 @@ class TextCache {
   long frame_ = 0;
   std::optional<RasterCache> rasters_;
   std::optional<std::string> fontKeys_[2];  // regular, bold: the raster cache's key of the file
-  std::vector<std::string> firstFrame_;     // the raster cache's keys of the first frame's texts
   long keptFrame_ = 0;                      // the last frame whose texts are kept (keepThisFrame)
 };
 

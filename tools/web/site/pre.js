@@ -320,22 +320,16 @@
       });
     });
   }
-  // Puts them in the mounted folder as IDBFS's own read does (folders before their files), so
-  // that its next copy finds them unchanged.
+  // Puts them in the mounted folder with IDBFS's own step of its read (folders before their
+  // files), so that its next copy finds them unchanged.
   function storePictureCache(entries) {
     const order = entries.keys.map((key, i) => i).sort((a, b) => (entries.keys[a] < entries.keys[b] ? -1 : 1));
     order.forEach((i) => {
-      const path = entries.keys[i], entry = entries.values[i];
+      const path = entries.keys[i];
       if (!String(path).startsWith(CACHE + '/')) return;
-      try {
-        if (FS.isDir(entry.mode)) FS.mkdirTree(path, entry.mode);
-        else if (FS.isFile(entry.mode)) FS.writeFile(path, entry.contents, { canOwn: true });
-        else return;
-        FS.chmod(path, entry.mode);
-        FS.utime(path, entry.timestamp, entry.timestamp);
-      } catch (e) {
-        console.warn('fernwick: a picture cache entry could not be read: ' + e);
-      }
+      IDBFS.storeLocalEntry(path, entries.values[i], (err) => {
+        if (err) console.warn('fernwick: a picture cache entry could not be read: ' + err);
+      });
     });
   }
   let lockAsked = false;
